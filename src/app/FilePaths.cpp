@@ -1,0 +1,183 @@
+#include "app/FilePaths.h"
+
+#include "app/RuntimeError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray encoded(const QString &path) { return QFile::encodeName(path); }
+
+RuntimeError fileError(const QString &path, int error)
+{
+    const QString reason = QString::fromLocal8Bit(std::strerror(error));
+    const int number = error == EACCES || error == EPERM ? RuntimeError::PermissionDenied
+                       : error == ENOENT                 ? RuntimeError::PathNotFound
+                                                         : RuntimeError::PathFileAccessError;
+    return RuntimeError(number, QStringLiteral("%1: %2").arg(reason, path));
+}
+
+} // namespace
+
+bool FileExists(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    struct stat info;
+    return ::stat(encoded(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool FolderExists(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    struct stat info;
+    return ::stat(encoded(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+void DeleteFileIfPresent(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    struct stat info;
+    const QByteArray name = encoded(path);
+    // Only files and links are removed here; a folder of that name stays.
+    if (::lstat(name.constData(), &info) != 0 || S_ISDIR(info.st_mode))
+        return;
+    if (::unlink(name.constData()) != 0)
+        ForceDeleteFile(path);
+}
+
+void ForceDeleteFile(const QString &path)
+{
+    // A read-only file can always be unlinked on POSIX; what can block it is a folder the user
+    // may not write. Grant the owner write access to that folder, then try once more.
+    const QByteArray name = encoded(path);
+    struct stat info;
+    if (::lstat(name.constData(), &info) != 0 || S_ISDIR(info.st_mode))
+        return;
+    const QByteArray folder = encoded(QFileInfo(path).absolutePath());
+    struct stat folderInfo;
+    if (::stat(folder.constData(), &folderInfo) == 0 && folderInfo.st_uid == ::geteuid())
+        ::chmod(folder.constData(), folderInfo.st_mode | S_IRWXU);
+    ::unlink(name.constData());
+}
+
+QString FileNameOf(const QString &path, QChar separator)
+{
+    const qsizetype last = path.lastIndexOf(separator);
+    return last < 0 ? path : path.mid(last + 1);
+}
+
+QString FolderOf(const QString &path, QChar separator)
+{
+    const qsizetype last = path.lastIndexOf(separator);
+    return last < 0 ? QString() : path.left(last + 1);
+}
+
+QString StripExtension(const QString &name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot >= 1 ? name.left(dot) : name;
+}
+
+void WriteTextFile(const QString &text, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw fileError(path, errno);
+    const QByteArray bytes = (text + QStringLiteral("\r\n")).toUtf8();
+    if (file.write(bytes) != bytes.size())
+        throw fileError(path, errno);
+}
+
+void SaveBytesToFile(const QByteArray &bytes, const QString &path)
+{
+    if (FileExists(path))
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw fileError(path, errno ? errno : EEXIST);
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        throw fileError(path, errno);
+}
+
+void DeleteFolderTree(const QString &folder)
+{
+    const QByteArray name = encoded(folder);
+    struct stat info;
+    // lstat: a symbolic link is never taken for a folder, so nothing outside the tree is touched.
+    if (folder.isEmpty() || ::lstat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return;
+    // Clear the folder's "read-only" state first so its entries can be removed.
+    if (info.st_uid == ::geteuid())
+        ::chmod(name.constData(), info.st_mode | S_IRWXU);
+
+    // The listing is complete before anything in it is deleted.
+    QStringList entries;
+    QList<bool> isFolder;
+    if (DIR *dir = ::opendir(name.constData())) {
+        while (const dirent *entry = ::readdir(dir)) {
+            if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+                continue;
+            const QString child = folder + QLatin1Char('/') + QFile::decodeName(entry->d_name);
+            struct stat childInfo;
+            const bool folderEntry = ::lstat(encoded(child).constData(), &childInfo) == 0 &&
+                                     S_ISDIR(childInfo.st_mode);
+            entries.append(child);
+            isFolder.append(folderEntry);
+        }
+        ::closedir(dir);
+    }
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (isFolder[i])
+            DeleteFolderTree(entries[i]);
+        else
+            DeleteFileIfPresent(entries[i]);
+    }
+    RemoveFolderQuietly(folder);
+}
+
+void RemoveFolderQuietly(const QString &folder)
+{
+    if (!folder.isEmpty())
+        ::rmdir(encoded(folder).constData());
+}
+
+QString NormalizePath(const QString &path, QChar separator)
+{
+    const QString doubled(2, separator);
+    const auto collapse = [&](QString text) { return text.replace(doubled, QString(separator)); };
+    if (!path.startsWith(separator))
+        return collapse(path);
+    qsizetype lead = 0;
+    while (lead < path.size() && path[lead] == separator)
+        ++lead;
+    // A Windows path keeps its network prefix "\\"; POSIX has no such prefix, so a leading run
+    // of separators becomes a single root "/".
+    const QString prefix = separator == QLatin1Char('\\') ? doubled : QString(separator);
+    return prefix + collapse(path.mid(lead));
+}
+
+QString TempValue()
+{
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QStringList names = environment.keys();
+    // Exact "TEMP" first, then any other spelling of the name.
+    if (environment.contains(QStringLiteral("TEMP")))
+        return environment.value(QStringLiteral("TEMP"));
+    for (const QString &name : names) {
+        if (name.compare(QLatin1String("TEMP"), Qt::CaseInsensitive) == 0)
+            return environment.value(name);
+    }
+    const QString tmpdir = environment.value(QStringLiteral("TMPDIR"));
+    return tmpdir.isEmpty() ? QStringLiteral("/tmp") : tmpdir;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QChar>
+#include <QDir>
+#include <QString>
+
+// File and path routines shared by every part of the program. Path text is handled as plain
+// text with an explicit separator (the platform's by default), so the same rules serve both
+// "/" and "\" paths. Tests answer false on any failure; clean-up routines ignore failures.
+
+inline const QChar NativeSeparator = QDir::separator();
+
+bool FileExists(const QString &path);
+bool FolderExists(const QString &path);
+void DeleteFileIfPresent(const QString &path);
+void ForceDeleteFile(const QString &path);
+QString FileNameOf(const QString &path, QChar separator = NativeSeparator);
+QString FolderOf(const QString &path, QChar separator = NativeSeparator);
+QString StripExtension(const QString &name);
+// Throws RuntimeError when the file cannot be created or written.
+void WriteTextFile(const QString &text, const QString &path);
+// Writes the bytes raw unless a file already exists at the path. Throws RuntimeError on failure.
+void SaveBytesToFile(const QByteArray &bytes, const QString &path);
+void DeleteFolderTree(const QString &folder);
+void RemoveFolderQuietly(const QString &folder);
+QString NormalizePath(const QString &path, QChar separator = NativeSeparator);
+
+// The temporary folder the program works in: TEMP (name matched without regard to case),
+// else TMPDIR, else /tmp.
+QString TempValue();

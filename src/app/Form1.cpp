@@ -1,0 +1,317 @@
+#include "app/Form1.h"
+
+#include "app/CaptionedProgressBar.h"
+#include "app/Dialogs.h"
+#include "app/FilePaths.h"
+#include "app/GuardedSteps.h"
+#include "app/RuntimeError.h"
+#include "app/SettingsStore.h"
+#include "convert/OutputLocation.h"
+#include "inputs/InputList.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QUrl>
+
+#include <cmath>
+
+namespace {
+
+const QString LoadLocation = QStringLiteral("in Vellumio2021/08/31.Form1.Form_Load ");
+const QString BrowseLocation = QStringLiteral("in Vellumio2021/08/31.Form1.PushButton9_Click ");
+const QString ListHint = QStringLiteral(
+    "Drag and drop files here. Double-click item to remove it. Move | line to right and out of "
+    "window to reveal full names.");
+
+// The window was laid out in twips; 15 twips make one pixel.
+int px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+QRect twipRect(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+QFont arialBold(double points)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+Form1::Form1(const AppEnvironment &environment, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_environment(environment), m_pointer(this)
+{
+    setObjectName(QStringLiteral("Form1"));
+    buildControls();
+    runStartup();
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildControls()
+{
+    setFixedSize(px(8040), px(6675));
+    setFont(arialBold(9));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+
+    ListView1 = new InputList(this);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setGeometry(twipRect(120, 120, 7800, 2535));
+    ListView1->setFont(arialBold(9));
+    ListView1->setToolTip(ListHint);
+    ListView1->setAccessibleName(QStringLiteral("AZW File(s)"));
+    ListView1->setAccessibleDescription(ListHint);
+
+    ProgressBar1 = new CaptionedProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(twipRect(120, 6160, 7800, 405));
+    ProgressBar1->setCaption(QStringLiteral("Progress Bar"));
+
+    const auto makeButton = [this](QWidget *parent, const char *name, const QString &caption,
+                                   QRect geometry) {
+        auto *button = new QPushButton(caption, parent);
+        button->setObjectName(QLatin1String(name));
+        button->setGeometry(geometry);
+        button->setFont(arialBold(11.25));
+        button->setAutoDefault(false);
+        button->setAccessibleName(caption);
+        button->installEventFilter(this);
+        return button;
+    };
+    PushButton1 = makeButton(this, "PushButton1", QStringLiteral("Add AZW File(s)"),
+                             twipRect(120, 2750, 3840, 405));
+    PushButton4 = makeButton(this, "PushButton4", QStringLiteral("Add All AZW File(s) In Folder"),
+                             twipRect(4080, 2750, 3840, 405));
+    PushButton2 = makeButton(this, "PushButton2", QStringLiteral("Start Converting"),
+                             twipRect(120, 5640, 7800, 405));
+    PushButton6 = makeButton(this, "PushButton6", QStringLiteral("Clear List"),
+                             twipRect(120, 3260, 3840, 405));
+    PushButton7 = makeButton(this, "PushButton7", QStringLiteral("Load Sample/Example Files"),
+                             twipRect(4080, 3260, 3840, 405));
+
+    Frame5 = new QGroupBox(QStringLiteral("Save Option"), this);
+    Frame5->setObjectName(QStringLiteral("Frame5"));
+    Frame5->setGeometry(twipRect(120, 3700, 7800, 1815));
+    Frame5->setAccessibleName(QStringLiteral("Save Option"));
+
+    Option1 = new QRadioButton(QStringLiteral("Save results to this folder:"), Frame5);
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Option1->setGeometry(twipRect(240, 300, 3615, 255));
+    Option1->setChecked(true);
+    Option1->setAccessibleName(Option1->text());
+
+    Option2 = new QRadioButton(QStringLiteral("Save results in folder of original file"), Frame5);
+    Option2->setObjectName(QStringLiteral("Option2"));
+    Option2->setGeometry(twipRect(240, 1410, 3615, 255));
+    Option2->setAccessibleName(Option2->text());
+
+    Frame3 = new QGroupBox(Frame5);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    Frame3->setGeometry(twipRect(480, 510, 6840, 810));
+    Frame3->setAccessibleName(QStringLiteral("Output folder"));
+
+    Text1 = new QLineEdit(Frame3);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(twipRect(240, 300, 5670, 345));
+    Text1->setAccessibleName(QStringLiteral("Output folder"));
+
+    PushButton9 = makeButton(Frame3, "PushButton9", QStringLiteral("..."),
+                             twipRect(6000, 300, 600, 345));
+    PushButton9->setAccessibleName(QStringLiteral("Browse for the output folder"));
+    PushButton9->setToolTip(QStringLiteral("Choose the folder the PDF files are saved to"));
+
+    for (QWidget *surface : {static_cast<QWidget *>(Frame5), static_cast<QWidget *>(Frame3)}) {
+        surface->setMouseTracking(true);
+        surface->installEventFilter(this);
+    }
+    installEventFilter(this);
+    ListView1->viewport()->setMouseTracking(true);
+    ListView1->viewport()->installEventFilter(this);
+
+    setTabOrder(ListView1, PushButton1);
+    setTabOrder(PushButton1, PushButton4);
+    setTabOrder(PushButton4, PushButton2);
+    setTabOrder(PushButton2, PushButton6);
+    setTabOrder(PushButton6, PushButton7);
+    setTabOrder(PushButton7, Option1);
+    setTabOrder(Option1, Option2);
+    setTabOrder(Option2, Text1);
+    setTabOrder(Text1, PushButton9);
+
+    connect(Option1, &QRadioButton::clicked, this, &Form1::optionClicked);
+    connect(Option2, &QRadioButton::clicked, this, &Form1::optionClicked);
+    connect(Text1, &QLineEdit::textChanged, this, &Form1::folderTextChanged);
+    connect(PushButton9, &QPushButton::clicked, this, &Form1::browseOutputFolder);
+}
+
+void Form1::runStartup()
+{
+    GuardedSteps steps(*m_environment.dialogs, this, LoadLocation);
+    SettingsStore &settings = *m_environment.settings;
+
+    steps.step(100, [this] { applySkin(); });
+    if (steps.test(102, [this] { return FileExists(m_environment.programFolder + "/HAND-M.CUR"); }))
+        steps.step(104, [this] { loadHandPointer(); });
+    steps.step(106, [this] { maybeOpenHomePage(); });
+    steps.step(108, [&] {
+        if (settings.read(QStringLiteral("Snapshot"), QString()).isEmpty()) {
+            // The sample list is recorded here on a first start.
+        }
+    });
+    steps.step(130, [this] {
+        setWindowTitle(ProductName);
+        setWindowIcon(QApplication::windowIcon());
+        m_appTitle = AppTitleFrom(ProductName);
+    });
+    steps.step(132, [this] { ListView1->setHeaderLabels({QStringLiteral("AZW File(s)")}); });
+    steps.step(134, [this] { ListView1->setColumnWidth(0, px(7000)); });
+    restoreOutputOptions(steps);
+}
+
+void Form1::restoreOutputOptions(GuardedSteps &steps)
+{
+    SettingsStore &settings = *m_environment.settings;
+    steps.step(136, [&] {
+        const QString fallback = DesktopFolder();
+        Text1->setText(settings.read(QStringLiteral("Text1"), fallback));
+    });
+    // Selecting an option runs its click behaviour, which writes both options back.
+    bool selected = false;
+    steps.step(138, [&] {
+        if (SettingsStore::readBoolean(settings.read(QStringLiteral("Option1"), QStringLiteral("1")))) {
+            Option1->setChecked(true);
+            optionClicked();
+            selected = true;
+        }
+    });
+    steps.step(140, [&] {
+        if (SettingsStore::readBoolean(settings.read(QStringLiteral("Option2"), QStringLiteral("0")))) {
+            Option2->setChecked(true);
+            optionClicked();
+            selected = true;
+        }
+    });
+    // Stored values that select neither option fall back to the default choice, Option1, which
+    // the window was built with.
+    if (!selected && Option1->isChecked())
+        optionClicked();
+    if (steps.test(142, [this] { return Option1->isChecked(); }))
+        steps.step(144, [this] { Frame3->setEnabled(true); });
+    else
+        steps.step(146, [this] { Frame3->setEnabled(false); });
+}
+
+void Form1::applySkin()
+{
+    if (!FileExists(m_environment.programFolder + QStringLiteral("/x/o.cjs")))
+        return;
+    // The skin's one visible effect: the white design gives way to the system's button face.
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    for (QWidget *child : {static_cast<QWidget *>(Frame5), static_cast<QWidget *>(Frame3),
+                           static_cast<QWidget *>(Option1), static_cast<QWidget *>(Option2)}) {
+        QPalette childPalette = child->palette();
+        childPalette.setColor(QPalette::Window, face.color(QPalette::Button));
+        child->setPalette(childPalette);
+    }
+}
+
+void Form1::loadHandPointer()
+{
+    const QPixmap picture(m_environment.programFolder + QStringLiteral("/HAND-M.CUR"));
+    if (picture.isNull())
+        throw RuntimeError(481, QStringLiteral("Invalid picture"));
+    m_pointer.setHandCursor(QCursor(picture, 0, 0));
+}
+
+void Form1::maybeOpenHomePage()
+{
+    if (m_environment.drawHomePageNumber && m_environment.drawHomePageNumber() == 7)
+        m_environment.dialogs->openOnDesktop(QUrl(HomePageAddress));
+}
+
+OutputChoice Form1::outputChoice() const
+{
+    return OutputChoice{Option1->isChecked(), Option2->isChecked(), Text1->text()};
+}
+
+void Form1::optionClicked()
+{
+    SettingsStore &settings = *m_environment.settings;
+    try {
+        settings.write(QStringLiteral("Option1"), SettingsStore::booleanText(Option1->isChecked()));
+        settings.write(QStringLiteral("Option2"), SettingsStore::booleanText(Option2->isChecked()));
+    } catch (const RuntimeError &) {
+        // The choice still takes effect; only remembering it failed.
+    }
+    Frame3->setEnabled(Option1->isChecked());
+}
+
+void Form1::folderTextChanged(const QString &text)
+{
+    try {
+        m_environment.settings->write(QStringLiteral("Text1"), text);
+    } catch (const RuntimeError &) {
+        // Typing goes on even when the store cannot be written.
+    }
+}
+
+void Form1::browseOutputFolder()
+{
+    GuardedSteps steps(*m_environment.dialogs, this, BrowseLocation);
+    SettingsStore &settings = *m_environment.settings;
+    QString start;
+    QString chosen;
+    steps.step(100, [&] { start = settings.read(QStringLiteral("LastFolderDot"), QString()); });
+    steps.step(102, [&] {
+        chosen = m_environment.dialogs->chooseFolder(this, QStringLiteral("Please select folder:"),
+                                                     start);
+    });
+    if (steps.test(104, [&] { return chosen.isEmpty(); }))
+        return;
+    steps.step(106, [&] { settings.write(QStringLiteral("LastFolderDot"), chosen); });
+    steps.step(108, [&] { Text1->setText(FolderTextFor(chosen)); });
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Enter || type == QEvent::MouseMove) {
+        if (qobject_cast<QPushButton *>(watched))
+            m_pointer.hoverButton();
+        else if (watched == this || watched == Frame5 || watched == Frame3 ||
+                 watched == ListView1->viewport())
+            m_pointer.hoverBackground();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_centred)
+        return;
+    m_centred = true;
+    if (const QScreen *screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/AppEnvironment.h"
+#include "app/WindowPointer.h"
+
+#include <QWidget>
+
+class CaptionedProgressBar;
+class InputList;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+struct OutputChoice;
+
+// The program's one window. It builds the controls, runs the start-up sequence and wires the
+// controls to the subsystems that do the work.
+class Form1 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Form1(const AppEnvironment &environment, QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // The controls, named as everywhere else in the program.
+    InputList *ListView1 = nullptr;
+    CaptionedProgressBar *ProgressBar1 = nullptr;
+    QPushButton *PushButton1 = nullptr; // Add AZW File(s)
+    QPushButton *PushButton4 = nullptr; // Add All AZW File(s) In Folder
+    QPushButton *PushButton2 = nullptr; // Start Converting
+    QPushButton *PushButton6 = nullptr; // Clear List
+    QPushButton *PushButton7 = nullptr; // Load Sample/Example Files
+    QGroupBox *Frame5 = nullptr;
+    QRadioButton *Option1 = nullptr;
+    QRadioButton *Option2 = nullptr;
+    QGroupBox *Frame3 = nullptr;
+    QLineEdit *Text1 = nullptr;
+    QPushButton *PushButton9 = nullptr; // "..."
+
+    WindowPointer &pointer() { return m_pointer; }
+    const QString &appTitle() const { return m_appTitle; }
+    const AppEnvironment &environment() const { return m_environment; }
+    OutputChoice outputChoice() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildControls();
+    void runStartup();
+    void applySkin();
+    void loadHandPointer();
+    void maybeOpenHomePage();
+    void restoreOutputOptions(class GuardedSteps &steps);
+
+    void optionClicked();
+    void folderTextChanged(const QString &text);
+    void browseOutputFolder();
+
+    AppEnvironment m_environment;
+    WindowPointer m_pointer;
+    QString m_appTitle;
+    bool m_centred = false;
+};

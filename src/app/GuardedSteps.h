@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class Dialogs;
+class QWidget;
+
+// The address that ends every error box.
+inline const QString SupportEmail = QStringLiteral("support@quiremill.com");
+inline const QString ApplicationErrorTitle = QStringLiteral("Application Error");
+
+// The text of the error box: description, CR LF, where, "at line ", the step number, two CRs and
+// the plea to mail a screenshot.
+QString ErrorReportText(const QString &description, const QString &location, int line);
+
+// Runs a handler's numbered steps. A step that fails shows one error box naming its number and
+// the handler goes on with the next step; a test that fails counts as passed, so the handler goes
+// on with the first step of its branch. Nothing is retried and the handler is never abandoned.
+class GuardedSteps
+{
+public:
+    GuardedSteps(Dialogs &dialogs, QWidget *owner, const QString &location,
+                 const QString &title = ApplicationErrorTitle);
+
+    // Returns true when the step ran without an error.
+    bool step(int number, const std::function<void()> &body);
+    // The condition's value, or true when evaluating it failed.
+    bool test(int number, const std::function<bool()> &condition);
+
+    void report(int number, const QString &description);
+
+private:
+    Dialogs &m_dialogs;
+    QWidget *m_owner;
+    QString m_location;
+    QString m_title;
+};

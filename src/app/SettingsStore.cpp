@@ -1,0 +1,55 @@
+#include "app/SettingsStore.h"
+
+#include "app/RuntimeError.h"
+
+#include <QSettings>
+
+namespace {
+const QString Group = QStringLiteral("Quiremill/");
+}
+
+SettingsStore::SettingsStore()
+    : m_settings(std::make_unique<QSettings>(QStringLiteral("Tarnwick"), QStringLiteral("Quiremill")))
+{
+}
+
+SettingsStore::SettingsStore(const QString &iniFile)
+    : m_settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
+{
+}
+
+SettingsStore::~SettingsStore() = default;
+
+QString SettingsStore::read(const QString &key, const QString &defaultValue) const
+{
+    return m_settings->value(Group + key, defaultValue).toString();
+}
+
+void SettingsStore::write(const QString &key, const QString &value)
+{
+    m_settings->setValue(Group + key, value);
+    m_settings->sync();
+    if (m_settings->status() != QSettings::NoError)
+        throw RuntimeError(RuntimeError::PathFileAccessError,
+                           QStringLiteral("The settings could not be saved to %1")
+                               .arg(m_settings->fileName()));
+}
+
+QString SettingsStore::booleanText(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+bool SettingsStore::readBoolean(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (trimmed.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool isNumber = false;
+    const double number = trimmed.toDouble(&isNumber);
+    if (!isNumber)
+        throw RuntimeError(RuntimeError::TypeMismatch, QStringLiteral("Type mismatch"));
+    return number != 0.0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+// The per-user store of the few values the program remembers between runs. Every value is text
+// under organization "Tarnwick", application "Quiremill", group "Quiremill"; each read names its
+// own default and every write is immediate.
+class SettingsStore
+{
+public:
+    // The user's own store.
+    SettingsStore();
+    // A store kept in the given INI file (tests use a temporary one).
+    explicit SettingsStore(const QString &iniFile);
+    ~SettingsStore();
+
+    QString read(const QString &key, const QString &defaultValue) const;
+    // Throws RuntimeError when the store cannot be written.
+    void write(const QString &key, const QString &value);
+
+    static QString booleanText(bool value);
+    // "True"/"False" in any case, or a number (0 is false). Anything else throws a type mismatch.
+    static bool readBoolean(const QString &text);
+
+private:
+    std::unique_ptr<QSettings> m_settings;
+};

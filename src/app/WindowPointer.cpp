@@ -1,0 +1,33 @@
+#include "app/WindowPointer.h"
+
+#include <QWidget>
+
+WindowPointer::WindowPointer(QWidget *window) : m_window(window) {}
+
+void WindowPointer::hoverButton()
+{
+    if (!isBusy())
+        apply(Hand);
+}
+
+void WindowPointer::hoverBackground()
+{
+    if (!isBusy())
+        apply(Default);
+}
+
+void WindowPointer::apply(Kind kind)
+{
+    m_kind = kind;
+    switch (kind) {
+    case Default:
+        m_window->unsetCursor();
+        break;
+    case Busy:
+        m_window->setCursor(Qt::WaitCursor);
+        break;
+    case Hand:
+        m_window->setCursor(m_hand.value_or(QCursor(Qt::PointingHandCursor)));
+        break;
+    }
+}

@@ -1,0 +1,45 @@
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+TestEnvironment::TestEnvironment()
+{
+    QDir root(m_root.path());
+    root.mkpath(QStringLiteral("program"));
+    root.mkpath(QStringLiteral("temp"));
+    root.mkpath(QStringLiteral("work"));
+    reopenSettings();
+}
+
+AppEnvironment TestEnvironment::environment()
+{
+    AppEnvironment result;
+    result.dialogs = &dialogs;
+    result.settings = m_settings.get();
+    result.programFolder = programFolder();
+    result.drawHomePageNumber = [this] { return homePageNumber; };
+    result.tempFolder = tempFolder();
+    return result;
+}
+
+QString TestEnvironment::settingsFile() const
+{
+    return m_root.path() + QStringLiteral("/settings.ini");
+}
+
+void TestEnvironment::reopenSettings()
+{
+    m_settings.reset();
+    m_settings = std::make_unique<SettingsStore>(settingsFile());
+}
+
+QString writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ScriptedDialogs.h"
+#include "app/AppEnvironment.h"
+#include "app/SettingsStore.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+// A private world for one test: a temporary settings store, a program folder and a temporary
+// folder of its own, and scripted dialogs. Nothing of the user's is read or written.
+class TestEnvironment
+{
+public:
+    TestEnvironment();
+
+    AppEnvironment environment();
+    // The store's INI file, for tests that look at what was written.
+    QString settingsFile() const;
+    SettingsStore &settings() { return *m_settings; }
+    // Forgets the store object and opens the same file anew, as a second start would.
+    void reopenSettings();
+
+    QString programFolder() const { return m_root.path() + QStringLiteral("/program"); }
+    QString tempFolder() const { return m_root.path() + QStringLiteral("/temp"); }
+    QString workFolder() const { return m_root.path() + QStringLiteral("/work"); }
+
+    ScriptedDialogs dialogs;
+    int homePageNumber = 1;
+
+private:
+    QTemporaryDir m_root;
+    std::unique_ptr<SettingsStore> m_settings;
+};
+
+// Writes a file with the given bytes, making its folders; returns its path.
+QString writeFile(const QString &path, const QByteArray &bytes = QByteArray("x"));
