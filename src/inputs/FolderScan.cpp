@@ -1,0 +1,307 @@
+#include "inputs/FolderScan.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+QByteArray encoded(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool IsValidUtf8(const char *text, qsizetype length)
+{
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text);
+    qsizetype i = 0;
+    while (i < length) {
+        const unsigned char lead = bytes[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        int more = 0;
+        char32_t value = 0;
+        char32_t smallest = 0;
+        if ((lead & 0xE0) == 0xC0) {
+            more = 1;
+            value = lead & 0x1F;
+            smallest = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            more = 2;
+            value = lead & 0x0F;
+            smallest = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            more = 3;
+            value = lead & 0x07;
+            smallest = 0x10000;
+        } else {
+            return false;
+        }
+        for (int k = 1; k <= more; ++k) {
+            if (i + k >= length || (bytes[i + k] & 0xC0) != 0x80)
+                return false;
+            value = (value << 6) | (bytes[i + k] & 0x3F);
+        }
+        if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+            return false;
+        i += more + 1;
+    }
+    return true;
+}
+
+bool IsDotOrDotDot(const char *name)
+{
+    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
+bool FolderVanishedOrLocked(int error)
+{
+    return error == EACCES || error == EPERM || error == ENOENT || error == ENOTDIR;
+}
+
+QString ErrorText(int error, const QByteArray &path)
+{
+    return QStringLiteral("%1: %2").arg(QString::fromLocal8Bit(std::strerror(error)),
+                                        QFile::decodeName(path));
+}
+
+// The part of the pattern left over when the name is used up may still match: "?" and "*" stand
+// for nothing, and a "." followed only by those stands for a missing extension.
+bool MatchesNothing(QStringView pattern)
+{
+    for (const QChar c : pattern) {
+        if (c != QLatin1Char('?') && c != QLatin1Char('*') && c != QLatin1Char('.'))
+            return false;
+    }
+    return true;
+}
+
+bool MatchFrom(QStringView pattern, QStringView name)
+{
+    while (!pattern.isEmpty()) {
+        const QChar c = pattern.front();
+        if (c == QLatin1Char('*')) {
+            while (!pattern.isEmpty() && pattern.front() == QLatin1Char('*'))
+                pattern = pattern.mid(1);
+            if (pattern.isEmpty())
+                return true;
+            for (qsizetype start = 0; start <= name.size(); ++start) {
+                if (MatchFrom(pattern, name.mid(start)))
+                    return true;
+            }
+            return false;
+        }
+        if (name.isEmpty())
+            return MatchesNothing(pattern);
+        if (c != QLatin1Char('?') && c != name.front())
+            return false;
+        pattern = pattern.mid(1);
+        name = name.mid(1);
+    }
+    return name.isEmpty();
+}
+
+enum class FolderOutcome { Listed, Dropped, Failed };
+
+// Appends the usable sub-folders of one folder entry (ending in "/") to next.
+FolderOutcome ListSubFolders(const QString &folder, QStringList &next, int &error,
+                             QByteArray &failedPath)
+{
+    const QByteArray path = encoded(folder);
+    failedPath = path;
+    DIR *dir = ::opendir(path.constData());
+    if (dir == nullptr) {
+        error = errno;
+        return FolderVanishedOrLocked(error) ? FolderOutcome::Dropped : FolderOutcome::Failed;
+    }
+    const int descriptor = ::dirfd(dir);
+    FolderOutcome outcome = FolderOutcome::Listed;
+    for (;;) {
+        errno = 0;
+        const dirent *entry = ::readdir(dir);
+        if (entry == nullptr) {
+            if (errno != 0) {
+                error = errno;
+                outcome =
+                    FolderVanishedOrLocked(error) ? FolderOutcome::Dropped : FolderOutcome::Failed;
+            }
+            break;
+        }
+        const char *name = entry->d_name;
+        if (IsDotOrDotDot(name))
+            continue;
+        bool isFolder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN) {
+            // Some file systems leave the type out; ask without following a link.
+            struct stat info;
+            isFolder = ::fstatat(descriptor, name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                       S_ISDIR(info.st_mode);
+        }
+        if (!isFolder)
+            continue; // a linked folder (DT_LNK) is never entered, so no tree can loop
+        const qsizetype length = qsizetype(std::strlen(name));
+        const QByteArray rawName = QByteArray::fromRawData(name, length);
+        if (HasUnsafeChars(rawName) || path.size() + length + 1 >= PATH_MAX)
+            continue;
+        next.append(folder + QString::fromUtf8(name, length) + QLatin1Char('/'));
+    }
+    ::closedir(dir);
+    return outcome;
+}
+
+} // namespace
+
+bool FileCanBeOpened(const QString &path)
+{
+    if (path.isEmpty() || HasUnsafeChars(path))
+        return false;
+    struct stat info;
+    return ::stat(encoded(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+int AttributeWord(const QString &path)
+{
+    const QByteArray name = encoded(path);
+    struct stat info;
+    if (path.isEmpty() || ::lstat(name.constData(), &info) != 0)
+        return -1;
+    int word = 0;
+    if (S_ISLNK(info.st_mode)) {
+        word |= Attribute::ReparsePoint;
+        struct stat target;
+        if (::stat(name.constData(), &target) == 0)
+            info = target;
+    }
+    if (S_ISDIR(info.st_mode))
+        word |= Attribute::Directory;
+    else if (S_ISREG(info.st_mode))
+        word |= Attribute::Archive;
+    QString bare = path;
+    while (bare.size() > 1 && bare.endsWith(QLatin1Char('/')))
+        bare.chop(1);
+    const QString last = bare.mid(bare.lastIndexOf(QLatin1Char('/')) + 1);
+    if (last.startsWith(QLatin1Char('.')) && last != QLatin1String(".") &&
+        last != QLatin1String(".."))
+        word |= Attribute::Hidden;
+    if (::access(name.constData(), W_OK) != 0)
+        word |= Attribute::ReadOnly;
+    return word;
+}
+
+bool HasUnsafeChars(const QString &name)
+{
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        if (c.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        const char16_t value = c.unicode();
+        if (value < 32 || (value >= 127 && value <= 159) || value == u'?' || c.isSurrogate() ||
+            value == QChar::ReplacementCharacter)
+            return true;
+    }
+    return false;
+}
+
+bool HasUnsafeChars(const QByteArray &rawName)
+{
+    // Fast path for plain ASCII, the common case in a large scan.
+    bool ascii = true;
+    for (const char byte : rawName) {
+        const auto value = static_cast<unsigned char>(byte);
+        if (value >= 0x80) {
+            ascii = false;
+            break;
+        }
+        if (value < 32 || value == 127 || value == '?')
+            return true;
+    }
+    if (ascii)
+        return false;
+    if (!IsValidUtf8(rawName.constData(), rawName.size()))
+        return true;
+    return HasUnsafeChars(QString::fromUtf8(rawName));
+}
+
+bool WildcardMatches(const QString &pattern, const QString &name)
+{
+    return MatchFrom(pattern.toCaseFolded(), name.toCaseFolded());
+}
+
+QStringList ListFiles(const QString &folder, const QString &pattern)
+{
+    QByteArray path = encoded(folder);
+    if (!path.endsWith('/'))
+        path.append('/');
+    DIR *dir = ::opendir(path.constData());
+    if (dir == nullptr)
+        return {};
+    const int descriptor = ::dirfd(dir);
+    const QString foldedPattern = pattern.toCaseFolded();
+    QStringList names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const unsigned char type = entry->d_type;
+        if (type != DT_REG && type != DT_LNK && type != DT_UNKNOWN)
+            continue; // folders and special files
+        const char *name = entry->d_name;
+        if (IsDotOrDotDot(name))
+            continue;
+        const qsizetype length = qsizetype(std::strlen(name));
+        // A name that is not valid UTF-8 cannot be handed on as text, so it cannot be opened.
+        if (!IsValidUtf8(name, length))
+            continue;
+        const QString text = QString::fromUtf8(name, length);
+        if (!MatchFrom(foldedPattern, text.toCaseFolded()))
+            continue;
+        // The same test as FileCanBeOpened, relative to the open folder.
+        struct stat info;
+        if (::fstatat(descriptor, name, &info, 0) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        names.append(text);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+void GetSubDirectories2016(QStringList &folders, bool recurse, const ScanFailureReport &report,
+                           const std::atomic<bool> *cancelled)
+{
+    // Level by level instead of by recursion, so a deep tree cannot exhaust the stack; the
+    // result is the same breadth-first order.
+    QStringList result;
+    QStringList level = folders;
+    do {
+        QStringList next;
+        for (const QString &folder : std::as_const(level)) {
+            if (cancelled != nullptr && cancelled->load(std::memory_order_relaxed))
+                return;
+            if (encoded(folder).size() >= PATH_MAX) {
+                result.append(folder); // too long to look into, but it stays listed
+                continue;
+            }
+            int error = 0;
+            QByteArray failedPath;
+            const FolderOutcome outcome = ListSubFolders(folder, next, error, failedPath);
+            if (outcome == FolderOutcome::Dropped)
+                continue;
+            if (outcome == FolderOutcome::Failed && report)
+                report(102, ErrorText(error, failedPath));
+            result.append(folder);
+        }
+        level = std::move(next);
+    } while (recurse && !level.isEmpty());
+    if (!recurse)
+        result.append(level); // the direct sub-folders, not looked into themselves
+    folders = std::move(result);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+
+// The folder routines behind the folder scan, the folder drop and the sample files. All of them
+// are plain functions without a window, safe to call from a worker thread.
+
+// Reports a failure of the scan that is not simply an unreadable folder: the step number and the
+// error's description. The caller decides how to show it (the window shows its error box).
+using ScanFailureReport = std::function<void(int line, const QString &description)>;
+
+// Attribute bits as the folder routines see them.
+namespace Attribute
+{
+inline constexpr int ReadOnly = 1;
+inline constexpr int Hidden = 2;
+inline constexpr int System = 4;
+inline constexpr int Directory = 16;
+inline constexpr int Archive = 32;
+inline constexpr int ReparsePoint = 1024;
+// A regular file whose name starts with "." and that the user may write: skipped by scans.
+inline constexpr int HiddenArchive = Hidden | Archive;
+} // namespace Attribute
+
+// True when the path names an existing regular file (a link to a file counts). Never throws.
+bool FileCanBeOpened(const QString &path);
+
+// The attribute word synthesized from the file system: directory 16, hidden 2 for a name that
+// starts with ".", archive 32 for a regular file, read-only 1 when the user cannot write it,
+// reparse point 1024 for a symbolic link. -1 when the path does not exist.
+int AttributeWord(const QString &path);
+
+// True when the name holds a character the folder scan keeps away from: a control character
+// (below 32), a character from 127 to 159, or "?". A name that is not valid UTF-8 (raw form) or
+// that holds the replacement character or a lone surrogate (decoded form) counts as unsafe too.
+bool HasUnsafeChars(const QString &name);
+bool HasUnsafeChars(const QByteArray &rawName);
+
+// Wildcard match without regard to case: "*" any run of characters, "?" one character or none at
+// the end of the name, and a trailing ".*" also admits names without an extension, so "*.*"
+// takes every name and "*.azw?" takes book.azw as well as book.azw3.
+bool WildcardMatches(const QString &pattern, const QString &name);
+
+// The bare names of the files (not folders) in the folder that match the pattern, in listing
+// order, keeping only those that FileCanBeOpened. The folder may end with "/" or not. An
+// unreadable or missing folder gives the empty list.
+QStringList ListFiles(const QString &folder, const QString &pattern);
+
+// Extends the folder list (entries are full folder paths ending in "/") in place, breadth first:
+// the entries given, then all their direct sub-folders grouped by parent, then the next level.
+// With recurse false only the direct sub-folders are added. Symbolically linked sub-folders and
+// sub-folders with unsafe names are never taken. A folder that cannot be listed because of
+// permissions or because it vanished is removed from the list and the scan goes on with its
+// siblings; other failures are passed to report (when given) and the folder stays. When cancelled
+// becomes true the scan stops early and the list is left as it was.
+void GetSubDirectories2016(QStringList &folders, bool recurse, const ScanFailureReport &report = {},
+                           const std::atomic<bool> *cancelled = nullptr);
