@@ -12,9 +12,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
-QByteArray encoded(const QString &path) { return QFile::encodeName(path); }
+QByteArray encoded(const QString &path)
+{
+    return QFile::encodeName(path);
+}
 
 RuntimeError fileError(const QString &path, int error)
 {
@@ -130,8 +134,8 @@ void DeleteFolderTree(const QString &folder)
                 continue;
             const QString child = folder + QLatin1Char('/') + QFile::decodeName(entry->d_name);
             struct stat childInfo;
-            const bool folderEntry = ::lstat(encoded(child).constData(), &childInfo) == 0 &&
-                                     S_ISDIR(childInfo.st_mode);
+            const bool folderEntry =
+                ::lstat(encoded(child).constData(), &childInfo) == 0 && S_ISDIR(childInfo.st_mode);
             entries.append(child);
             isFolder.append(folderEntry);
         }

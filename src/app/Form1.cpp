@@ -5,6 +5,7 @@
 #include "app/FilePaths.h"
 #include "app/GuardedSteps.h"
 #include "app/RuntimeError.h"
+#include "app/SampleFiles.h"
 #include "app/SettingsStore.h"
 #include "convert/OutputLocation.h"
 #include "inputs/InputList.h"
@@ -23,16 +24,21 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 const QString LoadLocation = QStringLiteral("in Vellumio2021/08/31.Form1.Form_Load ");
 const QString BrowseLocation = QStringLiteral("in Vellumio2021/08/31.Form1.PushButton9_Click ");
+const QString SamplesLocation = QStringLiteral("in Vellumio2021/08/31.Form1.PushButton7_Click ");
 const QString ListHint = QStringLiteral(
     "Drag and drop files here. Double-click item to remove it. Move | line to right and out of "
     "window to reveal full names.");
 
 // The window was laid out in twips; 15 twips make one pixel.
-int px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+int px(int twips)
+{
+    return static_cast<int>(std::lround(twips / 15.0));
+}
 QRect twipRect(int left, int top, int width, int height)
 {
     return QRect(px(left), px(top), px(width), px(height));
@@ -131,8 +137,8 @@ void Form1::buildControls()
     Text1->setGeometry(twipRect(240, 300, 5670, 345));
     Text1->setAccessibleName(QStringLiteral("Output folder"));
 
-    PushButton9 = makeButton(Frame3, "PushButton9", QStringLiteral("..."),
-                             twipRect(6000, 300, 600, 345));
+    PushButton9 =
+        makeButton(Frame3, "PushButton9", QStringLiteral("..."), twipRect(6000, 300, 600, 345));
     PushButton9->setAccessibleName(QStringLiteral("Browse for the output folder"));
     PushButton9->setToolTip(QStringLiteral("Choose the folder the PDF files are saved to"));
 
@@ -158,6 +164,10 @@ void Form1::buildControls()
     connect(Option2, &QRadioButton::clicked, this, &Form1::optionClicked);
     connect(Text1, &QLineEdit::textChanged, this, &Form1::folderTextChanged);
     connect(PushButton9, &QPushButton::clicked, this, &Form1::browseOutputFolder);
+    connect(PushButton7, &QPushButton::clicked, this, [this] {
+        GuardedSteps steps(*m_environment.dialogs, this, SamplesLocation);
+        steps.step(100, [this] { LoadSampleFiles(*ListView1, m_environment, this, m_appTitle); });
+    });
 }
 
 void Form1::runStartup()
@@ -170,9 +180,8 @@ void Form1::runStartup()
         steps.step(104, [this] { loadHandPointer(); });
     steps.step(106, [this] { maybeOpenHomePage(); });
     steps.step(108, [&] {
-        if (settings.read(QStringLiteral("Snapshot"), QString()).isEmpty()) {
-            // The sample list is recorded here on a first start.
-        }
+        if (settings.read(SnapshotSetting, QString()).isEmpty())
+            BuildSampleList(settings, m_environment.programFolder);
     });
     steps.step(130, [this] {
         setWindowTitle(ProductName);
@@ -194,14 +203,16 @@ void Form1::restoreOutputOptions(GuardedSteps &steps)
     // Selecting an option runs its click behaviour, which writes both options back.
     bool selected = false;
     steps.step(138, [&] {
-        if (SettingsStore::readBoolean(settings.read(QStringLiteral("Option1"), QStringLiteral("1")))) {
+        if (SettingsStore::readBoolean(
+                settings.read(QStringLiteral("Option1"), QStringLiteral("1")))) {
             Option1->setChecked(true);
             optionClicked();
             selected = true;
         }
     });
     steps.step(140, [&] {
-        if (SettingsStore::readBoolean(settings.read(QStringLiteral("Option2"), QStringLiteral("0")))) {
+        if (SettingsStore::readBoolean(
+                settings.read(QStringLiteral("Option2"), QStringLiteral("0")))) {
             Option2->setChecked(true);
             optionClicked();
             selected = true;

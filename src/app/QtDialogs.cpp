@@ -5,12 +5,14 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-namespace {
+namespace
+{
 
 // Message texts use CR LF and lone CR as line breaks; the label wants plain line feeds.
 QString displayText(QString text)
 {
-    return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
 } // namespace
@@ -42,4 +44,7 @@ QString QtDialogs::chooseFolder(QWidget *owner, const QString &prompt, const QSt
     return chosen.isEmpty() ? QString() : QDir::toNativeSeparators(chosen);
 }
 
-void QtDialogs::openOnDesktop(const QUrl &url) { QDesktopServices::openUrl(url); }
+void QtDialogs::openOnDesktop(const QUrl &url)
+{
+    QDesktopServices::openUrl(url);
+}

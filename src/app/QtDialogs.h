@@ -6,8 +6,7 @@
 class QtDialogs : public Dialogs
 {
 public:
-    void showMessage(QWidget *owner, const QString &title, const QString &text,
-                     Icon icon) override;
+    void showMessage(QWidget *owner, const QString &title, const QString &text, Icon icon) override;
     bool askYesNo(QWidget *owner, const QString &title, const QString &text) override;
     QStringList chooseFilesToOpen(QWidget *owner, const QString &title,
                                   const QString &filter) override;

@@ -4,12 +4,14 @@
 
 #include <QSettings>
 
-namespace {
+namespace
+{
 const QString Group = QStringLiteral("Quiremill/");
 }
 
 SettingsStore::SettingsStore()
-    : m_settings(std::make_unique<QSettings>(QStringLiteral("Tarnwick"), QStringLiteral("Quiremill")))
+    : m_settings(
+          std::make_unique<QSettings>(QStringLiteral("Tarnwick"), QStringLiteral("Quiremill")))
 {
 }
 
@@ -30,9 +32,9 @@ void SettingsStore::write(const QString &key, const QString &value)
     m_settings->setValue(Group + key, value);
     m_settings->sync();
     if (m_settings->status() != QSettings::NoError)
-        throw RuntimeError(RuntimeError::PathFileAccessError,
-                           QStringLiteral("The settings could not be saved to %1")
-                               .arg(m_settings->fileName()));
+        throw RuntimeError(
+            RuntimeError::PathFileAccessError,
+            QStringLiteral("The settings could not be saved to %1").arg(m_settings->fileName()));
 }
 
 QString SettingsStore::booleanText(bool value)

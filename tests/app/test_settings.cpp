@@ -1,0 +1,69 @@
+#include "app/RuntimeError.h"
+#include "app/SettingsStore.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readBoolean_data();
+    void readBoolean();
+    void readBooleanRefusesOtherText();
+    void valuesLiveInTheGroupAndSurviveReopening();
+};
+
+void TestSettings::readBoolean_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("True") << "True" << true;
+    QTest::newRow("false any case") << "fALSE" << false;
+    QTest::newRow("TRUE") << "TRUE" << true;
+    QTest::newRow("one") << "1" << true;
+    QTest::newRow("zero") << "0" << false;
+    QTest::newRow("minus one") << "-1" << true;
+    QTest::newRow("decimal") << "0.5" << true;
+}
+
+void TestSettings::readBoolean()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, expected);
+    QCOMPARE(SettingsStore::readBoolean(text), expected);
+    QCOMPARE(SettingsStore::booleanText(expected), expected ? "True" : "False");
+}
+
+void TestSettings::readBooleanRefusesOtherText()
+{
+    for (const char *text : {"", "yes", "Tru", "maybe"}) {
+        try {
+            SettingsStore::readBoolean(QString::fromLatin1(text));
+            QFAIL(text);
+        } catch (const RuntimeError &error) {
+            QCOMPARE(error.number(), int(RuntimeError::TypeMismatch));
+        }
+    }
+}
+
+void TestSettings::valuesLiveInTheGroupAndSurviveReopening()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("store.ini");
+    {
+        SettingsStore store(file);
+        QCOMPARE(store.read("Text1", "fallback"), QStringLiteral("fallback"));
+        store.write("Text1", "/home/u/Out/");
+        store.write("Option1", "True");
+    }
+    SettingsStore reopened(file);
+    QCOMPARE(reopened.read("Text1", "x"), QStringLiteral("/home/u/Out/"));
+    QCOMPARE(reopened.read("Option1", "1"), QStringLiteral("True"));
+    QSettings raw(file, QSettings::IniFormat);
+    QCOMPARE(raw.value("Quiremill/Text1").toString(), QStringLiteral("/home/u/Out/"));
+}
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "test_settings.moc"
