@@ -1,0 +1,311 @@
+#include "unzip/cUnzip.h"
+
+#include "app/RuntimeError.h"
+#include "unzip/ParallelExtraction.h"
+#include "unzip/TargetFolder.h"
+#include "unzip/UnzipNames.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMetaMethod>
+#include <QRegularExpression>
+#include <algorithm>
+#include <memory>
+#include <new>
+#include <zip.h>
+
+using namespace unzipnames;
+
+namespace
+{
+
+constexpr int kOutOfMemory = 7;
+constexpr int kInternalError = 51;
+constexpr qsizetype kMaxPasswordBytes = 254;
+
+} // namespace
+
+namespace unzipdetail
+{
+
+QString ErrorSource()
+{
+    const QString name = QCoreApplication::instance()
+                             ? QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
+                             : QCoreApplication::applicationName();
+    return name + QLatin1String(".VBUnzip");
+}
+
+void ThrowIfLibraryFailure(int zipErrorCode)
+{
+    if (zipErrorCode == ZIP_ER_MEMORY)
+        throw RuntimeError(kOutOfMemory, QStringLiteral("Out of memory"), ErrorSource());
+    if (zipErrorCode == ZIP_ER_INTERNAL)
+        throw RuntimeError(kInternalError, QStringLiteral("Internal error"), ErrorSource());
+}
+
+int CompressionRatio(std::uint64_t size, std::uint64_t packedSize)
+{
+    if (size == 0)
+        return 0;
+    const double saved = 100.0 * (static_cast<double>(size) - static_cast<double>(packedSize)) /
+                         static_cast<double>(size);
+    return static_cast<int>(saved < 0 ? saved - 0.5 : saved + 0.5);
+}
+
+} // namespace unzipdetail
+
+// Turns the extraction's questions into the component's events.
+class cUnzip::EventBridge : public ExtractionEvents
+{
+public:
+    explicit EventBridge(cUnzip &owner) : m_owner(owner) {}
+
+    bool cancel(const QString &entryName) override
+    {
+        bool bCancel = false;
+        emit m_owner.Cancel(ToBackslashes(entryName), bCancel);
+        return bCancel;
+    }
+    int overwrite(const QString &path) override
+    {
+        int eResponse = OverwriteAnswer::Skip;
+        emit m_owner.OverwritePrompt(ToBackslashes(path), eResponse);
+        return eResponse;
+    }
+    std::optional<QByteArray> password() override
+    {
+        if (m_passwordRefused)
+            return std::nullopt;
+        QString sPassword;
+        bool bCancel = false;
+        emit m_owner.PasswordRequest(sPassword, bCancel);
+        sPassword = TrimSpaces(sPassword);
+        if (sPassword.isEmpty() || bCancel) {
+            m_passwordRefused = true; // asking again in this call would only repeat the refusal
+            return std::nullopt;
+        }
+        return sPassword.toUtf8().left(kMaxPasswordBytes);
+    }
+    void message(MessageKind kind, const QString &text) override { m_owner.report(kind, text); }
+
+private:
+    cUnzip &m_owner;
+    bool m_passwordRefused = false;
+};
+
+cUnzip::cUnzip(QObject *parent) : QObject(parent) {}
+
+void cUnzip::setZipFile(const QString &sFile)
+{
+    m_zipFile = sFile;
+    m_listing.clear();
+}
+
+const cUnzip::Entry &cUnzip::at(int lIndex) const
+{
+    if (lIndex < 1 || lIndex > FileCount())
+        throw RuntimeError(RuntimeError::SubscriptOutOfRange,
+                           QStringLiteral("Subscript out of range"), unzipdetail::ErrorSource());
+    return m_listing[static_cast<std::size_t>(lIndex - 1)];
+}
+
+QString cUnzip::Filename(int lIndex) const
+{
+    return at(lIndex).fileName;
+}
+QString cUnzip::FileDirectory(int lIndex) const
+{
+    return at(lIndex).folder;
+}
+qint64 cUnzip::FileSize(int lIndex) const
+{
+    return at(lIndex).size;
+}
+qint64 cUnzip::FilePackedSize(int lIndex) const
+{
+    return at(lIndex).packedSize;
+}
+int cUnzip::FileCompressionRatio(int lIndex) const
+{
+    return at(lIndex).ratio;
+}
+QDateTime cUnzip::FileDate(int lIndex) const
+{
+    return at(lIndex).date;
+}
+quint32 cUnzip::FileCRC(int lIndex) const
+{
+    return at(lIndex).crc;
+}
+QString cUnzip::FileCompressionMethod(int lIndex) const
+{
+    return at(lIndex).method;
+}
+bool cUnzip::FileEncrypted(int lIndex) const
+{
+    return at(lIndex).encrypted;
+}
+bool cUnzip::FileSelected(int lIndex) const
+{
+    return at(lIndex).selected;
+}
+
+void cUnzip::setFileSelected(int lIndex, bool bState)
+{
+    at(lIndex); // range check
+    m_listing[static_cast<std::size_t>(lIndex - 1)].selected = bState;
+}
+
+void cUnzip::report(MessageKind kind, const QString &text)
+{
+    if (static_cast<int>(kind) <= std::max(0, m_messageLevel))
+        emit Progress(1, ToBackslashes(text));
+}
+
+void cUnzip::Directory()
+{
+    try {
+        ZipArchive archive;
+        if (!archive.open(m_zipFile)) {
+            unzipdetail::ThrowIfLibraryFailure(archive.failure().code);
+            report(MessageKind::Problem, QStringLiteral("error: cannot open archive %1: %2")
+                                             .arg(m_zipFile, archive.failure().text));
+            return;
+        }
+        const std::uint64_t count = archive.entryCount();
+        for (std::uint64_t i = 0; i < count; ++i) {
+            const std::optional<ZipEntryInfo> info = archive.entry(i);
+            if (!info) {
+                unzipdetail::ThrowIfLibraryFailure(archive.failure().code);
+                report(MessageKind::Problem,
+                       QStringLiteral("error: entry %1: %2").arg(i).arg(archive.failure().text));
+                continue;
+            }
+            const EntryName split = SplitEntryName(info->name);
+            if (split.fileName.isEmpty())
+                continue; // a folder entry
+            Entry entry;
+            entry.fileName = split.fileName;
+            entry.folder = split.folder;
+            entry.size = static_cast<qint64>(info->size);
+            entry.packedSize = static_cast<qint64>(info->packedSize);
+            entry.ratio = unzipdetail::CompressionRatio(info->size, info->packedSize);
+            const QDateTime stamp = QDateTime::fromSecsSinceEpoch(info->mtime);
+            entry.date = QDateTime(stamp.date(), QTime(stamp.time().hour(), stamp.time().minute()));
+            entry.crc = info->crc;
+            entry.method = CompressionMethodName(info->method);
+            entry.encrypted = info->encrypted;
+            m_listing.push_back(std::move(entry));
+        }
+    } catch (const std::bad_alloc &) {
+        throw RuntimeError(kOutOfMemory, QStringLiteral("Out of memory"),
+                           unzipdetail::ErrorSource());
+    }
+}
+
+QStringList cUnzip::includeList() const
+{
+    QStringList names;
+    for (const Entry &entry : m_listing) {
+        if (entry.selected)
+            names.append(ArchiveNameOf(entry.folder, entry.fileName));
+    }
+    if (names.size() == FileCount())
+        names.clear(); // every entry: ask for the whole archive
+    return names;
+}
+
+bool cUnzip::handlersAttached() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&cUnzip::Cancel)) ||
+           isSignalConnected(QMetaMethod::fromSignal(&cUnzip::OverwritePrompt)) ||
+           isSignalConnected(QMetaMethod::fromSignal(&cUnzip::PasswordRequest)) ||
+           isSignalConnected(QMetaMethod::fromSignal(&cUnzip::Progress));
+}
+
+bool cUnzip::Unzip()
+{
+    if (m_zipFile.isEmpty())
+        return false;
+    try {
+        return extract(includeList());
+    } catch (const std::bad_alloc &) {
+        throw RuntimeError(kOutOfMemory, QStringLiteral("Out of memory"),
+                           unzipdetail::ErrorSource());
+    }
+}
+
+bool cUnzip::extract(const QStringList &include)
+{
+    ZipArchive archive;
+    if (!archive.open(m_zipFile)) {
+        unzipdetail::ThrowIfLibraryFailure(archive.failure().code);
+        report(MessageKind::Problem, QStringLiteral("error: cannot open archive %1: %2")
+                                         .arg(m_zipFile, archive.failure().text));
+        return false;
+    }
+    report(MessageKind::Summary, QStringLiteral("Archive:  %1").arg(m_zipFile));
+
+    bool ok = true;
+    std::vector<PlannedEntry> plan;
+    const std::uint64_t count = archive.entryCount();
+    for (std::uint64_t i = 0; i < count; ++i) {
+        std::optional<ZipEntryInfo> info = archive.entry(i);
+        if (!info) {
+            unzipdetail::ThrowIfLibraryFailure(archive.failure().code);
+            report(MessageKind::Problem,
+                   QStringLiteral("error: entry %1: %2").arg(i).arg(archive.failure().text));
+            ok = false;
+            continue;
+        }
+        if (IsIncluded(info->name, include, m_caseSensitive))
+            plan.push_back({i, std::move(*info)});
+    }
+
+    std::unique_ptr<TargetFolder> target;
+    if (!m_options.testOnly) {
+        target = std::make_unique<TargetFolder>();
+        QString error;
+        if (!target->open(m_unzipFolder, &error)) {
+            report(MessageKind::Problem, QStringLiteral("error: %1").arg(error));
+            return false;
+        }
+    }
+
+    if (m_threadCount > 1 && plan.size() > 1 && !handlersAttached()) {
+        ok = ExtractInParallel(m_zipFile, target ? target->path() : QString(), plan, m_options,
+                               m_threadCount) &&
+             ok;
+    } else {
+        EventBridge events(*this);
+        ZipExtractor extractor(archive, target.get(), m_options, events);
+        for (const PlannedEntry &entry : plan) {
+            const EntryResult result = extractor.process(entry);
+            if (result == EntryResult::Cancelled) {
+                report(MessageKind::Problem,
+                       QStringLiteral("cancelled before %1").arg(entry.info.name));
+                ok = false;
+                break;
+            }
+            if (result == EntryResult::Failed)
+                ok = false;
+        }
+    }
+    report(MessageKind::Summary, (ok ? QStringLiteral("%1 entries processed")
+                                     : QStringLiteral("%1 entries processed, some of them failed"))
+                                     .arg(plan.size()));
+    return ok;
+}
+
+void cUnzip::GetVersion(int &lMajor, int &lMinor, int &lRevision, QDateTime &dDate,
+                        QString &sExtraInfo) const
+{
+    Q_UNUSED(dDate);
+    static const QRegularExpression pattern(QStringLiteral("^(\\d+)\\.(\\d+)(?:\\.(\\d+))?(.*)$"));
+    const QRegularExpressionMatch match = pattern.match(LibzipVersionText());
+    lMajor = match.captured(1).toInt();
+    lMinor = match.captured(2).toInt();
+    lRevision = match.captured(3).toInt();
+    sExtraInfo = match.captured(4).left(10).leftJustified(10, QLatin1Char(' '));
+}
