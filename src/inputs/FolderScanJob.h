@@ -1,0 +1,41 @@
+#pragma once
+
+#include "inputs/TreeScan.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+// Runs a folder walk on a worker thread so the window stays responsive, and hands what it finds
+// to the thread that started it in batches, in the order found. Destroying the job (for instance
+// with the window) cancels the walk; nothing arrives afterwards.
+class FolderScanJob : public QObject
+{
+    Q_OBJECT
+public:
+    using Work = std::function<void(const FoundFile &found, const ScanFailureReport &report,
+                                    const std::atomic<bool> *cancelled)>;
+
+    FolderScanJob(Work work, QObject *parent);
+    ~FolderScanJob() override;
+
+    // Starts the walk; the job deletes itself after finished().
+    void start();
+    void cancel();
+
+signals:
+    void found(const QStringList &paths);
+    void failed(int line, const QString &description);
+    void finished();
+
+private:
+    friend class ScanRelay;
+    void deliverFinished();
+
+    Work m_work;
+    std::shared_ptr<std::atomic<bool>> m_cancelled;
+    bool m_started = false;
+};

@@ -1,0 +1,93 @@
+#include "inputs/InputActions.h"
+
+#include "app/Dialogs.h"
+#include "app/FilePaths.h"
+#include "app/GuardedSteps.h"
+#include "app/SettingsStore.h"
+#include "app/WindowPointer.h"
+#include "inputs/FolderScanJob.h"
+#include "inputs/InputList.h"
+#include "inputs/TreeScan.h"
+
+QStringList PathsFromFileDialog(const QStringList &chosen)
+{
+    if (chosen.size() <= 1)
+        return chosen;
+    QStringList paths;
+    paths.reserve(chosen.size());
+    for (const QString &path : chosen)
+        paths.append(NormalizePath(path));
+    return paths;
+}
+
+void AddFilesFromDialog(const InputListContext &context)
+{
+    GuardedSteps steps(context.dialogs, context.owner, AddFilesLocation);
+    QStringList chosen;
+    steps.step(100, [&] {
+        chosen = context.dialogs.chooseFilesToOpen(context.owner, AddFilesTitle, AddFilesFilter);
+    });
+    if (steps.test(102, [&] { return chosen.isEmpty(); }))
+        return;
+    steps.step(104, [&] { context.list.AppendAll(PathsFromFileDialog(chosen)); });
+}
+
+void ClearInputList(const InputListContext &context)
+{
+    GuardedSteps steps(context.dialogs, context.owner, ClearListLocation);
+    if (steps.test(100, [&] { return !context.pointer.isBusy(); }))
+        steps.step(102, [&] { context.list.clear(); });
+}
+
+void ReportFolderScanFailure(Dialogs &dialogs, QWidget *owner, const QString &appTitle, int line,
+                             const QString &description)
+{
+    GuardedSteps(dialogs, owner, FolderScanLocation, appTitle).report(line, description);
+}
+
+FolderScanJob *AddAllFilesInFolder(const InputListContext &context)
+{
+    GuardedSteps steps(context.dialogs, context.owner, AddFolderLocation);
+    QString start;
+    QString chosen;
+    steps.step(100, [&] { start = context.settings.read(LastFolderKey, QString()); });
+    steps.step(102,
+               [&] { chosen = context.dialogs.chooseFolder(context.owner, FolderPrompt, start); });
+    if (steps.test(104, [&] { return chosen.isEmpty(); }))
+        return nullptr;
+    steps.step(106, [&] { context.settings.write(LastFolderKey, chosen); });
+    steps.step(108, [&] { context.pointer.showBusy(); });
+
+    FolderScanJob *job = nullptr;
+    const bool started = steps.step(110, [&] {
+        job = new FolderScanJob(
+            [chosen](const FoundFile &found, const ScanFailureReport &report,
+                     const std::atomic<bool> *cancelled) {
+                ScanFolderTree(chosen, AzwPattern, found, report, cancelled);
+            },
+            &context.list);
+        InputList *list = &context.list;
+        QObject::connect(job, &FolderScanJob::found, list, &InputList::AppendAll);
+        // The window outlives the job (the job is the list's child), so these stay valid.
+        Dialogs *dialogs = &context.dialogs;
+        QWidget *owner = context.owner;
+        WindowPointer *pointer = &context.pointer;
+        const QString title = context.appTitle;
+        QObject::connect(job, &FolderScanJob::failed, list,
+                         [dialogs, owner, title](int line, const QString &description) {
+                             ReportFolderScanFailure(*dialogs, owner, title, line, description);
+                         });
+        QObject::connect(job, &FolderScanJob::finished, list, [dialogs, owner, pointer] {
+            GuardedSteps(*dialogs, owner, AddFolderLocation).step(112, [pointer] {
+                pointer->showDefault();
+            });
+        });
+        job->start();
+    });
+    if (!started) {
+        delete job;
+        steps.step(112, [&] { context.pointer.showDefault(); });
+        return nullptr;
+    }
+    return job;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Dialogs;
+class FolderScanJob;
+class InputList;
+class QWidget;
+class SettingsStore;
+class WindowPointer;
+
+// The handlers behind the list's buttons, given the parts of the window they work on.
+struct InputListContext {
+    Dialogs &dialogs;
+    QWidget *owner;
+    InputList &list;
+    WindowPointer &pointer;
+    SettingsStore &settings;
+    QString appTitle;
+};
+
+inline const QString AddFilesLocation =
+    QStringLiteral("in Vellumio2021/08/31.Form1.PushButton1_Click ");
+inline const QString AddFolderLocation =
+    QStringLiteral("in Vellumio2021/08/31.Form1.PushButton4_Click ");
+inline const QString ClearListLocation =
+    QStringLiteral("in Vellumio2021/08/31.Form1.PushButton6_Click ");
+inline const QString FolderScanLocation =
+    QStringLiteral("in CorvinTitle2021/08/31.AddFolder.GetSubDirectories2016 ");
+
+inline const QString AddFilesTitle =
+    QStringLiteral("Add File(s) - Hold Ctrl to select multiple files");
+inline const QString AddFilesFilter = QStringLiteral("AZW (*.azw*)");
+inline const QString FolderPrompt = QStringLiteral("Please select folder:");
+inline const QString LastFolderKey = QStringLiteral("LastFolder");
+
+// What the file dialog's choice adds: one file exactly as chosen, several normalised, in the
+// dialog's order.
+QStringList PathsFromFileDialog(const QStringList &chosen);
+
+// "Add AZW File(s)": appends the chosen files, duplicates included.
+void AddFilesFromDialog(const InputListContext &context);
+
+// "Clear List": empties the list unless the window is busy.
+void ClearInputList(const InputListContext &context);
+
+// "Add All AZW File(s) In Folder": picks a folder (starting at the remembered one), remembers it
+// and scans it on a worker thread, showing the busy pointer until the last file is appended. The
+// running scan is returned (a child of the list, so it ends with the window); null when the user
+// cancelled or the scan could not start.
+FolderScanJob *AddAllFilesInFolder(const InputListContext &context);
+
+// Shows a failure of a folder scan in the error box, titled with the application title.
+void ReportFolderScanFailure(Dialogs &dialogs, QWidget *owner, const QString &appTitle, int line,
+                             const QString &description);

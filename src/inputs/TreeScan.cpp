@@ -1,0 +1,61 @@
+#include "inputs/TreeScan.h"
+
+#include "app/FilePaths.h"
+
+#include <QFileInfo>
+
+namespace
+{
+
+bool IsCancelled(const std::atomic<bool> *cancelled)
+{
+    return cancelled != nullptr && cancelled->load(std::memory_order_relaxed);
+}
+
+QString WithoutTrailingSeparators(QString path)
+{
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
+}
+
+} // namespace
+
+void ScanFolderTree(const QString &folder, const QString &pattern, const FoundFile &found,
+                    const ScanFailureReport &report, const std::atomic<bool> *cancelled)
+{
+    QStringList folders{WithoutTrailingSeparators(folder) + QLatin1Char('/')};
+    GetSubDirectories2016(folders, true, report, cancelled);
+    for (const QString &entry : std::as_const(folders)) {
+        if (IsCancelled(cancelled))
+            return;
+        const QString bare = entry.chopped(1);
+        const QStringList names = ListFiles(bare, pattern);
+        for (const QString &name : names) {
+            if (name.startsWith(QLatin1Char('~')))
+                continue;
+            const QString path = NormalizePath(bare + QLatin1Char('/') + name);
+            if (FileCanBeOpened(path) && AttributeWord(path) != Attribute::HiddenArchive)
+                found(path);
+        }
+    }
+}
+
+bool IsExpandableFolder(const QString &path)
+{
+    const QString bare = WithoutTrailingSeparators(path);
+    return FolderExists(bare) && !FileNameOf(bare, QLatin1Char('/')).startsWith(QLatin1Char('.'));
+}
+
+void ExpandDroppedPaths(const QStringList &paths, const FoundFile &found,
+                        const ScanFailureReport &report, const std::atomic<bool> *cancelled)
+{
+    for (const QString &path : paths) {
+        if (IsCancelled(cancelled))
+            return;
+        if (IsExpandableFolder(path))
+            ScanFolderTree(path, AllFilesPattern, found, report, cancelled);
+        else
+            found(path);
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "inputs/FolderScan.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+
+// Receives one found file path at a time, in the order the scan finds them.
+using FoundFile = std::function<void(const QString &path)>;
+
+// The pattern of "Add All AZW File(s) In Folder" and the one of a dropped folder.
+inline const QString AzwPattern = QStringLiteral("*.azw?");
+inline const QString AllFilesPattern = QStringLiteral("*.*");
+
+// Every file of the folder and of all its sub-folders that matches the pattern, breadth first:
+// the folder's own files, then those of its direct sub-folders, then the next level, each
+// folder's files in listing order. Names starting with "~" and files whose attribute word is
+// exactly 34 (dot-files) are skipped; the composed paths are normalised. The same walk serves
+// the folder button, the folder drop and the benchmark.
+void ScanFolderTree(const QString &folder, const QString &pattern, const FoundFile &found,
+                    const ScanFailureReport &report = {},
+                    const std::atomic<bool> *cancelled = nullptr);
+
+// A dropped path is expanded as a folder when it is a folder whose name does not start with "."
+// (a link to a folder counts); anything else is taken as one file.
+bool IsExpandableFolder(const QString &path);
+
+// The dropped paths in drop order: files unchanged, folders expanded into all their files.
+void ExpandDroppedPaths(const QStringList &paths, const FoundFile &found,
+                        const ScanFailureReport &report = {},
+                        const std::atomic<bool> *cancelled = nullptr);
