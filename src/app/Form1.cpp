@@ -8,6 +8,7 @@
 #include "app/SampleFiles.h"
 #include "app/SettingsStore.h"
 #include "convert/OutputLocation.h"
+#include "inputs/InputActions.h"
 #include "inputs/InputList.h"
 
 #include <QApplication>
@@ -164,6 +165,7 @@ void Form1::buildControls()
     connect(Option2, &QRadioButton::clicked, this, &Form1::optionClicked);
     connect(Text1, &QLineEdit::textChanged, this, &Form1::folderTextChanged);
     connect(PushButton9, &QPushButton::clicked, this, &Form1::browseOutputFolder);
+    wireInputList();
     connect(PushButton7, &QPushButton::clicked, this, [this] {
         GuardedSteps steps(*m_environment.dialogs, this, SamplesLocation);
         steps.step(100, [this] { LoadSampleFiles(*ListView1, m_environment, this, m_appTitle); });
@@ -325,4 +327,25 @@ void Form1::showEvent(QShowEvent *event)
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+}
+
+InputListContext Form1::inputListContext()
+{
+    return InputListContext{*m_environment.dialogs, this, *ListView1, m_pointer,
+                            *m_environment.settings, m_appTitle};
+}
+
+void Form1::wireInputList()
+{
+    ListView1->setBusyCheck([this] { return m_pointer.isBusy(); });
+    ListView1->setDragPointerFile(m_environment.programFolder + QStringLiteral("/drag.ico"));
+    ListView1->setScanFailureReport([this](int line, const QString &description) {
+        ReportFolderScanFailure(*m_environment.dialogs, this, m_appTitle, line, description);
+    });
+    connect(PushButton1, &QPushButton::clicked, this,
+            [this] { AddFilesFromDialog(inputListContext()); });
+    connect(PushButton4, &QPushButton::clicked, this,
+            [this] { AddAllFilesInFolder(inputListContext()); });
+    connect(PushButton6, &QPushButton::clicked, this,
+            [this] { ClearInputList(inputListContext()); });
 }

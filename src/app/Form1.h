@@ -11,6 +11,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+struct InputListContext;
 struct OutputChoice;
 
 // The program's one window. It builds the controls, runs the start-up sequence and wires the
@@ -57,6 +58,8 @@ private:
     void optionClicked();
     void folderTextChanged(const QString &text);
     void browseOutputFolder();
+    void wireInputList();
+    InputListContext inputListContext();
 
     AppEnvironment m_environment;
     WindowPointer m_pointer;
