@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace
@@ -163,8 +164,8 @@ bool OutputFile::commit(std::optional<unsigned> unixMode, std::time_t mtime, QSt
         *error = ErrnoText(errno);
         return false;
     }
-    const struct timespec times[2] = {{mtime, 0}, {mtime, 0}};
-    ::futimens(m_fd, times); // a file system without times still gets the data
+    const struct timeval times[2] = {{mtime, 0}, {mtime, 0}};
+    ::futimes(m_fd, times); // a file system without times still gets the data
     const int fd = std::exchange(m_fd, -1);
     if (::close(fd) != 0) {
         *error = ErrnoText(errno);
