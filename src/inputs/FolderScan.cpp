@@ -171,29 +171,31 @@ bool FileCanBeOpened(const QString &path)
 
 int AttributeWord(const QString &path)
 {
-    const QByteArray name = encoded(path);
+    QString bare = path;
+    while (bare.size() > 1 && bare.endsWith(QLatin1Char('/')))
+        bare.chop(1); // a trailing "/" would make lstat look through a link
+    const QByteArray name = encoded(bare);
     struct stat info;
     if (path.isEmpty() || ::lstat(name.constData(), &info) != 0)
         return -1;
+    bool present = true;
     int word = 0;
     if (S_ISLNK(info.st_mode)) {
         word |= Attribute::ReparsePoint;
         struct stat target;
-        if (::stat(name.constData(), &target) == 0)
+        present = ::stat(name.constData(), &target) == 0;
+        if (present)
             info = target;
     }
     if (S_ISDIR(info.st_mode))
         word |= Attribute::Directory;
     else if (S_ISREG(info.st_mode))
         word |= Attribute::Archive;
-    QString bare = path;
-    while (bare.size() > 1 && bare.endsWith(QLatin1Char('/')))
-        bare.chop(1);
     const QString last = bare.mid(bare.lastIndexOf(QLatin1Char('/')) + 1);
     if (last.startsWith(QLatin1Char('.')) && last != QLatin1String(".") &&
         last != QLatin1String(".."))
         word |= Attribute::Hidden;
-    if (::access(name.constData(), W_OK) != 0)
+    if (present && ::access(name.constData(), W_OK) != 0)
         word |= Attribute::ReadOnly;
     return word;
 }

@@ -1,0 +1,440 @@
+#include "TreeFixture.h"
+#include "app/FilePaths.h"
+#include "inputs/FolderScan.h"
+#include "inputs/InputActions.h"
+#include "inputs/TreeScan.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The folder routines and the tree walk, without a window.
+class TestFolderScan : public QObject
+{
+    Q_OBJECT
+private slots:
+    void wildcardMatches_data();
+    void wildcardMatches();
+    void unsafeNames_data();
+    void unsafeNames();
+    void unsafeRawNames_data();
+    void unsafeRawNames();
+    void attributeWords_data();
+    void attributeWords();
+    void readOnlyFileHasAttributeOne();
+    void fileCanBeOpened_data();
+    void fileCanBeOpened();
+    void listFilesTakesMatchingFilesInListingOrder();
+    void listFilesOfEmptyOrMissingFolder();
+    void subFoldersBreadthFirst();
+    void subFoldersWithoutRecursion();
+    void subFoldersSkipLinksAndUnsafeNames();
+    void vanishedFoldersAreDroppedAndSiblingsGoOn();
+    void unreadableFoldersAreDropped();
+    void otherFailuresAreReportedAndTheFolderStays();
+    void cancelledScanLeavesTheListAlone();
+    void treeScanSkipsTildeAndDotFilesAndNormalises();
+    void dropExpansionKeepsDropOrder();
+    void fileDialogPaths_data();
+    void fileDialogPaths();
+
+private:
+    QTemporaryDir m_root;
+    QString root() const { return m_root.path(); }
+};
+
+void TestFolderScan::wildcardMatches_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("azw") << "*.azw?"
+                         << "book.azw" << true;
+    QTest::newRow("azw3") << "*.azw?"
+                          << "book.azw3" << true;
+    QTest::newRow("upper AZW4") << "*.azw?"
+                                << "BOOK.AZW4" << true;
+    QTest::newRow("spaces") << "*.azw?"
+                            << "My Book 2.azw3" << true;
+    QTest::newRow("epub") << "*.azw?"
+                          << "book.epub" << false;
+    QTest::newRow("two more") << "*.azw?"
+                              << "book.azw34" << false;
+    QTest::newRow("later extension") << "*.azw?"
+                                     << "book.azw3.bak" << false;
+    QTest::newRow("no dot") << "*.azw?"
+                            << "azw3" << false;
+    QTest::newRow("non-ASCII case") << "*.azw?" << QString::fromUtf8("Äpfel.AZW") << true;
+    QTest::newRow("all with dot") << "*.*"
+                                  << "a.b.c" << true;
+    QTest::newRow("all without dot") << "*.*"
+                                     << "README" << true;
+    QTest::newRow("all dot-file") << "*.*"
+                                  << ".hidden" << true;
+    QTest::newRow("dialog filter") << "*.azw*"
+                                   << "x.AZW3" << true;
+    QTest::newRow("exact") << "notes.txt"
+                           << "NOTES.TXT" << true;
+    QTest::newRow("exact differs") << "notes.txt"
+                                   << "notes.txt2" << false;
+}
+
+void TestFolderScan::wildcardMatches()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, name);
+    QFETCH(bool, matches);
+    QCOMPARE(WildcardMatches(pattern, name), matches);
+}
+
+void TestFolderScan::unsafeNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("unsafe");
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("plain") << "Plain Folder" << false;
+    QTest::newRow("accents") << QString::fromUtf8("Café Öl ünïcödé") << false;
+    QTest::newRow("emoji") << QString::fromUtf8("Books 😀") << false;
+    QTest::newRow("no-break space 160") << QString(QChar(160)) << false;
+    QTest::newRow("tab") << "a\tb" << true;
+    QTest::newRow("newline") << "a\nb" << true;
+    QTest::newRow("delete 127") << QString(QChar(127)) << true;
+    QTest::newRow("C1 133") << QString(QChar(133)) << true;
+    QTest::newRow("C1 159") << QString(QChar(159)) << true;
+    QTest::newRow("question mark") << "what?" << true;
+    QTest::newRow("replacement char") << QString(QChar(QChar::ReplacementCharacter)) << true;
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << true;
+}
+
+void TestFolderScan::unsafeNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, unsafe);
+    QCOMPARE(HasUnsafeChars(name), unsafe);
+}
+
+void TestFolderScan::unsafeRawNames_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("unsafe");
+    QTest::newRow("ascii") << QByteArray("books") << false;
+    QTest::newRow("utf-8") << QByteArray("caf\xc3\xa9") << false;
+    QTest::newRow("latin-1 byte") << QByteArray("caf\xe9") << true;
+    QTest::newRow("overlong slash") << QByteArray("a\xc0\xaf") << true;
+    QTest::newRow("cut short") << QByteArray("a\xe2\x82") << true;
+    QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << true;
+    QTest::newRow("C1 in utf-8") << QByteArray("\xc2\x85") << true;
+    QTest::newRow("control") << QByteArray("a\x01") << true;
+}
+
+void TestFolderScan::unsafeRawNames()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, unsafe);
+    QCOMPARE(HasUnsafeChars(name), unsafe);
+}
+
+void TestFolderScan::attributeWords_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("word");
+    QTest::newRow("folder") << "folder" << 16;
+    QTest::newRow("dot folder") << ".folder" << 18;
+    QTest::newRow("file") << "file" << 32;
+    QTest::newRow("dot-file") << ".file" << 34;
+    QTest::newRow("link to file") << "link-file" << 1056;
+    QTest::newRow("link to folder") << "link-folder" << 1040;
+    QTest::newRow("dangling link") << "link-gone" << 1024;
+    QTest::newRow("missing") << "missing" << -1;
+}
+
+void TestFolderScan::attributeWords()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, word);
+    const QString base = root() + "/attributes";
+    makeFolder(base + "/folder");
+    makeFolder(base + "/.folder");
+    writeFile(base + "/file");
+    writeFile(base + "/.file");
+    if (!QFileInfo::exists(base + "/link-file")) {
+        makeLink(base + "/file", base + "/link-file");
+        makeLink(base + "/folder", base + "/link-folder");
+        makeLink(base + "/nothing", base + "/link-gone");
+    }
+    QCOMPARE(AttributeWord(base + "/" + kind), word);
+    if (kind.contains("folder") && word > 0)
+        QCOMPARE(AttributeWord(base + "/" + kind + "/"), word);
+}
+
+void TestFolderScan::readOnlyFileHasAttributeOne()
+{
+    if (runningAsRoot())
+        QSKIP("every file is writable for root");
+    const QString path = writeFile(root() + "/readonly/.locked");
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0444) == 0);
+    QCOMPARE(AttributeWord(path), 35);
+}
+
+void TestFolderScan::fileCanBeOpened_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("file") << "book.azw3" << true;
+    QTest::newRow("unreadable mode still present") << "locked.azw3" << true;
+    QTest::newRow("folder") << "sub" << false;
+    QTest::newRow("missing") << "gone.azw3" << false;
+    QTest::newRow("link to file") << "link.azw3" << true;
+    QTest::newRow("dangling link") << "dangling.azw3" << false;
+    QTest::newRow("fifo") << "pipe.azw3" << false;
+    QTest::newRow("empty path") << "" << false;
+}
+
+void TestFolderScan::fileCanBeOpened()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, opens);
+    const QString base = root() + "/opens";
+    if (!QFileInfo::exists(base)) {
+        writeFile(base + "/book.azw3");
+        writeFile(base + "/locked.azw3");
+        ::chmod(QFile::encodeName(base + "/locked.azw3").constData(), 0);
+        makeFolder(base + "/sub");
+        makeLink(base + "/book.azw3", base + "/link.azw3");
+        makeLink(base + "/gone.azw3", base + "/dangling.azw3");
+        QVERIFY(::mkfifo(QFile::encodeName(base + "/pipe.azw3").constData(), 0644) == 0);
+    }
+    QCOMPARE(FileCanBeOpened(name.isEmpty() ? QString() : base + "/" + name), opens);
+}
+
+void TestFolderScan::listFilesTakesMatchingFilesInListingOrder()
+{
+    const QString base = root() + "/list";
+    for (const char *name : {"book.azw", "book.azw3", "BOOK.AZW4", "book.epub", "book.azw34",
+                             ".dot.azw3", "~$x.azw3", "with space.azw3"})
+        writeFile(base + "/" + name);
+    makeFolder(base + "/folder.azw3");
+    makeLink(base + "/book.azw", base + "/link.azw");
+    makeLink(base + "/nowhere", base + "/dangling.azw");
+    // A name that is not valid UTF-8 can't be handed on as text.
+    const QByteArray badName = QFile::encodeName(base) + "/bad\xff.azw3";
+    FILE *raw = std::fopen(badName.constData(), "w");
+    QVERIFY(raw != nullptr);
+    std::fclose(raw);
+
+    QStringList expected;
+    const QStringList wanted{"book.azw", "book.azw3", "BOOK.AZW4",      ".dot.azw3",
+                             "~$x.azw3", "link.azw",  "with space.azw3"};
+    for (const QString &name : listingOrder(base, false)) {
+        if (wanted.contains(name))
+            expected.append(name);
+    }
+    QCOMPARE(expected.size(), wanted.size());
+    QCOMPARE(ListFiles(base, "*.azw?"), expected);
+    QCOMPARE(ListFiles(base + "/", "*.azw?"), expected);
+
+    QStringList all = ListFiles(base, "*.*");
+    ::unlink(badName.constData()); // Qt could not remove it with the folder
+    all.sort();
+    QStringList allExpected = wanted + QStringList{"book.epub", "book.azw34"};
+    allExpected.sort();
+    QCOMPARE(all, allExpected);
+}
+
+void TestFolderScan::listFilesOfEmptyOrMissingFolder()
+{
+    const QString base = root() + "/nomatch";
+    writeFile(base + "/notes.txt");
+    makeFolder(base + "/book.azw3");
+    QCOMPARE(ListFiles(base, "*.azw?"), QStringList());
+    QCOMPARE(ListFiles(base + "/missing", "*.*"), QStringList());
+    QCOMPARE(ListFiles(base + "/notes.txt", "*.*"), QStringList());
+}
+
+void TestFolderScan::subFoldersBreadthFirst()
+{
+    const QString a = root() + "/bfs/A";
+    makeFolder(a + "/B/D/E");
+    makeFolder(a + "/C/F");
+    makeFolder(a + "/.hidden");
+    QStringList folders{a + "/"};
+    GetSubDirectories2016(folders, true);
+
+    QStringList expected{a + "/"};
+    QStringList level{a + "/"};
+    while (!level.isEmpty()) {
+        QStringList next;
+        for (const QString &folder : level) {
+            for (const QString &name : listingOrder(folder, true))
+                next.append(folder + name + "/");
+        }
+        expected += next;
+        level = next;
+    }
+    QCOMPARE(expected.size(), 7);
+    QCOMPARE(folders, expected);
+    QVERIFY(folders.indexOf(a + "/B/D/") > folders.indexOf(a + "/C/"));
+    QCOMPARE(folders.last(), a + "/B/D/E/");
+}
+
+void TestFolderScan::subFoldersWithoutRecursion()
+{
+    const QString a = root() + "/flat/A";
+    makeFolder(a + "/B/D");
+    makeFolder(a + "/C");
+    QStringList folders{a + "/"};
+    GetSubDirectories2016(folders, false);
+    QStringList expected{a + "/"};
+    for (const QString &name : listingOrder(a, true))
+        expected.append(a + "/" + name + "/");
+    QCOMPARE(folders, expected);
+    QCOMPARE(folders.size(), 3);
+}
+
+void TestFolderScan::subFoldersSkipLinksAndUnsafeNames()
+{
+    const QString a = root() + "/links/A";
+    makeFolder(a + "/B");
+    makeFolder(a + "/tab\there");
+    makeFolder(a + "/what?");
+    makeLink(a, a + "/B/loop"); // a loop back to the top
+    makeLink(a + "/B", a + "/shortcut");
+    QStringList folders{a + "/"};
+    GetSubDirectories2016(folders, true);
+    QCOMPARE(folders, QStringList({a + "/", a + "/B/"}));
+}
+
+void TestFolderScan::vanishedFoldersAreDroppedAndSiblingsGoOn()
+{
+    const QString base = root() + "/vanished";
+    makeFolder(base + "/A/A1");
+    makeFolder(base + "/C/C1");
+    writeFile(base + "/file");
+    QStringList reports;
+    QStringList folders{base + "/A/", base + "/missing/", base + "/file/", base + "/C/"};
+    GetSubDirectories2016(folders, true, [&](int line, const QString &text) {
+        reports << QString::number(line) + text;
+    });
+    QCOMPARE(folders, QStringList({base + "/A/", base + "/C/", base + "/A/A1/", base + "/C/C1/"}));
+    QCOMPARE(reports, QStringList());
+}
+
+void TestFolderScan::unreadableFoldersAreDropped()
+{
+    if (runningAsRoot())
+        QSKIP("root reads every folder; the vanished-folder case covers dropping");
+    const QString base = root() + "/locked";
+    makeFolder(base + "/A/inside");
+    makeFolder(base + "/B/B1");
+    makeFolder(base + "/C/inside");
+    for (const char *name : {"/A", "/C"})
+        QVERIFY(::chmod(QFile::encodeName(base + name).constData(), 0) == 0);
+    QStringList reports;
+    QStringList folders{base + "/"};
+    GetSubDirectories2016(folders, true, [&](int line, const QString &text) {
+        reports << QString::number(line) + text;
+    });
+    for (const char *name : {"/A", "/C"})
+        ::chmod(QFile::encodeName(base + name).constData(), 0755);
+    QCOMPARE(folders, QStringList({base + "/", base + "/B/", base + "/B/B1/"}));
+    QCOMPARE(reports, QStringList());
+}
+
+void TestFolderScan::otherFailuresAreReportedAndTheFolderStays()
+{
+    const QString base = root() + "/toolong";
+    makeFolder(base + "/next");
+    const QString tooLong = base + "/" + QString(300, QLatin1Char('n')) + "/";
+    QList<int> lines;
+    QStringList texts;
+    QStringList folders{tooLong, base + "/"};
+    GetSubDirectories2016(folders, true, [&](int line, const QString &text) {
+        lines << line;
+        texts << text;
+    });
+    QCOMPARE(folders, QStringList({tooLong, base + "/", base + "/next/"}));
+    QCOMPARE(lines, QList<int>{102});
+    QVERIFY2(texts.first().contains(tooLong.chopped(1)), qPrintable(texts.first()));
+    QVERIFY(texts.first().contains(QString::fromLocal8Bit(std::strerror(ENAMETOOLONG))));
+}
+
+void TestFolderScan::cancelledScanLeavesTheListAlone()
+{
+    const QString a = root() + "/cancel/A";
+    makeFolder(a + "/B");
+    const std::atomic<bool> cancelled{true};
+    QStringList folders{a + "/"};
+    GetSubDirectories2016(folders, true, {}, &cancelled);
+    QCOMPARE(folders, QStringList{a + "/"});
+    QStringList found;
+    ScanFolderTree(
+        a, "*.*", [&](const QString &path) { found << path; }, {}, &cancelled);
+    QCOMPARE(found, QStringList());
+}
+
+void TestFolderScan::treeScanSkipsTildeAndDotFilesAndNormalises()
+{
+    const QString a = root() + "/tree/A";
+    for (const char *name : {"/a.azw3", "/~$b.azw3", "/.c.azw3", "/notes.txt", "/B/d.AZW",
+                             "/C/e.azw4", "/B/D/f.azw", "/.dotdir/g.azw3", "/C/h.epub"})
+        writeFile(a + name);
+    makeLink(a, a + "/B/loop");
+
+    QStringList found;
+    ScanFolderTree(root() + "//tree//A//", "*.azw?", [&](const QString &path) { found << path; });
+    QStringList level1;
+    for (const QString &name : listingOrder(a, true)) {
+        const QString file = name == "B"   ? a + "/B/d.AZW"
+                             : name == "C" ? a + "/C/e.azw4"
+                                           : a + "/.dotdir/g.azw3";
+        level1.append(file);
+    }
+    QCOMPARE(found, QStringList{a + "/a.azw3"} + level1 + QStringList{a + "/B/D/f.azw"});
+
+    QStringList all;
+    ScanFolderTree(a, "*.*", [&](const QString &path) { all << path; });
+    QVERIFY(all.contains(a + "/notes.txt"));
+    QVERIFY(all.contains(a + "/C/h.epub"));
+    QVERIFY(!all.contains(a + "/~$b.azw3"));
+    QVERIFY(!all.contains(a + "/.c.azw3"));
+    QCOMPARE(all.size(), 7);
+}
+
+void TestFolderScan::dropExpansionKeepsDropOrder()
+{
+    const QString base = root() + "/drop";
+    const QString first = writeFile(base + "/one.txt");
+    for (const char *name :
+         {"/A/~$book.azw3", "/A/.hidden.azw3", "/A/notes.txt", "/B/x.azw3", "/.H/inside.azw3"})
+        writeFile(base + name);
+    QStringList found;
+    ExpandDroppedPaths({base + "/B", first, base + "/A/", base + "/.H", base + "/gone.azw3"},
+                       [&](const QString &path) { found << path; });
+    QCOMPARE(found, QStringList({base + "/B/x.azw3", first, base + "/A/notes.txt", base + "/.H",
+                                 base + "/gone.azw3"}));
+}
+
+void TestFolderScan::fileDialogPaths_data()
+{
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<QStringList>("appended");
+    QTest::newRow("cancel") << QStringList() << QStringList();
+    QTest::newRow("one kept as chosen")
+        << QStringList{"/books//a.azw3"} << QStringList{"/books//a.azw3"};
+    QTest::newRow("several normalised in order") << QStringList{"//c.azw3", "/x//a.azw3", "/b.azw"}
+                                                 << QStringList{"/c.azw3", "/x/a.azw3", "/b.azw"};
+    QTest::newRow("duplicates kept")
+        << QStringList{"/a.azw3", "/a.azw3"} << QStringList{"/a.azw3", "/a.azw3"};
+}
+
+void TestFolderScan::fileDialogPaths()
+{
+    QFETCH(QStringList, chosen);
+    QFETCH(QStringList, appended);
+    QCOMPARE(PathsFromFileDialog(chosen), appended);
+}
+
+QTEST_GUILESS_MAIN(TestFolderScan)
+#include "test_folder_scan.moc"
