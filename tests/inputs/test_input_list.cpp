@@ -1,0 +1,550 @@
+#include "TreeFixture.h"
+#include "app/Form1.h"
+#include "app/GuardedSteps.h"
+#include "inputs/InputActions.h"
+#include "inputs/InputList.h"
+
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QImage>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QThreadPool>
+#include <QUrl>
+#include <QtTest>
+
+#include <memory>
+
+// The input list driven through the real window: keys, mouse gestures, drops and the buttons.
+class TestInputList : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void removeSelectedEntry_data();
+    void removeSelectedEntry();
+    void deleteRemovesOnlyTheSelectedDuplicate();
+    void clearList_data();
+    void clearList();
+    void reorderByDragging_data();
+    void reorderByDragging();
+    void pressOnEmptySpaceDragsTheLastClickedEntry();
+    void draggedEntryRemovedMeanwhileCausesNoSwap();
+    void dragPointerFromTheProgramFolder();
+    void dragNearAnEdgeScrolls_data();
+    void dragNearAnEdgeScrolls();
+    void dragOverNeedsFiles_data();
+    void dragOverNeedsFiles();
+    void dropAppendsFilesAndExpandsFolders();
+    void addFilesThroughTheDialog_data();
+    void addFilesThroughTheDialog();
+    void addFolderCancelledChangesNothing();
+    void addFolderScansTheTreeWhileBusy();
+    void addFolderSkipsUnreadableFolders();
+    void addFolderReportsOtherFailuresWithTheAppTitle();
+    void closingTheWindowDuringAScan();
+
+private:
+    QStringList fill(const QStringList &paths);
+    QPoint rowCentre(int row) const;
+    QWidget *viewport() const { return m_form->ListView1->viewport(); }
+    void waitForScans() const;
+    bool dropFiles(const QList<QUrl> &urls);
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<Form1> m_form;
+};
+
+void TestInputList::init()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    m_form = std::make_unique<Form1>(m_env->environment());
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_form->ListView1->clear();
+    m_env->dialogs.messages.clear();
+}
+
+void TestInputList::cleanup()
+{
+    m_form.reset();
+    waitForScans();
+    m_env.reset();
+}
+
+void TestInputList::waitForScans() const
+{
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+}
+
+QStringList TestInputList::fill(const QStringList &paths)
+{
+    m_form->ListView1->clear();
+    for (const QString &path : paths)
+        m_form->ListView1->Append(path);
+    return paths;
+}
+
+// A drag from another program: it enters, moves over the list and drops there.
+bool TestInputList::dropFiles(const QList<QUrl> &urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint where = viewport()->rect().center();
+    QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(viewport(), &enter);
+    QDragMoveEvent move(where, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(viewport(), &move);
+    QDropEvent drop(where, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(viewport(), &drop);
+    return enter.isAccepted() && move.isAccepted() && drop.isAccepted();
+}
+
+QPoint TestInputList::rowCentre(int row) const
+{
+    return m_form->ListView1->visualItemRect(m_form->ListView1->topLevelItem(row)).center();
+}
+
+void TestInputList::removeSelectedEntry_data()
+{
+    QTest::addColumn<bool>("doubleClick");
+    QTest::addColumn<bool>("busy");
+    QTest::addColumn<int>("selectedRow"); // -1: nothing selected
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("left");
+    const QStringList three{"/b/1.azw3", "/b/2.azw3", "/b/3.azw3"};
+    for (const bool doubleClick : {false, true}) {
+        const QByteArray how = doubleClick ? "double-click" : "Delete";
+        QTest::newRow(how + " removes the selected entry")
+            << doubleClick << false << 1 << three << QStringList{"/b/1.azw3", "/b/3.azw3"};
+        QTest::newRow(how + " while busy") << doubleClick << true << 1 << three << three;
+        QTest::newRow(how + " on an empty list")
+            << doubleClick << false << -1 << QStringList() << QStringList();
+        if (!doubleClick)
+            QTest::newRow(how + " with no selection")
+                << doubleClick << false << -1 << three << three;
+    }
+}
+
+void TestInputList::removeSelectedEntry()
+{
+    QFETCH(bool, doubleClick);
+    QFETCH(bool, busy);
+    QFETCH(int, selectedRow);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, left);
+    InputList *list = m_form->ListView1;
+    fill(entries);
+    list->clearSelection();
+    if (busy)
+        m_form->pointer().showBusy();
+    const QPoint where = selectedRow >= 0 ? rowCentre(selectedRow) : QPoint(20, 140);
+    if (doubleClick) {
+        // A real double-click: the first click selects, the second removes.
+        QTest::mouseClick(viewport(), Qt::LeftButton, {}, where);
+        QTest::mouseDClick(viewport(), Qt::LeftButton, {}, where);
+        QTest::mouseRelease(viewport(), Qt::LeftButton, {}, where);
+    } else {
+        if (selectedRow >= 0)
+            list->setCurrentItem(list->topLevelItem(selectedRow));
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Delete);
+    }
+    QCOMPARE(list->paths(), left);
+    QCOMPARE(m_env->dialogs.messages.size(), 0);
+}
+
+void TestInputList::deleteRemovesOnlyTheSelectedDuplicate()
+{
+    InputList *list = m_form->ListView1;
+    fill({"/b/same.azw3", "/b/other.azw3", "/b/same.azw3"});
+    list->setCurrentItem(list->topLevelItem(2));
+    QTest::keyClick(list, Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(list->paths(), QStringList({"/b/same.azw3", "/b/other.azw3"}));
+    QVERIFY(!list->Contains("/B/SAME.AZW3"));
+    // Other keys leave the list alone.
+    list->setCurrentItem(list->topLevelItem(0));
+    QTest::keyClick(list, Qt::Key_Backspace);
+    QCOMPARE(list->Count(), 2);
+}
+
+void TestInputList::clearList_data()
+{
+    QTest::addColumn<bool>("busy");
+    QTest::addColumn<int>("left");
+    QTest::newRow("idle") << false << 0;
+    QTest::newRow("busy") << true << 3;
+}
+
+void TestInputList::clearList()
+{
+    QFETCH(bool, busy);
+    QFETCH(int, left);
+    fill({"/b/1.azw3", "/b/2.azw3", "/b/3.azw3"});
+    if (busy)
+        m_form->pointer().showBusy();
+    QTest::mouseClick(m_form->PushButton6, Qt::LeftButton);
+    QCOMPARE(m_form->ListView1->Count(), left);
+    QCOMPARE(m_env->dialogs.messages.size(), 0);
+    QCOMPARE(m_form->pointer().isBusy(), busy);
+}
+
+void TestInputList::reorderByDragging_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QList<int>>("rowsVisited"); // press on the first, move over the others
+    QTest::addColumn<QStringList>("order");
+    const QStringList five{"1", "2", "3", "4", "5"};
+    QTest::newRow("slow from 2 to 5")
+        << five << QList<int>{1, 2, 3, 4} << QStringList{"1", "3", "4", "5", "2"};
+    QTest::newRow("jump from 2 to 5")
+        << five << QList<int>{1, 4} << QStringList{"1", "5", "3", "4", "2"};
+    QTest::newRow("slow back up from 4 to 1")
+        << five << QList<int>{3, 2, 1, 0} << QStringList{"4", "1", "2", "3", "5"};
+    QTest::newRow("same path never swaps")
+        << QStringList{"a", "x", "b", "x", "c"} << QList<int>{1, 3}
+        << QStringList{"a", "x", "b", "x", "c"};
+    QTest::newRow("same path then on") << QStringList{"a", "x", "x", "b"} << QList<int>{1, 2, 3}
+                                       << QStringList{"a", "b", "x", "x"};
+}
+
+void TestInputList::reorderByDragging()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QList<int>, rowsVisited);
+    QFETCH(QStringList, order);
+    InputList *list = m_form->ListView1;
+    fill(entries);
+    QTest::mousePress(viewport(), Qt::LeftButton, {}, rowCentre(rowsVisited.first()));
+    QVERIFY(list->buttonHeld());
+    for (const int row : rowsVisited.mid(1))
+        QTest::mouseMove(viewport(), rowCentre(row));
+    QTest::mouseRelease(viewport(), Qt::LeftButton, {}, rowCentre(rowsVisited.last()));
+    QVERIFY(!list->buttonHeld());
+    QCOMPARE(list->paths(), order);
+    // The moved entry is the selected one afterwards.
+    if (order != entries) {
+        QCOMPARE(list->selectedItems().size(), 1);
+        QCOMPARE(list->selectedItems().first()->text(0), entries.at(rowsVisited.first()));
+    }
+    // Moves after the release change nothing.
+    QTest::mouseMove(viewport(), rowCentre(0));
+    QCOMPARE(list->paths(), order);
+}
+
+void TestInputList::pressOnEmptySpaceDragsTheLastClickedEntry()
+{
+    InputList *list = m_form->ListView1;
+    fill({"1", "2", "3"});
+    QTest::mouseClick(viewport(), Qt::LeftButton, {}, rowCentre(0));
+    const QPoint empty(rowCentre(2).x(), list->visualItemRect(list->topLevelItem(2)).bottom() + 30);
+    QVERIFY(list->itemAt(empty) == nullptr);
+    QTest::mousePress(viewport(), Qt::LeftButton, {}, empty);
+    QTest::mouseMove(viewport(), rowCentre(2));
+    QTest::mouseRelease(viewport(), Qt::LeftButton, {}, rowCentre(2));
+    QCOMPARE(list->paths(), QStringList({"3", "2", "1"}));
+}
+
+void TestInputList::draggedEntryRemovedMeanwhileCausesNoSwap()
+{
+    InputList *list = m_form->ListView1;
+    fill({"1", "2", "3", "4"});
+    QTest::mousePress(viewport(), Qt::LeftButton, {}, rowCentre(1));
+    QVERIFY(list->draggedItem() != nullptr);
+    delete list->takeTopLevelItem(1); // removed while the button is still down
+    QVERIFY(list->draggedItem() == nullptr);
+    QTest::mouseMove(viewport(), rowCentre(2));
+    QTest::mouseMove(viewport(), rowCentre(0));
+    QTest::mouseRelease(viewport(), Qt::LeftButton, {}, rowCentre(0));
+    QCOMPARE(list->paths(), QStringList({"1", "3", "4"}));
+
+    // The same after "Clear List" in the middle of a gesture.
+    fill({"1", "2"});
+    QTest::mousePress(viewport(), Qt::LeftButton, {}, rowCentre(0));
+    QTest::mouseClick(m_form->PushButton6, Qt::LeftButton);
+    fill({"5", "6"});
+    QTest::mouseMove(viewport(), rowCentre(1));
+    QTest::mouseRelease(viewport(), Qt::LeftButton, {}, rowCentre(1));
+    QCOMPARE(list->paths(), QStringList({"5", "6"}));
+}
+
+void TestInputList::dragPointerFromTheProgramFolder()
+{
+    InputList *list = m_form->ListView1;
+    fill({"1", "2"});
+    // Without drag.ico the gesture works with the ordinary pointer.
+    QTest::mousePress(viewport(), Qt::LeftButton, {}, rowCentre(0));
+    QVERIFY(!viewport()->testAttribute(Qt::WA_SetCursor));
+    QTest::mouseMove(viewport(), rowCentre(1));
+    QTest::mouseRelease(viewport(), Qt::LeftButton, {}, rowCentre(1));
+    QCOMPARE(list->paths(), QStringList({"2", "1"}));
+
+    QImage picture(32, 32, QImage::Format_ARGB32);
+    picture.fill(Qt::blue);
+    QVERIFY(picture.save(m_env->programFolder() + "/drag.ico", "ICO"));
+    QTest::mousePress(viewport(), Qt::LeftButton, {}, rowCentre(0));
+    QVERIFY(viewport()->testAttribute(Qt::WA_SetCursor));
+    QCOMPARE(viewport()->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(viewport()->cursor().pixmap().size(), QSize(32, 32));
+    QTest::mouseRelease(viewport(), Qt::LeftButton, {}, rowCentre(0));
+    QVERIFY(!viewport()->testAttribute(Qt::WA_SetCursor));
+
+    // An unreadable picture leaves the ordinary pointer and the gesture working.
+    writeFile(m_env->programFolder() + "/drag.ico", "not a picture");
+    QTest::mousePress(viewport(), Qt::LeftButton, {}, rowCentre(0));
+    QVERIFY(!viewport()->testAttribute(Qt::WA_SetCursor));
+    QTest::mouseMove(viewport(), rowCentre(1));
+    QTest::mouseRelease(viewport(), Qt::LeftButton, {}, rowCentre(1));
+    QCOMPARE(list->paths(), QStringList({"1", "2"}));
+}
+
+void TestInputList::dragNearAnEdgeScrolls_data()
+{
+    QTest::addColumn<QString>("edge");
+    QTest::newRow("bottom") << "bottom";
+    QTest::newRow("top") << "top";
+    QTest::newRow("middle") << "middle";
+}
+
+void TestInputList::dragNearAnEdgeScrolls()
+{
+    QFETCH(QString, edge);
+    InputList *list = m_form->ListView1;
+    QStringList entries;
+    for (int i = 1; i <= 40; ++i)
+        entries << QString::number(i);
+    fill(entries);
+    QScrollBar *bar = list->verticalScrollBar();
+    if (edge == "top")
+        list->scrollToBottom();
+    const int before = bar->value();
+    const int height = viewport()->height();
+    const int rowHeight = list->visualItemRect(list->topLevelItem(0)).height();
+    // The target row lies within one row of the chosen edge; the press starts a row away.
+    const int targetY = edge == "bottom" ? height - rowHeight / 3
+                        : edge == "top"  ? rowHeight / 3
+                                         : height / 2;
+    QTreeWidgetItem *target = list->itemAt(QPoint(10, targetY));
+    QVERIFY(target != nullptr);
+    const int targetRow = list->indexOfTopLevelItem(target);
+    const int startRow = edge == "top" ? targetRow + 1 : targetRow - 1;
+    QTest::mousePress(viewport(), Qt::LeftButton, {}, rowCentre(startRow));
+    QTest::mouseMove(viewport(), QPoint(10, targetY));
+    QTest::mouseRelease(viewport(), Qt::LeftButton, {}, QPoint(10, targetY));
+    QCOMPARE(list->Text(targetRow + 1), entries.at(startRow)); // the swap happened
+    if (edge == "bottom")
+        QVERIFY(bar->value() > before);
+    else if (edge == "top")
+        QVERIFY(bar->value() < before);
+    else
+        QCOMPARE(bar->value(), before);
+}
+
+void TestInputList::dragOverNeedsFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("text") << "text" << false;
+    QTest::newRow("web address") << "web" << false;
+    QTest::newRow("files") << "files" << true;
+}
+
+void TestInputList::dragOverNeedsFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, accepted);
+    QMimeData data;
+    if (kind == "text")
+        data.setText("/home/user/book.azw3");
+    else if (kind == "web")
+        data.setUrls({QUrl("https://example.org/book.azw3")});
+    else
+        data.setUrls({QUrl::fromLocalFile("/home/user/book.azw3")});
+    const QPoint where = viewport()->rect().center();
+    QDragEnterEvent enter(where, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(viewport(), &enter);
+    QCOMPARE(enter.isAccepted(), accepted);
+    QDragMoveEvent move(where, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(viewport(), &move);
+    QCOMPARE(move.isAccepted(), accepted);
+    QDropEvent drop(where, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(viewport(), &drop);
+    QCOMPARE(drop.isAccepted(), accepted);
+    if (accepted)
+        QCOMPARE(drop.dropAction(), Qt::CopyAction); // never invites the source to delete
+    QTRY_COMPARE(m_form->ListView1->Count(), accepted ? 1 : 0);
+}
+
+void TestInputList::dropAppendsFilesAndExpandsFolders()
+{
+    const QString base = m_env->workFolder() + "/drop";
+    const QString loose = writeFile(base + "/loose.azw3");
+    for (const char *name : {"/A/~$book.azw3", "/A/.hidden.azw3", "/A/notes.txt", "/A/B/b.epub",
+                             "/A/C/c.azw3", "/A/B/D/d.txt", "/Second/s.azw", "/.Hidden/h.azw3"})
+        writeFile(base + name);
+    makeLink(base + "/A", base + "/A/B/loop");
+
+    // Folder A: its own files, then its sub-folders' in listing order, then the next level.
+    QStringList folderA{base + "/A/notes.txt"};
+    for (const QString &name : listingOrder(base + "/A", true))
+        folderA << (name == "B" ? base + "/A/B/b.epub" : base + "/A/C/c.azw3");
+    folderA << base + "/A/B/D/d.txt";
+
+    fill({"/already/there.azw3"});
+    QSignalSpy expanded(m_form->ListView1, &InputList::dropExpanded);
+    QVERIFY(
+        dropFiles({QUrl::fromLocalFile(loose), QUrl::fromLocalFile(base + "/A"),
+                   QUrl::fromLocalFile(base + "/.Hidden"), QUrl::fromLocalFile(base + "/Second")}));
+    QVERIFY(expanded.wait());
+    const QStringList expected = QStringList{"/already/there.azw3", loose} + folderA +
+                                 QStringList{base + "/.Hidden", base + "/Second/s.azw"};
+    QCOMPARE(m_form->ListView1->paths(), expected);
+    QCOMPARE(m_env->dialogs.messages.size(), 0);
+    QVERIFY(!m_form->pointer().isBusy()); // a drop shows no busy pointer
+}
+
+void TestInputList::addFilesThroughTheDialog_data()
+{
+    QTest::addColumn<QList<QStringList>>("answers"); // one per click
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("cancel") << QList<QStringList>{{}} << QStringList();
+    QTest::newRow("one file as chosen")
+        << QList<QStringList>{{"/books//a.azw3"}} << QStringList{"/books//a.azw3"};
+    QTest::newRow("several normalised in the dialog's order")
+        << QList<QStringList>{{"//c.azw3", "/x//a.azw3", "/b.azw"}}
+        << QStringList{"/c.azw3", "/x/a.azw3", "/b.azw"};
+    QTest::newRow("same files twice")
+        << QList<QStringList>{{"/a.azw3", "/b.azw3"}, {"/a.azw3", "/b.azw3"}}
+        << QStringList{"/a.azw3", "/b.azw3", "/a.azw3", "/b.azw3"};
+}
+
+void TestInputList::addFilesThroughTheDialog()
+{
+    QFETCH(QList<QStringList>, answers);
+    QFETCH(QStringList, listed);
+    for (const QStringList &answer : answers) {
+        m_env->dialogs.fileAnswers.enqueue(answer);
+        QTest::mouseClick(m_form->PushButton1, Qt::LeftButton);
+    }
+    QCOMPARE(m_form->ListView1->paths(), listed);
+    QCOMPARE(m_env->dialogs.fileDialogTitles.size(), answers.size());
+    QCOMPARE(m_env->dialogs.fileDialogTitles.first(),
+             QString("Add File(s) - Hold Ctrl to select multiple files"));
+    QCOMPARE(m_env->dialogs.fileDialogFilters.first(), QString("AZW (*.azw*)"));
+    QCOMPARE(m_env->dialogs.messages.size(), 0);
+}
+
+void TestInputList::addFolderCancelledChangesNothing()
+{
+    m_env->settings().write("LastFolder", "/remembered/books");
+    QTest::mouseClick(m_form->PushButton4, Qt::LeftButton);
+    QCOMPARE(m_env->dialogs.folderStarts, QStringList{"/remembered/books"});
+    QCOMPARE(m_env->settings().read("LastFolder", QString()), QString("/remembered/books"));
+    QVERIFY(!m_form->pointer().isBusy());
+    QCOMPARE(m_form->ListView1->Count(), 0);
+    QCOMPARE(m_env->dialogs.messages.size(), 0);
+}
+
+void TestInputList::addFolderScansTheTreeWhileBusy()
+{
+    const QString top = m_env->workFolder() + "/Books";
+    for (const char *name : {"/book.azw", "/book.azw3", "/BOOK.AZW4", "/book.epub", "/~$x.azw3",
+                             "/.dot.azw3", "/My Shelf/in shelf.azw3", "/My Shelf/Deeper/deep.azw",
+                             "/Other/other.AZW3", "/.hiddenfolder/seen.azw3"})
+        writeFile(top + name);
+    makeLink(top, top + "/My Shelf/loop");   // a loop
+    makeLink(top + "/Other", top + "/Link"); // a linked folder is not entered
+    QStringList expected;
+    for (const QString &name : listingOrder(top, false)) {
+        if (QStringList{"book.azw", "book.azw3", "BOOK.AZW4"}.contains(name))
+            expected << top + "/" + name;
+    }
+    QCOMPARE(expected.size(), 3);
+    for (const QString &name : listingOrder(top, true)) {
+        expected << (name == "My Shelf" ? top + "/My Shelf/in shelf.azw3"
+                     : name == "Other"  ? top + "/Other/other.AZW3"
+                                        : top + "/.hiddenfolder/seen.azw3");
+    }
+    expected << top + "/My Shelf/Deeper/deep.azw";
+
+    m_env->settings().write("LastFolder", "/before");
+    fill({"/first.azw3"});
+    m_env->dialogs.folderAnswers.enqueue(top);
+    QTest::mouseClick(m_form->PushButton4, Qt::LeftButton);
+    QCOMPARE(m_env->dialogs.folderStarts, QStringList{"/before"});
+    QCOMPARE(m_env->settings().read("LastFolder", QString()), top);
+    // The scan runs on; until it ends the window is busy and list edits are refused.
+    QVERIFY(m_form->pointer().isBusy());
+    QCOMPARE(m_form->cursor().shape(), Qt::WaitCursor);
+    m_form->ListView1->setCurrentItem(m_form->ListView1->topLevelItem(0));
+    QTest::keyClick(m_form->ListView1, Qt::Key_Delete);
+    QTest::mouseClick(m_form->PushButton6, Qt::LeftButton);
+    QCOMPARE(m_form->ListView1->paths().first(), QString("/first.azw3"));
+
+    QTRY_VERIFY(!m_form->pointer().isBusy());
+    QCOMPARE(m_form->ListView1->paths(), QStringList{"/first.azw3"} + expected);
+    QCOMPARE(m_env->dialogs.messages.size(), 0);
+}
+
+void TestInputList::addFolderSkipsUnreadableFolders()
+{
+    if (runningAsRoot())
+        QSKIP("root reads every folder; the vanished-folder case is covered without a window");
+    const QString top = m_env->workFolder() + "/Locked";
+    for (const char *name : {"/A/a.azw3", "/B/b.azw3", "/C/c.azw3", "/B/B1/b1.azw3"})
+        writeFile(top + name);
+    for (const char *name : {"/A", "/C"})
+        QVERIFY(::chmod(QFile::encodeName(top + name).constData(), 0) == 0);
+    m_env->dialogs.folderAnswers.enqueue(top);
+    QTest::mouseClick(m_form->PushButton4, Qt::LeftButton);
+    QTRY_VERIFY(!m_form->pointer().isBusy());
+    for (const char *name : {"/A", "/C"})
+        ::chmod(QFile::encodeName(top + name).constData(), 0755);
+    QCOMPARE(m_form->ListView1->paths(), QStringList({top + "/B/b.azw3", top + "/B/B1/b1.azw3"}));
+    QCOMPARE(m_env->dialogs.messages.size(), 0);
+}
+
+void TestInputList::addFolderReportsOtherFailuresWithTheAppTitle()
+{
+    // A folder name longer than the file system allows cannot be opened for a reason other than
+    // permissions or absence: that is reported, and the scan still ends normally.
+    const QString chosen = m_env->workFolder() + "/" + QString(300, QLatin1Char('x'));
+    m_env->dialogs.folderAnswers.enqueue(chosen);
+    QTest::mouseClick(m_form->PushButton4, Qt::LeftButton);
+    QTRY_VERIFY(!m_form->pointer().isBusy());
+    QCOMPARE(m_env->dialogs.messages.size(), 1);
+    const ScriptedDialogs::Message box = m_env->dialogs.messages.first();
+    QCOMPARE(box.title, m_form->appTitle());
+    QVERIFY(!box.title.isEmpty());
+    QCOMPARE(box.icon, Dialogs::Icon::Warning);
+    QVERIFY2(box.text.contains(
+                 "\r\nin CorvinTitle2021/08/31.AddFolder.GetSubDirectories2016 at line 102\r\r"),
+             qPrintable(box.text));
+    QCOMPARE(m_form->ListView1->Count(), 0);
+}
+
+void TestInputList::closingTheWindowDuringAScan()
+{
+    const QString top = m_env->workFolder() + "/Big";
+    for (int folder = 0; folder < 200; ++folder) {
+        for (int file = 0; file < 10; ++file)
+            writeFile(QString("%1/f%2/sub/book %3.azw3").arg(top).arg(folder).arg(file));
+    }
+    m_env->dialogs.folderAnswers.enqueue(top);
+    QTest::mouseClick(m_form->PushButton4, Qt::LeftButton);
+    QVERIFY(m_form->pointer().isBusy());
+    QVERIFY(dropFiles({QUrl::fromLocalFile(top)}));
+    m_form->close();
+    m_form.reset(); // both walks are still running or have results queued
+    waitForScans();
+    QTest::qWait(50); // whatever was queued for the window arrives now and is dropped
+    QCOMPARE(m_env->dialogs.messages.size(), 0);
+}
+
+QTEST_MAIN(TestInputList)
+#include "test_input_list.moc"
