@@ -1,0 +1,65 @@
+#include "convert/ConverterDeployment.h"
+
+#include "app/RuntimeError.h"
+#include "unzip/cUnzip.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <memory>
+
+// Registers the resource; called at global scope, as Q_INIT_RESOURCE requires.
+static void initEngineResource()
+{
+    Q_INIT_RESOURCE(quiremill_engine);
+}
+
+WorkingFolder MakeWorkingFolder(const QString &tempValue)
+{
+    QByteArray pattern = QFile::encodeName(tempValue + QStringLiteral("/quiremill-XXXXXX"));
+    // mkdtemp makes the folder with owner-only permissions under a name no one could guess.
+    if (!::mkdtemp(pattern.data())) {
+        const int error = errno;
+        throw RuntimeError(error == EACCES || error == EPERM ? RuntimeError::PermissionDenied
+                                                             : RuntimeError::PathNotFound,
+                           QStringLiteral("Cannot make a working folder in %1: %2")
+                               .arg(tempValue, QString::fromLocal8Bit(std::strerror(error))));
+    }
+    return WorkingFolder{QFile::decodeName(pattern)};
+}
+
+QByteArray LoadEngineArchive()
+{
+    initEngineResource();
+    QFile resource(QStringLiteral(":/CUSTOM/101"));
+    if (!resource.open(QIODevice::ReadOnly))
+        throw RuntimeError(326, QStringLiteral("Resource with identifier '101' not found"));
+    return resource.readAll();
+}
+
+UnpackOutcome UnpackEngine(const QString &archivePath, const QString &engineFolder)
+{
+    UnpackOutcome outcome;
+    int step = 130;
+    try {
+        auto unzip = std::make_unique<cUnzip>();
+        step = 132;
+        unzip->setZipFile(archivePath);
+        step = 134;
+        unzip->setUseFolderNames(true);
+        step = 136;
+        unzip->setUnzipFolder(engineFolder);
+        step = 138;
+        outcome.unpacked = unzip->Unzip();
+    } catch (const RuntimeError &error) {
+        outcome.failedStep = step;
+        outcome.failure = error.description();
+    } catch (const std::exception &error) {
+        outcome.failedStep = step;
+        outcome.failure = QString::fromLocal8Bit(error.what());
+    }
+    return outcome;
+}

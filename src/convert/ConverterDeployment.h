@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Where one run keeps the converter: a private folder made afresh under the temporary folder,
+// holding the archive "calibre.zip" while it is unpacked and the EngineFolder "calibre" with the
+// converter and its log.
+// Without a root (it could not be made) every path is empty, so nothing is ever written to or
+// run from the file system's root.
+struct WorkingFolder {
+    QString root;
+
+    QString archivePath() const { return inside(QStringLiteral("/calibre.zip")); }
+    QString engineFolder() const { return inside(QStringLiteral("/calibre")); }
+    QString converterPath() const { return inside(QStringLiteral("/calibre/ebook-convert")); }
+    QString logPath() const { return inside(QStringLiteral("/calibre/debug.txt")); }
+
+private:
+    QString inside(const QString &name) const { return root.isEmpty() ? QString() : root + name; }
+};
+
+// Makes a new folder only the user may enter, below `tempValue`. Nothing planted in a shared
+// temporary folder can stand in for it. Throws RuntimeError when the folder cannot be made.
+WorkingFolder MakeWorkingFolder(const QString &tempValue);
+
+// The converter tool set compiled into the program (the resource :/CUSTOM/101, a ZIP archive).
+// Throws RuntimeError when the program was built without it.
+QByteArray LoadEngineArchive();
+
+// How unpacking went; failedStep names the statement that failed, 0 when none did.
+struct UnpackOutcome {
+    bool unpacked = false;
+    int failedStep = 0;
+    QString failure;
+};
+
+// Unpacks the archive into the engine folder with its folders kept: the statements 130 to 138 of
+// the run. Touches no widget, so it may run on a worker thread.
+UnpackOutcome UnpackEngine(const QString &archivePath, const QString &engineFolder);

@@ -1,0 +1,143 @@
+#include "convert/ConverterLog.h"
+
+#include "app/RuntimeError.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+namespace
+{
+
+unsigned char byteAt(const QByteArray &head, int index)
+{
+    return index < head.size() ? static_cast<unsigned char>(head[index]) : 0;
+}
+
+bool startsWith(const QByteArray &head, std::initializer_list<unsigned char> mark)
+{
+    int index = 0;
+    for (unsigned char expected : mark) {
+        if (byteAt(head, index++) != expected)
+            return false;
+    }
+    return true;
+}
+
+int markLength(ByteOrderMark mark)
+{
+    switch (mark) {
+    case ByteOrderMark::Utf32LittleEndian:
+    case ByteOrderMark::Utf32BigEndian:
+        return 4;
+    case ByteOrderMark::Utf8:
+        return 3;
+    case ByteOrderMark::Utf16LittleEndian:
+    case ByteOrderMark::Utf16BigEndian:
+        return 2;
+    case ByteOrderMark::None:
+        break;
+    }
+    return 0;
+}
+
+QString decode(const QByteArray &text, ByteOrderMark mark)
+{
+    QStringConverter::Encoding encoding = QStringConverter::Utf8;
+    switch (mark) {
+    case ByteOrderMark::Utf32LittleEndian:
+        encoding = QStringConverter::Utf32LE;
+        break;
+    case ByteOrderMark::Utf32BigEndian:
+        encoding = QStringConverter::Utf32BE;
+        break;
+    case ByteOrderMark::Utf16LittleEndian:
+        encoding = QStringConverter::Utf16LE;
+        break;
+    case ByteOrderMark::Utf16BigEndian:
+        encoding = QStringConverter::Utf16BE;
+        break;
+    case ByteOrderMark::Utf8:
+    case ByteOrderMark::None:
+        break;
+    }
+    // The mark has been cut off already; a second one would be a character of the text.
+    QStringDecoder decoder(encoding, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(text);
+}
+
+// A line-by-line reading: CR LF and LF end lines, and a final line end adds no empty line.
+QStringList splitStreamLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const qsizetype feed = text.indexOf(QLatin1Char('\n'), start);
+        if (feed < 0) {
+            lines.append(text.mid(start));
+            break;
+        }
+        qsizetype end = feed;
+        if (end > start && text[end - 1] == QLatin1Char('\r'))
+            --end;
+        lines.append(text.mid(start, end - start));
+        start = feed + 1;
+    }
+    if (lines.isEmpty())
+        lines.append(QString());
+    return lines;
+}
+
+} // namespace
+
+ByteOrderMark DetectByteOrderMark(const QByteArray &head, qint64 length)
+{
+    if (length > 3 && startsWith(head, {0xFF, 0xFE, 0x00, 0x00}))
+        return ByteOrderMark::Utf32LittleEndian;
+    if (length > 3 && startsWith(head, {0x00, 0x00, 0xFE, 0xFF}))
+        return ByteOrderMark::Utf32BigEndian;
+    if (length > 2 && startsWith(head, {0xEF, 0xBB, 0xBF}))
+        return ByteOrderMark::Utf8;
+    if (length > 1 && startsWith(head, {0xFF, 0xFE}))
+        return ByteOrderMark::Utf16LittleEndian;
+    if (length > 1 && startsWith(head, {0xFE, 0xFF}))
+        return ByteOrderMark::Utf16BigEndian;
+    return ByteOrderMark::None;
+}
+
+bool IsUnicodeMark(ByteOrderMark mark)
+{
+    return mark != ByteOrderMark::None && mark != ByteOrderMark::Utf8;
+}
+
+QStringList DecodeTextLines(const QByteArray &bytes)
+{
+    const ByteOrderMark mark = DetectByteOrderMark(bytes.left(4), bytes.size());
+    const QString text = decode(bytes.mid(markLength(mark)), mark);
+    if (mark == ByteOrderMark::Utf8)
+        return text.split(QStringLiteral("\r\n"), Qt::KeepEmptyParts);
+    return splitStreamLines(text);
+}
+
+QStringList ReadTextFileLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw RuntimeError(RuntimeError::FileNotFound,
+                           QStringLiteral("File not found: %1").arg(path));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw RuntimeError(RuntimeError::PathFileAccessError,
+                           QStringLiteral("Path/File access error: %1").arg(path));
+    return DecodeTextLines(bytes);
+}
+
+QString ErrorDetailFrom(const QStringList &lines)
+{
+    QString detail;
+    // Every line is looked at: the last one that mentions an error is the one reported.
+    for (const QString &line : lines) {
+        if (line.contains(QLatin1String("error"), Qt::CaseInsensitive))
+            detail = QStringLiteral(" Error: ") + line.trimmed();
+    }
+    return detail;
+}
