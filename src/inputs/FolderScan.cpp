@@ -59,6 +59,19 @@ bool IsValidUtf8(const char *text, qsizetype length)
     return true;
 }
 
+// Text that no file name can hold: it would be encoded as "?" and could name another file.
+bool HasLoneSurrogate(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return true;
+    }
+    return false;
+}
+
 bool IsDotOrDotDot(const char *name)
 {
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
@@ -163,7 +176,7 @@ FolderOutcome ListSubFolders(const QString &folder, QStringList &next, int &erro
 
 bool FileCanBeOpened(const QString &path)
 {
-    if (path.isEmpty() || HasUnsafeChars(path))
+    if (path.isEmpty() || HasLoneSurrogate(path))
         return false;
     struct stat info;
     return ::stat(encoded(path).constData(), &info) == 0 && S_ISREG(info.st_mode);

@@ -184,6 +184,7 @@ void TestFolderScan::fileCanBeOpened_data()
     QTest::addColumn<bool>("opens");
     QTest::newRow("file") << "book.azw3" << true;
     QTest::newRow("unreadable mode still present") << "locked.azw3" << true;
+    QTest::newRow("question mark and tab") << "what?\tnow.azw3" << true;
     QTest::newRow("folder") << "sub" << false;
     QTest::newRow("missing") << "gone.azw3" << false;
     QTest::newRow("link to file") << "link.azw3" << true;
@@ -200,6 +201,7 @@ void TestFolderScan::fileCanBeOpened()
     if (!QFileInfo::exists(base)) {
         writeFile(base + "/book.azw3");
         writeFile(base + "/locked.azw3");
+        writeFile(base + "/what?\tnow.azw3");
         ::chmod(QFile::encodeName(base + "/locked.azw3").constData(), 0);
         makeFolder(base + "/sub");
         makeLink(base + "/book.azw3", base + "/link.azw3");
@@ -213,7 +215,7 @@ void TestFolderScan::listFilesTakesMatchingFilesInListingOrder()
 {
     const QString base = root() + "/list";
     for (const char *name : {"book.azw", "book.azw3", "BOOK.AZW4", "book.epub", "book.azw34",
-                             ".dot.azw3", "~$x.azw3", "with space.azw3"})
+                             ".dot.azw3", "~$x.azw3", "with space.azw3", "what?.azw"})
         writeFile(base + "/" + name);
     makeFolder(base + "/folder.azw3");
     makeLink(base + "/book.azw", base + "/link.azw");
@@ -225,8 +227,8 @@ void TestFolderScan::listFilesTakesMatchingFilesInListingOrder()
     std::fclose(raw);
 
     QStringList expected;
-    const QStringList wanted{"book.azw", "book.azw3", "BOOK.AZW4",      ".dot.azw3",
-                             "~$x.azw3", "link.azw",  "with space.azw3"};
+    const QStringList wanted{"book.azw", "book.azw3", "BOOK.AZW4",       ".dot.azw3",
+                             "~$x.azw3", "link.azw",  "with space.azw3", "what?.azw"};
     for (const QString &name : listingOrder(base, false)) {
         if (wanted.contains(name))
             expected.append(name);
