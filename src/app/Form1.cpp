@@ -7,14 +7,17 @@
 #include "app/RuntimeError.h"
 #include "app/SampleFiles.h"
 #include "app/SettingsStore.h"
+#include "convert/ConversionRun.h"
 #include "convert/OutputLocation.h"
 #include "inputs/InputActions.h"
 #include "inputs/InputList.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -63,6 +66,7 @@ Form1::Form1(const AppEnvironment &environment, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     buildControls();
     runStartup();
+    wireConversion();
 }
 
 Form1::~Form1() = default;
@@ -151,15 +155,16 @@ void Form1::buildControls()
     ListView1->viewport()->setMouseTracking(true);
     ListView1->viewport()->installEventFilter(this);
 
+    // Tab walks the window as it reads: top to bottom, left to right.
     setTabOrder(ListView1, PushButton1);
     setTabOrder(PushButton1, PushButton4);
-    setTabOrder(PushButton4, PushButton2);
-    setTabOrder(PushButton2, PushButton6);
+    setTabOrder(PushButton4, PushButton6);
     setTabOrder(PushButton6, PushButton7);
     setTabOrder(PushButton7, Option1);
-    setTabOrder(Option1, Option2);
-    setTabOrder(Option2, Text1);
+    setTabOrder(Option1, Text1);
     setTabOrder(Text1, PushButton9);
+    setTabOrder(PushButton9, Option2);
+    setTabOrder(Option2, PushButton2);
 
     connect(Option1, &QRadioButton::clicked, this, &Form1::optionClicked);
     connect(Option2, &QRadioButton::clicked, this, &Form1::optionClicked);
@@ -306,6 +311,15 @@ void Form1::browseOutputFolder()
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    // Enter presses the focused button, as Space does; the buttons are not dialog defaults.
+    if (type == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (button && button->isEnabled() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            button->click();
+            return true;
+        }
+    }
     if (type == QEvent::Enter || type == QEvent::MouseMove) {
         if (qobject_cast<QPushButton *>(watched))
             m_pointer.hoverButton();
@@ -348,4 +362,27 @@ void Form1::wireInputList()
             [this] { AddAllFilesInFolder(inputListContext()); });
     connect(PushButton6, &QPushButton::clicked, this,
             [this] { ClearInputList(inputListContext()); });
+}
+
+void Form1::wireConversion()
+{
+    ConversionControls controls;
+    controls.dialogs = m_environment.dialogs;
+    controls.owner = this;
+    controls.list = ListView1;
+    controls.bar = ProgressBar1;
+    controls.pointer = &m_pointer;
+    controls.outputChoice = [this] { return outputChoice(); };
+    controls.appTitle = [this] { return m_appTitle; };
+    controls.tempFolder = m_environment.tempFolder;
+    m_conversion = new ConversionRun(controls, this);
+    connect(PushButton2, &QPushButton::clicked, m_conversion, &ConversionRun::start);
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    // Closing the window ends the program, and a run in progress with it: the converter and
+    // everything it started are stopped and the working folder goes.
+    m_conversion->abandon();
+    QWidget::closeEvent(event);
 }

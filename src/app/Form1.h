@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class CaptionedProgressBar;
+class ConversionRun;
 class InputList;
 class QGroupBox;
 class QLineEdit;
@@ -42,10 +43,13 @@ public:
     const QString &appTitle() const { return m_appTitle; }
     const AppEnvironment &environment() const { return m_environment; }
     OutputChoice outputChoice() const;
+    // The "Start Converting" run behind PushButton2.
+    ConversionRun *conversion() const { return m_conversion; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildControls();
@@ -58,11 +62,13 @@ private:
     void optionClicked();
     void folderTextChanged(const QString &text);
     void browseOutputFolder();
+    void wireConversion();
     void wireInputList();
     InputListContext inputListContext();
 
     AppEnvironment m_environment;
     WindowPointer m_pointer;
+    ConversionRun *m_conversion = nullptr;
     QString m_appTitle;
     bool m_centred = false;
 };
