@@ -155,16 +155,15 @@ void Form1::buildControls()
     ListView1->viewport()->setMouseTracking(true);
     ListView1->viewport()->installEventFilter(this);
 
-    // Tab walks the window as it reads: top to bottom, left to right.
     setTabOrder(ListView1, PushButton1);
     setTabOrder(PushButton1, PushButton4);
-    setTabOrder(PushButton4, PushButton6);
+    setTabOrder(PushButton4, PushButton2);
+    setTabOrder(PushButton2, PushButton6);
     setTabOrder(PushButton6, PushButton7);
     setTabOrder(PushButton7, Option1);
-    setTabOrder(Option1, Text1);
+    setTabOrder(Option1, Option2);
+    setTabOrder(Option2, Text1);
     setTabOrder(Text1, PushButton9);
-    setTabOrder(PushButton9, Option2);
-    setTabOrder(Option2, PushButton2);
 
     connect(Option1, &QRadioButton::clicked, this, &Form1::optionClicked);
     connect(Option2, &QRadioButton::clicked, this, &Form1::optionClicked);
