@@ -279,6 +279,9 @@ void Form1::optionClicked()
         // The choice still takes effect; only remembering it failed.
     }
     Frame3->setEnabled(Option1->isChecked());
+    // Tab stops at the chosen option only; the arrow keys move between the two.
+    for (QRadioButton *option : {Option1, Option2})
+        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void Form1::folderTextChanged(const QString &text)
