@@ -92,6 +92,11 @@ void ChildProcessRunner::RunAndWait(const ChildCommand &command, const WaitDispl
     m_process->setProgram(command.program);
     m_process->setArguments(command.arguments);
     m_process->setStandardInputFile(QProcess::nullDevice());
+    if (!command.scratchFolder.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), command.scratchFolder);
+        m_process->setProcessEnvironment(environment);
+    }
     // Both streams into one file: failures are explained on standard error.
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     m_process->setStandardOutputFile(command.logPath.isEmpty() ? QProcess::nullDevice()
@@ -176,7 +181,9 @@ void ChildProcessRunner::releaseProcess()
         if (process->state() == QProcess::NotRunning) {
             process->deleteLater();
         } else {
-            // Killed, it ends at once; QProcess reaps it when its end is noticed.
+            // Killed, it ends at once and is reaped when its end is noticed; until then the
+            // process object outlives this runner rather than wait for it.
+            process->setParent(nullptr);
             connect(process, &QProcess::finished, process, &QObject::deleteLater);
             process->kill();
         }

@@ -27,12 +27,14 @@ std::optional<double> CreepValue(int tick, std::optional<int> startValue, std::o
 constexpr int StartFailureBase = -2147221504;
 int StartFailureResult(int errorNumber);
 
-// One command to run: the program and its arguments (no shell in between) and the file that
-// takes both its standard output and its standard error (none: both are discarded).
+// One command to run: the program and its arguments (no shell in between), the file that takes
+// both its standard output and its standard error (none: both are discarded), and the folder for
+// its scratch files (none: the child's own choice).
 struct ChildCommand {
     QString program;
     QStringList arguments;
     QString logPath;
+    QString scratchFolder;
 };
 
 // What the wait shows on a progress bar; no bar, no animation.

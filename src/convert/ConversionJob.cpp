@@ -71,7 +71,10 @@ void ConversionJob::start(const ConversionTask &task, const WaitDisplay &display
         command.arguments = {PathArgument(QFileInfo(task.inputPath).absoluteFilePath()),
                              PathArgument(m_temporaryOutput)};
     });
-    m_steps.step(172, [&] { command.logPath = task.logPath; });
+    m_steps.step(172, [&] {
+        command.logPath = task.logPath;
+        command.scratchFolder = task.scratchFolder;
+    });
     m_steps.step(178, [&] { m_runner.RunAndWait(command, display); });
 }
 

@@ -14,6 +14,7 @@ struct ConversionTask {
     QString outputPath;
     QString converterPath;
     QString logPath;
+    QString scratchFolder;
 };
 
 // How one conversion ended.

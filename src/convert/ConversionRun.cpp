@@ -49,6 +49,10 @@ void ConversionRun::start()
         return;
     }
     steps.step(108, [&] { m_controls.pointer->showBusy(); });
+    // The loop bound is taken now: files added from here on, even while the converter is being
+    // unpacked, wait for the next run.
+    m_lastPosition = 0;
+    steps.step(142, [&] { m_lastPosition = list.Count(); });
     steps.step(110, [&] { m_notConvertedList.clear(); });
     m_folder = WorkingFolder();
     steps.step(112, [&] { m_folder = MakeWorkingFolder(m_controls.tempFolder); });
@@ -96,9 +100,6 @@ void ConversionRun::engineUnpacked()
             steps.report(outcome.failedStep, outcome.failure);
     }
     steps.step(140, [&] { DeleteFileIfPresent(m_folder.archivePath()); });
-    // Files added from here on wait for the next run.
-    m_lastPosition = 0;
-    steps.step(142, [&] { m_lastPosition = m_controls.list->Count(); });
     m_position = 0;
     nextFile();
 }
@@ -136,6 +137,8 @@ void ConversionRun::nextFile()
     steps.step(156, [&] { task.outputPath = OutputPathFor(input, m_controls.outputChoice()); });
     task.converterPath = m_folder.converterPath();
     task.logPath = m_folder.logPath();
+    // The converter's scratch files go with the working folder, even when it is stopped.
+    task.scratchFolder = m_folder.root;
 
     m_job = std::make_unique<ConversionJob>(steps);
     connect(m_job.get(), &ConversionJob::finished, this, &ConversionRun::fileConverted);

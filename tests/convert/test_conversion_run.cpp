@@ -1,0 +1,450 @@
+#include "app/CaptionedProgressBar.h"
+#include "app/Form1.h"
+#include "convert/ConversionRun.h"
+#include "inputs/InputList.h"
+#include "support/TestEnvironment.h"
+
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <csignal>
+
+// The whole "Start Converting" run through the real window and the real converter, on books the
+// test makes with the converter itself.
+class TestConversionRun : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void refusals_data();
+    void refusals();
+    void mixedBatch();
+    void allConvertedSaysDoneAndIgnoresPlantedFiles();
+    void missingConverterIsNamedInTheReport();
+    void closingTheWindowStopsTheRun();
+
+private:
+    QString makeBook(const QString &name, const QString &text, const QString &format);
+    std::unique_ptr<Form1> makeForm(TestEnvironment &test);
+
+    QTemporaryDir m_cache;
+    QString m_alpha; // AZW3
+    QString m_beta;  // MOBI, named .azw
+};
+
+namespace
+{
+
+const QString AlphaText = QStringLiteral("The lighthouse keeper counted seventeen gulls.");
+const QString BetaText = QStringLiteral("Orchard ladders lean against the stone wall.");
+
+QString copyTo(const QString &source, const QString &target)
+{
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile::remove(target);
+    return QFile::copy(source, target) ? target : QString();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The text pdftotext finds in a PDF, with its line breaks turned into spaces.
+QString pdfText(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+// What the converter itself says about a file it cannot convert: its last line that mentions an
+// error, as a user running it by hand would see it.
+QString convertersOwnErrorLine(const QString &input, const QString &scratch)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
+                       QStringLiteral("--no-sandbox"));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral("ebook-convert"), {input, scratch + QStringLiteral("/x.pdf")});
+    if (!process.waitForFinished(120000))
+        return QString();
+    QString found;
+    for (const QString &line : QString::fromUtf8(process.readAll()).split(QLatin1Char('\n'))) {
+        if (line.contains(QLatin1String("error"), Qt::CaseInsensitive))
+            found = line.trimmed();
+    }
+    return found;
+}
+
+QStringList entriesBelow(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries.append(it.next());
+    return entries;
+}
+
+// Hidden files the converter wrote to before a result replaced its PDF.
+QStringList temporaryOutputsIn(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.quiremill-*")}, QDir::Files | QDir::Hidden);
+}
+
+bool processGone(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray stat = status.readAll();
+    return stat.mid(stat.lastIndexOf(')') + 2, 1) == "Z";
+}
+
+// Every process in the process group `group`.
+QList<qint64> processGroupMembers(qint64 group)
+{
+    QList<qint64> members;
+    const QStringList names = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &name : names) {
+        bool number = false;
+        const qint64 pid = name.toLongLong(&number);
+        if (!number)
+            continue;
+        const QByteArray stat = readAll(QStringLiteral("/proc/%1/stat").arg(pid));
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 2 && fields[2].toLongLong() == group)
+            members.append(pid);
+    }
+    return members;
+}
+
+// Records every caption the bar shows; the run changes it only between events, so sampling
+// from the event loop sees each file's caption (a conversion lasts seconds).
+struct BarRecorder {
+    explicit BarRecorder(CaptionedProgressBar *bar) : bar(bar)
+    {
+        QObject::connect(bar, &QProgressBar::valueChanged, &timer,
+                         [this](int value) { values.append(value); });
+        QObject::connect(&timer, &QTimer::timeout, &timer, [this] {
+            if (captions.isEmpty() || captions.last() != this->bar->caption())
+                captions.append(this->bar->caption());
+        });
+        timer.start(10);
+    }
+    CaptionedProgressBar *bar;
+    QTimer timer;
+    QList<int> values;
+    QStringList captions;
+};
+
+bool isSubsequence(const QStringList &wanted, const QStringList &seen)
+{
+    qsizetype at = 0;
+    for (const QString &item : seen) {
+        if (at < wanted.size() && item == wanted[at])
+            ++at;
+    }
+    return at == wanted.size();
+}
+
+} // namespace
+
+QString TestConversionRun::makeBook(const QString &name, const QString &text, const QString &format)
+{
+    const QString html = m_cache.filePath(name + QStringLiteral(".html"));
+    writeFile(html, QStringLiteral("<html><head><title>%1</title></head><body><h1>%1</h1>"
+                                   "<p>%2</p></body></html>")
+                        .arg(name, text)
+                        .toUtf8());
+    const QString book = m_cache.filePath(name + QLatin1Char('.') + format);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
+                       QStringLiteral("--no-sandbox"));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral("ebook-convert"), {html, book});
+    if (!process.waitForFinished(120000) || process.exitCode() != 0 || !QFile::exists(book)) {
+        qWarning() << process.readAll();
+        return QString();
+    }
+    return book;
+}
+
+void TestConversionRun::initTestCase()
+{
+    QVERIFY(m_cache.isValid());
+    // Made once for the whole run of this test: every case below copies them.
+    m_alpha = makeBook(QStringLiteral("alpha"), AlphaText, QStringLiteral("azw3"));
+    const QString mobi = makeBook(QStringLiteral("beta"), BetaText, QStringLiteral("mobi"));
+    QVERIFY(!m_alpha.isEmpty() && !mobi.isEmpty());
+    m_beta = m_cache.filePath(QStringLiteral("beta.azw"));
+    QVERIFY(QFile::rename(mobi, m_beta));
+}
+
+void TestConversionRun::init()
+{
+    qunsetenv("QUIREMILL_EBOOK_CONVERT");
+}
+
+void TestConversionRun::cleanup()
+{
+    qunsetenv("QUIREMILL_EBOOK_CONVERT");
+}
+
+std::unique_ptr<Form1> TestConversionRun::makeForm(TestEnvironment &test)
+{
+    qputenv("TEMP", QFile::encodeName(test.tempFolder()));
+    auto form = std::make_unique<Form1>(test.environment());
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        return nullptr;
+    return form;
+}
+
+void TestConversionRun::refusals_data()
+{
+    QTest::addColumn<bool>("withFile");
+    QTest::addColumn<QString>("folderText"); // relative to the work folder
+    QTest::addColumn<QString>("expected");
+    // The empty list is refused first, whatever the folder.
+    QTest::newRow("empty list, missing folder") << false << "missing/"
+                                                << "No files added.";
+    QTest::newRow("empty list, good folder") << false << ""
+                                             << "No files added.";
+    QTest::newRow("missing folder") << true << "missing/"
+                                    << "Folder does not exist. Please select another folder.";
+    QTest::newRow("folder text names a file")
+        << true << "book.azw3"
+        << "Folder does not exist. Please select another folder.";
+}
+
+void TestConversionRun::refusals()
+{
+    QFETCH(bool, withFile);
+    QFETCH(QString, folderText);
+    QFETCH(QString, expected);
+    TestEnvironment test;
+    auto form = makeForm(test);
+    QVERIFY(form);
+    const QString book = copyTo(m_alpha, test.workFolder() + QStringLiteral("/book.azw3"));
+    if (withFile)
+        form->ListView1->Append(book);
+    form->Text1->setText(test.workFolder() + QLatin1Char('/') + folderText);
+    QSignalSpy finished(form->conversion(), &ConversionRun::finished);
+
+    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!form->conversion()->ConversionBusy());
+    QCOMPARE(test.dialogs.messages.size(), 1);
+    QCOMPARE(test.dialogs.messages[0].text, expected);
+    QCOMPARE(test.dialogs.messages[0].title, form->appTitle());
+    QCOMPARE(test.dialogs.messages[0].icon, Dialogs::Icon::None);
+    QVERIFY(!form->pointer().isBusy());
+    QCOMPARE(form->ProgressBar1->caption(), QStringLiteral("Progress Bar"));
+    QCOMPARE(form->ProgressBar1->value(), 0);
+    QVERIFY(entriesBelow(test.tempFolder()).isEmpty());
+    QCOMPARE(form->ListView1->Count(), withFile ? 1 : 0);
+}
+
+void TestConversionRun::mixedBatch()
+{
+    TestEnvironment test;
+    auto form = makeForm(test);
+    QVERIFY(form);
+    const QString books = test.workFolder() + QStringLiteral("/books");
+    const QString out = test.workFolder() + QStringLiteral("/out");
+    QVERIFY(QDir().mkpath(out));
+
+    const QString alpha = copyTo(m_alpha, books + QStringLiteral("/alpha.azw3"));
+    const QString beta = copyTo(m_beta, books + QStringLiteral("/beta.azw"));
+    const QString oddBase = QStringLiteral("-it's a \"quoted\" $HOME; Ünïcode bök");
+    const QString odd = copyTo(m_alpha, books + QLatin1Char('/') + oddBase + ".azw3");
+    // A truncated book, whose name already has a PDF that must survive the failure.
+    const QString corrupt =
+        writeFile(books + QStringLiteral("/corrupt.azw3"), readAll(m_alpha).left(600));
+    writeFile(books + QStringLiteral("/corrupt.pdf"), "keep me");
+    const QString text =
+        writeFile(books + QStringLiteral("/notabook.azw"), "This is only a text file.\n");
+    const QString extra = copyTo(m_alpha, books + QStringLiteral("/extra.azw3"));
+    QVERIFY(!alpha.isEmpty() && !beta.isEmpty() && !odd.isEmpty() && !extra.isEmpty());
+
+    for (const QString &input : {alpha, beta, odd, corrupt, text})
+        form->ListView1->Append(input);
+    form->Text1->setText(out + QLatin1Char('/'));
+    QVERIFY(form->Option1->isChecked());
+
+    BarRecorder recorder(form->ProgressBar1);
+    QSignalSpy finished(form->conversion(), &ConversionRun::finished);
+    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+    QVERIFY(form->conversion()->ConversionBusy());
+    QVERIFY(form->pointer().isBusy());
+
+    // While the run goes on the window answers: a second start does nothing, Delete and
+    // "Clear List" are refused, and a file added now waits for the next run.
+    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+    form->ListView1->setCurrentItem(form->ListView1->topLevelItem(0));
+    QTest::keyClick(form->ListView1, Qt::Key_Delete);
+    QTest::mouseClick(form->PushButton6, Qt::LeftButton);
+    QCOMPARE(form->ListView1->Count(), 5);
+    form->ListView1->Append(extra);
+
+    // Once the first file is under way, later files go beside their originals.
+    QTRY_COMPARE_WITH_TIMEOUT(form->ProgressBar1->caption(),
+                              QStringLiteral("Processing: alpha.azw3"), 30000);
+    QTest::mouseClick(form->Option2, Qt::LeftButton);
+    QVERIFY(form->Option2->isChecked());
+
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 300000);
+    QVERIFY(!form->conversion()->ConversionBusy());
+
+    // The final message names exactly the two failures, each with the converter's own line.
+    QTemporaryDir scratch;
+    const QString corruptLine = convertersOwnErrorLine(corrupt, scratch.path());
+    const QString textLine = convertersOwnErrorLine(text, scratch.path());
+    QVERIFY(corruptLine.contains(QLatin1String("error"), Qt::CaseInsensitive));
+    QVERIFY(textLine.contains(QLatin1String("error"), Qt::CaseInsensitive));
+    QCOMPARE(test.dialogs.messages.size(), 1);
+    QCOMPARE(test.dialogs.messages[0].title, form->appTitle());
+    QCOMPARE(test.dialogs.messages[0].icon, Dialogs::Icon::None);
+    QCOMPARE(test.dialogs.messages[0].text, QStringLiteral("Done.\r\n\r\nThese files:\r\n\r\n") +
+                                                corrupt + QStringLiteral(" Error: ") + corruptLine +
+                                                QStringLiteral("\r\n") + text +
+                                                QStringLiteral(" Error: ") + textLine +
+                                                QStringLiteral("\r\n\r\nwere not converted."));
+
+    // The books' text made it into their PDFs, the first in the chosen folder, the rest beside.
+    QVERIFY(pdfText(out + QStringLiteral("/alpha.pdf")).contains(AlphaText));
+    QVERIFY(pdfText(books + QStringLiteral("/beta.pdf")).contains(BetaText));
+    QVERIFY(
+        pdfText(books + QLatin1Char('/') + oddBase + QStringLiteral(".pdf")).contains(AlphaText));
+    QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{"alpha.pdf"});
+    QCOMPARE(readAll(books + QStringLiteral("/corrupt.pdf")), QByteArray("keep me"));
+    QVERIFY(!QFile::exists(books + QStringLiteral("/notabook.pdf")));
+    QVERIFY(!QFile::exists(books + QStringLiteral("/extra.pdf")));
+    QVERIFY(!QFile::exists(out + QStringLiteral("/extra.pdf")));
+    QVERIFY(temporaryOutputsIn(books).isEmpty());
+
+    // Progress: each file's position in the list as it stands (six entries since the extra
+    // file came), its caption, then the bar at rest.
+    QCOMPARE(recorder.values, (QList<int>{17, 33, 50, 67, 83, 0}));
+    QVERIFY2(isSubsequence({"Processing: alpha.azw3", "Processing: beta.azw",
+                            "Processing: " + oddBase + ".azw3", "Processing: corrupt.azw3",
+                            "Processing: notabook.azw", "Progress Bar"},
+                           recorder.captions),
+             qPrintable(recorder.captions.join(" | ")));
+    QCOMPARE(form->ProgressBar1->caption(), QStringLiteral("Progress Bar"));
+    QCOMPARE(form->ProgressBar1->value(), 0);
+    QVERIFY(!form->pointer().isBusy());
+    QCOMPARE(form->ListView1->paths(), (QStringList{alpha, beta, odd, corrupt, text, extra}));
+    QVERIFY2(entriesBelow(test.tempFolder()).isEmpty(),
+             qPrintable(entriesBelow(test.tempFolder()).join(", ")));
+}
+
+void TestConversionRun::allConvertedSaysDoneAndIgnoresPlantedFiles()
+{
+    TestEnvironment test;
+    auto form = makeForm(test);
+    QVERIFY(form);
+    // Someone else's files in the shared temporary folder are neither run nor touched.
+    const QString marker = test.workFolder() + QStringLiteral("/planted-ran");
+    const QString plantedZip = writeFile(test.tempFolder() + "/calibre.zip", "not an archive");
+    const QString plantedConverter =
+        writeFile(test.tempFolder() + "/calibre/ebook-convert",
+                  QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(marker).toUtf8());
+    QFile(plantedConverter)
+        .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QStringList planted = entriesBelow(test.tempFolder());
+
+    const QString book = copyTo(m_beta, test.workFolder() + QStringLiteral("/one.azw"));
+    form->ListView1->Append(book);
+    QTest::mouseClick(form->Option2, Qt::LeftButton);
+    BarRecorder recorder(form->ProgressBar1);
+    QSignalSpy finished(form->conversion(), &ConversionRun::finished);
+    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 120000);
+
+    QCOMPARE(test.dialogs.texts(), QStringList{"Done."});
+    QVERIFY(pdfText(test.workFolder() + QStringLiteral("/one.pdf")).contains(BetaText));
+    QCOMPARE(recorder.values, (QList<int>{100, 0}));
+    QVERIFY(!QFile::exists(marker));
+    QCOMPARE(entriesBelow(test.tempFolder()), planted);
+    QCOMPARE(readAll(plantedZip), QByteArray("not an archive"));
+}
+
+void TestConversionRun::missingConverterIsNamedInTheReport()
+{
+    // The launcher's own complaint (on standard error) reaches the final message.
+    const QString absent = QStringLiteral("/nonexistent/ebook-convert");
+    qputenv("QUIREMILL_EBOOK_CONVERT", QFile::encodeName(absent));
+    TestEnvironment test;
+    auto form = makeForm(test);
+    QVERIFY(form);
+    const QString book = copyTo(m_alpha, test.workFolder() + QStringLiteral("/a.azw3"));
+    form->ListView1->Append(book);
+    QTest::mouseClick(form->Option2, Qt::LeftButton);
+    QSignalSpy finished(form->conversion(), &ConversionRun::finished);
+    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+
+    QCOMPARE(test.dialogs.texts(),
+             QStringList{"Done.\r\n\r\nThese files:\r\n\r\n" + book +
+                         " Error: Quiremill error: QUIREMILL_EBOOK_CONVERT names no runnable "
+                         "e-book converter: " +
+                         absent + "\r\n\r\nwere not converted."});
+    QVERIFY(entriesBelow(test.tempFolder()).isEmpty());
+}
+
+void TestConversionRun::closingTheWindowStopsTheRun()
+{
+    TestEnvironment test;
+    auto form = makeForm(test);
+    QVERIFY(form);
+    const QString book = copyTo(m_alpha, test.workFolder() + QStringLiteral("/a.azw3"));
+    form->ListView1->Append(book);
+    QTest::mouseClick(form->Option2, Qt::LeftButton);
+    QSignalSpy finished(form->conversion(), &ConversionRun::finished);
+    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+
+    QTRY_VERIFY_WITH_TIMEOUT(form->conversion()->converterProcessId() > 0, 30000);
+    const qint64 converter = form->conversion()->converterProcessId();
+    const QString workingFolder = form->conversion()->workingFolder();
+    QVERIFY(QFileInfo(workingFolder).isDir());
+    // Wait until the converter has started helpers of its own (its browser engine's processes).
+    QTRY_VERIFY_WITH_TIMEOUT(processGroupMembers(converter).size() > 1, 20000);
+    const QList<qint64> group = processGroupMembers(converter);
+    QVERIFY(group.contains(converter));
+
+    QVERIFY(form->close());
+
+    QVERIFY(!form->conversion()->ConversionBusy());
+    for (qint64 pid : group)
+        QTRY_VERIFY2_WITH_TIMEOUT(processGone(pid), qPrintable(QString::number(pid)), 5000);
+    QVERIFY(!QFileInfo::exists(workingFolder));
+    QTRY_VERIFY_WITH_TIMEOUT(entriesBelow(test.tempFolder()).isEmpty(), 5000);
+    QTest::qWait(300);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(test.dialogs.messages.isEmpty());
+    QVERIFY(!QFile::exists(test.workFolder() + QStringLiteral("/a.pdf")));
+    QVERIFY(temporaryOutputsIn(test.workFolder()).isEmpty());
+}
+
+QTEST_MAIN(TestConversionRun)
+#include "test_conversion_run.moc"
