@@ -39,7 +39,8 @@ foreach(name IN ITEMS drag.ico HAND-M.CUR)
         install(FILES "${PROJECT_SOURCE_DIR}/${name}" DESTINATION "${QUIREMILL_PROGRAM_DIR}")
     endif()
 endforeach()
-install(FILES "${_quiremill_bin}/x/o.cjs" DESTINATION "${QUIREMILL_PROGRAM_DIR}/x" OPTIONAL)
+install(DIRECTORY "${_quiremill_bin}/x" DESTINATION "${QUIREMILL_PROGRAM_DIR}" OPTIONAL
+        FILES_MATCHING PATTERN "o.cjs")
 
 # bin/quiremill -> ../lib/quiremill/quiremill, made at install time inside DESTDIR.
 install(CODE "
