@@ -30,6 +30,7 @@ private slots:
     void mixedBatch();
     void allConvertedSaysDoneAndIgnoresPlantedFiles();
     void missingConverterIsNamedInTheReport();
+    void unusableTemporaryFolderIsReportedAtLine112();
     void closingTheWindowStopsTheRun();
 
 private:
@@ -114,24 +115,6 @@ bool processGone(qint64 pid)
         return true;
     const QByteArray stat = status.readAll();
     return stat.mid(stat.lastIndexOf(')') + 2, 1) == "Z";
-}
-
-// Every process in the process group `group`.
-QList<qint64> processGroupMembers(qint64 group)
-{
-    QList<qint64> members;
-    const QStringList names = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString &name : names) {
-        bool number = false;
-        const qint64 pid = name.toLongLong(&number);
-        if (!number)
-            continue;
-        const QByteArray stat = readAll(QStringLiteral("/proc/%1/stat").arg(pid));
-        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 2 && fields[2].toLongLong() == group)
-            members.append(pid);
-    }
-    return members;
 }
 
 // Records every caption the bar shows; the run changes it only between events, so sampling
@@ -347,7 +330,7 @@ void TestConversionRun::mixedBatch()
     QCOMPARE(recorder.values, (QList<int>{17, 33, 50, 67, 83, 0}));
     QVERIFY2(isSubsequence({"Processing: alpha.azw3", "Processing: beta.azw",
                             "Processing: " + oddBase + ".azw3", "Processing: corrupt.azw3",
-                            "Processing: notabook.azw", "Progress Bar"},
+                            "Processing: notabook.azw"},
                            recorder.captions),
              qPrintable(recorder.captions.join(" | ")));
     QCOMPARE(form->ProgressBar1->caption(), QStringLiteral("Progress Bar"));
@@ -412,12 +395,52 @@ void TestConversionRun::missingConverterIsNamedInTheReport()
     QVERIFY(entriesBelow(test.tempFolder()).isEmpty());
 }
 
+void TestConversionRun::unusableTemporaryFolderIsReportedAtLine112()
+{
+    TestEnvironment test;
+    AppEnvironment environment = test.environment();
+    environment.tempFolder = test.workFolder() + QStringLiteral("/no such folder");
+    Form1 form(environment);
+    const QString book = copyTo(m_alpha, test.workFolder() + QStringLiteral("/a.azw3"));
+    form.ListView1->Append(book);
+    QTest::mouseClick(form.Option2, Qt::LeftButton);
+    QSignalSpy finished(form.conversion(), &ConversionRun::finished);
+    QTest::mouseClick(form.PushButton2, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+
+    // One error box for the working folder, then the run goes on and reports the file.
+    QCOMPARE(test.dialogs.messages.size(), 2);
+    const ScriptedDialogs::Message &box = test.dialogs.messages[0];
+    QCOMPARE(box.title, QStringLiteral("Application Error"));
+    QCOMPARE(box.icon, Dialogs::Icon::Warning);
+    QVERIFY2(box.text.contains(QStringLiteral(
+                 "\r\nin Vellumio2021/08/31.Form1.PushButton2_Click at line 112\r\r")),
+             qPrintable(box.text));
+    QCOMPARE(test.dialogs.messages[1].text,
+             "Done.\r\n\r\nThese files:\r\n\r\n" + book + "\r\n\r\nwere not converted.");
+    QVERIFY(!form.pointer().isBusy());
+    QCOMPARE(form.ProgressBar1->caption(), QStringLiteral("Progress Bar"));
+    QVERIFY(!QFile::exists(test.workFolder() + QStringLiteral("/a.pdf")));
+}
+
 void TestConversionRun::closingTheWindowStopsTheRun()
 {
     TestEnvironment test;
+    // A stand-in converter that writes part of its output, starts helpers of its own and never
+    // ends by itself.
+    const QString helpers = test.workFolder() + QStringLiteral("/helpers");
+    const QString stub =
+        writeFile(test.workFolder() + QStringLiteral("/stub/ebook-convert"),
+                  QStringLiteral("#!/bin/sh\necho partial > \"$2\"\n"
+                                 "sleep 60 & echo $! >> '%1'\nsleep 60 & echo $! >> '%1'\nwait\n")
+                      .arg(helpers)
+                      .toUtf8());
+    QVERIFY(QFile(stub).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    qputenv("QUIREMILL_EBOOK_CONVERT", QFile::encodeName(stub));
     auto form = makeForm(test);
     QVERIFY(form);
     const QString book = copyTo(m_alpha, test.workFolder() + QStringLiteral("/a.azw3"));
+    writeFile(test.workFolder() + QStringLiteral("/a.pdf"), "earlier result");
     form->ListView1->Append(book);
     QTest::mouseClick(form->Option2, Qt::LeftButton);
     QSignalSpy finished(form->conversion(), &ConversionRun::finished);
@@ -427,10 +450,15 @@ void TestConversionRun::closingTheWindowStopsTheRun()
     const qint64 converter = form->conversion()->converterProcessId();
     const QString workingFolder = form->conversion()->workingFolder();
     QVERIFY(QFileInfo(workingFolder).isDir());
-    // Wait until the converter has started helpers of its own (its browser engine's processes).
-    QTRY_VERIFY_WITH_TIMEOUT(processGroupMembers(converter).size() > 1, 20000);
-    const QList<qint64> group = processGroupMembers(converter);
-    QVERIFY(group.contains(converter));
+    QTRY_COMPARE_WITH_TIMEOUT(readAll(helpers).count('\n'), 2, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(temporaryOutputsIn(test.workFolder()).size(), 1, 20000);
+    QList<qint64> group{converter};
+    for (const QByteArray &pid : readAll(helpers).split('\n')) {
+        if (!pid.isEmpty())
+            group.append(pid.toLongLong());
+    }
+    for (qint64 pid : group)
+        QVERIFY(!processGone(pid));
 
     QVERIFY(form->close());
 
@@ -442,8 +470,9 @@ void TestConversionRun::closingTheWindowStopsTheRun()
     QTest::qWait(300);
     QCOMPARE(finished.count(), 0);
     QVERIFY(test.dialogs.messages.isEmpty());
-    QVERIFY(!QFile::exists(test.workFolder() + QStringLiteral("/a.pdf")));
+    // The half-written output is gone and the earlier PDF untouched.
     QVERIFY(temporaryOutputsIn(test.workFolder()).isEmpty());
+    QCOMPARE(readAll(test.workFolder() + QStringLiteral("/a.pdf")), QByteArray("earlier result"));
 }
 
 QTEST_MAIN(TestConversionRun)

@@ -124,10 +124,12 @@ void TestProcessRunner::reportsExitCodeAndLogsBothStreams()
     bar.setCaption(QStringLiteral("Processing: a.azw3"));
     ChildProcessRunner runner;
     QSignalSpy finished(&runner, &ChildProcessRunner::finished);
-    runner.RunAndWait({QStringLiteral("/bin/sh"),
-                       {QStringLiteral("-c"), QStringLiteral("echo out; echo err >&2; exit 3")},
-                       log},
-                      {&bar, bar.caption(), 25, 4});
+    runner.RunAndWait(
+        {QStringLiteral("/bin/sh"),
+         {QStringLiteral("-c"), QStringLiteral("echo out; echo \"err $TMPDIR\" >&2; exit 3")},
+         log,
+         dir.path()},
+        {&bar, bar.caption(), 25, 4});
     QVERIFY(runner.isRunning());
     QVERIFY(finished.wait(10000));
     QCOMPARE(finished.count(), 1);
@@ -135,7 +137,8 @@ void TestProcessRunner::reportsExitCodeAndLogsBothStreams()
     QVERIFY(!runner.isRunning());
     QFile file(log);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("out\nerr\n"));
+    // Both streams, and the scratch folder handed over as TMPDIR.
+    QCOMPARE(file.readAll(), "out\nerr " + QFile::encodeName(dir.path()) + "\n");
     QCOMPARE(bar.caption(), QStringLiteral("Processing: a.azw3"));
 }
 
@@ -147,7 +150,7 @@ void TestProcessRunner::startFailureLeavesTheBarAlone()
     bar.setProgress(25);
     ChildProcessRunner runner;
     QSignalSpy finished(&runner, &ChildProcessRunner::finished);
-    runner.RunAndWait({dir.filePath(QStringLiteral("missing")), {}, QString()},
+    runner.RunAndWait({dir.filePath(QStringLiteral("missing")), {}, QString(), QString()},
                       {&bar, QString(), 25, 4});
     // Never before RunAndWait has returned.
     QCOMPARE(finished.count(), 0);
@@ -163,8 +166,9 @@ void TestProcessRunner::longChildShowsTheWaitCountThenTheText()
     bar.setProgress(25);
     ChildProcessRunner runner;
     QSignalSpy finished(&runner, &ChildProcessRunner::finished);
-    runner.RunAndWait({QStringLiteral("/bin/sh"), {QStringLiteral("-c"), "sleep 5.6"}, QString()},
-                      {&bar, QStringLiteral("Processing: long.azw3"), 25, 4});
+    runner.RunAndWait(
+        {QStringLiteral("/bin/sh"), {QStringLiteral("-c"), "sleep 5.6"}, QString(), QString()},
+        {&bar, QStringLiteral("Processing: long.azw3"), 25, 4});
     QStringList captions;
     const QDeadlineTimer deadline(30000);
     // The test thread samples the caption; the runner itself never blocks.
@@ -196,6 +200,7 @@ void TestProcessRunner::abandonEndsEveryProcessOfTheChild()
     runner.RunAndWait({QStringLiteral("/bin/sh"),
                        {QStringLiteral("-c"), QStringLiteral("sleep 60 & echo $! > \"$1\"; wait"),
                         QStringLiteral("sh"), pidFile},
+                       QString(),
                        QString()},
                       {});
     QTRY_VERIFY_WITH_TIMEOUT(QFile(pidFile).size() > 0, 5000);
