@@ -66,7 +66,7 @@ install(FILES "${_quiremill_resources}/${QUIREMILL_APP_ID}.metainfo.xml"
 # The Debian package: `cpack -G DEB` in the build folder.
 set(CPACK_PACKAGE_NAME "quiremill")
 set(CPACK_PACKAGE_VENDOR "Tarnwick")
-set(CPACK_PACKAGE_CONTACT "Quiremill developers <quiremill@tarnwick.example>")
+set(CPACK_PACKAGE_CONTACT "Quiremill developers <support@quiremill.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "convert AZW and AZW3 e-books to PDF in batches")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Quiremill turns e-books in the AZW and AZW3 formats into PDF files, many at a\n"
@@ -79,7 +79,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "text")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quiremill.example")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.quiremill.com/")
 # The libraries the program links come from dpkg-shlibdeps (libqt6*6, libzip4, libc6,
 # libstdc++6); the rest is what it needs at run time without linking it: the X11/Wayland
 # platform plugins and the converter.
