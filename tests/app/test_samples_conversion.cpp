@@ -4,6 +4,7 @@
 #include "app/SampleFiles.h"
 #include "convert/ConversionRun.h"
 #include "inputs/InputList.h"
+#include "support/RealConverter.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -11,21 +12,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
-
-namespace
-{
-
-QString pdfText(const QString &pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QString();
-    // Lines are broken where the page breaks them; compare running text.
-    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
-}
-
-} // namespace
 
 class TestSamplesConversion : public QObject
 {
@@ -67,7 +53,7 @@ void TestSamplesConversion::samplesConvertOnAFreshStart()
         "Remember me when I am gone away, Gone far away into the silent land;",
         "Success is counted sweetest By those who ne'er succeed."};
     for (int i = 0; i < pdfs.size(); ++i) {
-        const QString text = pdfText(test.workFolder() + "/" + pdfs.at(i));
+        const QString text = PdfText(test.workFolder() + "/" + pdfs.at(i));
         QVERIFY2(text.contains(openingLines.at(i)), qPrintable(pdfs.at(i) + ": " + text.left(300)));
     }
 }

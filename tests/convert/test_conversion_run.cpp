@@ -2,6 +2,7 @@
 #include "app/Form1.h"
 #include "convert/ConversionRun.h"
 #include "inputs/InputList.h"
+#include "support/RealConverter.h"
 #include "support/TestEnvironment.h"
 
 #include <QDirIterator>
@@ -61,35 +62,17 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The text pdftotext finds in a PDF, with its line breaks turned into spaces.
-QString pdfText(const QString &pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
-}
-
 // What the converter itself says about a file it cannot convert: its last line that mentions an
 // error, as a user running it by hand would see it.
 QString convertersOwnErrorLine(const QString &input, const QString &scratch)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
-                       QStringLiteral("--no-sandbox"));
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral("ebook-convert"), {input, scratch + QStringLiteral("/x.pdf")});
-    if (!process.waitForFinished(120000))
-        return QString();
+    const ConverterResult result = RunConverter({input, scratch + QStringLiteral("/x.pdf")});
     QString found;
-    for (const QString &line : QString::fromUtf8(process.readAll()).split(QLatin1Char('\n'))) {
+    for (const QString &line : result.output.split(QLatin1Char('\n'))) {
         if (line.contains(QLatin1String("error"), Qt::CaseInsensitive))
             found = line.trimmed();
     }
-    return found;
+    return result.finished ? found : QString();
 }
 
 QStringList entriesBelow(const QString &folder)
@@ -156,15 +139,9 @@ QString TestConversionRun::makeBook(const QString &name, const QString &text, co
                         .arg(name, text)
                         .toUtf8());
     const QString book = m_cache.filePath(name + QLatin1Char('.') + format);
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
-                       QStringLiteral("--no-sandbox"));
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral("ebook-convert"), {html, book});
-    if (!process.waitForFinished(120000) || process.exitCode() != 0 || !QFile::exists(book)) {
-        qWarning() << process.readAll();
+    const ConverterResult result = RunConverter({html, book});
+    if (!result.finished || result.exitCode != 0 || !QFile::exists(book)) {
+        qWarning() << result.output;
         return QString();
     }
     return book;
@@ -314,10 +291,10 @@ void TestConversionRun::mixedBatch()
                                                 QStringLiteral("\r\n\r\nwere not converted."));
 
     // The books' text made it into their PDFs, the first in the chosen folder, the rest beside.
-    QVERIFY(pdfText(out + QStringLiteral("/alpha.pdf")).contains(AlphaText));
-    QVERIFY(pdfText(books + QStringLiteral("/beta.pdf")).contains(BetaText));
+    QVERIFY(PdfText(out + QStringLiteral("/alpha.pdf")).contains(AlphaText));
+    QVERIFY(PdfText(books + QStringLiteral("/beta.pdf")).contains(BetaText));
     QVERIFY(
-        pdfText(books + QLatin1Char('/') + oddBase + QStringLiteral(".pdf")).contains(AlphaText));
+        PdfText(books + QLatin1Char('/') + oddBase + QStringLiteral(".pdf")).contains(AlphaText));
     QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{"alpha.pdf"});
     QCOMPARE(readAll(books + QStringLiteral("/corrupt.pdf")), QByteArray("keep me"));
     QVERIFY(!QFile::exists(books + QStringLiteral("/notabook.pdf")));
@@ -365,7 +342,7 @@ void TestConversionRun::allConvertedSaysDoneAndIgnoresPlantedFiles()
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 120000);
 
     QCOMPARE(test.dialogs.texts(), QStringList{"Done."});
-    QVERIFY(pdfText(test.workFolder() + QStringLiteral("/one.pdf")).contains(BetaText));
+    QVERIFY(PdfText(test.workFolder() + QStringLiteral("/one.pdf")).contains(BetaText));
     QCOMPARE(recorder.values, (QList<int>{100, 0}));
     QVERIFY(!QFile::exists(marker));
     QCOMPARE(entriesBelow(test.tempFolder()), planted);
