@@ -1,9 +1,14 @@
 #include "app/QtDialogs.h"
 
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace
 {
@@ -15,14 +20,41 @@ QString displayText(QString text)
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
+// More lines than this do not fit a message box on a small screen.
+constexpr int LongMessageLines = 20;
+
 } // namespace
+
+std::unique_ptr<QDialog> CreateMessageDialog(QWidget *owner, const QString &title,
+                                             const QString &text, Dialogs::Icon icon)
+{
+    const QString shown = displayText(text);
+    if (shown.count(QLatin1Char('\n')) < LongMessageLines) {
+        auto box = std::make_unique<QMessageBox>(
+            icon == Dialogs::Icon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, title,
+            shown, QMessageBox::Ok, owner);
+        box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        return box;
+    }
+    auto dialog = std::make_unique<QDialog>(owner);
+    dialog->setWindowTitle(title);
+    auto *layout = new QVBoxLayout(dialog.get());
+    auto *body = new QPlainTextEdit(shown, dialog.get());
+    body->setReadOnly(true);
+    body->setLineWrapMode(QPlainTextEdit::NoWrap);
+    body->setMinimumSize(520, 320);
+    body->setAccessibleName(title);
+    layout->addWidget(body);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog.get());
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog.get(), &QDialog::accept);
+    layout->addWidget(buttons);
+    buttons->button(QDialogButtonBox::Ok)->setFocus();
+    return dialog;
+}
 
 void QtDialogs::showMessage(QWidget *owner, const QString &title, const QString &text, Icon icon)
 {
-    QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, title,
-                    displayText(text), QMessageBox::Ok, owner);
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
-    box.exec();
+    CreateMessageDialog(owner, title, text, icon)->exec();
 }
 
 bool QtDialogs::askYesNo(QWidget *owner, const QString &title, const QString &text)

@@ -2,6 +2,16 @@
 
 #include "app/Dialogs.h"
 
+#include <memory>
+
+class QDialog;
+
+// The message window for a text. A long text (a batch with many failed books, say) goes into a
+// scrolling, selectable text area so the window never outgrows the screen; a short one into an
+// ordinary message box.
+std::unique_ptr<QDialog> CreateMessageDialog(QWidget *owner, const QString &title,
+                                             const QString &text, Dialogs::Icon icon);
+
 // The real dialogs of the program.
 class QtDialogs : public Dialogs
 {
