@@ -41,8 +41,7 @@ QStringList sorted(QStringList list)
 // The sample list as a later start would find it: read from the store's file afresh.
 QString storedSnapshot(TestEnvironment &test)
 {
-    test.reopenSettings();
-    return test.settings().read(SnapshotSetting, QStringLiteral("(missing)"));
+    return test.storedValue(SnapshotSetting, QStringLiteral("(missing)"));
 }
 
 QStringList storedEntries(TestEnvironment &test)

@@ -29,6 +29,11 @@ QString TestEnvironment::settingsFile() const
     return m_root.path() + QStringLiteral("/settings.ini");
 }
 
+QString TestEnvironment::storedValue(const QString &key, const QString &defaultValue) const
+{
+    return SettingsStore(settingsFile()).read(key, defaultValue);
+}
+
 void TestEnvironment::reopenSettings()
 {
     m_settings.reset();

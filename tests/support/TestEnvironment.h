@@ -18,8 +18,11 @@ public:
     // The store's INI file, for tests that look at what was written.
     QString settingsFile() const;
     SettingsStore &settings() { return *m_settings; }
-    // Forgets the store object and opens the same file anew, as a second start would.
+    // Opens the store's file anew, as a second start would. The window of a test holds the store
+    // object, so call this only before a window is made.
     void reopenSettings();
+    // A value as a later start would read it from the store's file; the store stays as it is.
+    QString storedValue(const QString &key, const QString &defaultValue) const;
 
     QString programFolder() const { return m_root.path() + QStringLiteral("/program"); }
     QString tempFolder() const { return m_root.path() + QStringLiteral("/temp"); }
