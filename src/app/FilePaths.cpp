@@ -93,16 +93,6 @@ QString StripExtension(const QString &name)
     return dot >= 1 ? name.left(dot) : name;
 }
 
-void WriteTextFile(const QString &text, const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw fileError(path, errno);
-    const QByteArray bytes = (text + QStringLiteral("\r\n")).toUtf8();
-    if (file.write(bytes) != bytes.size())
-        throw fileError(path, errno);
-}
-
 void SaveBytesToFile(const QByteArray &bytes, const QString &path)
 {
     if (FileExists(path))

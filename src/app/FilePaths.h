@@ -18,8 +18,6 @@ void ForceDeleteFile(const QString &path);
 QString FileNameOf(const QString &path, QChar separator = NativeSeparator);
 QString FolderOf(const QString &path, QChar separator = NativeSeparator);
 QString StripExtension(const QString &name);
-// Throws RuntimeError when the file cannot be created or written.
-void WriteTextFile(const QString &text, const QString &path);
 // Writes the bytes raw unless a file already exists at the path. Throws RuntimeError on failure.
 void SaveBytesToFile(const QByteArray &bytes, const QString &path);
 void DeleteFolderTree(const QString &folder);

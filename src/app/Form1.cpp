@@ -186,7 +186,7 @@ void Form1::runStartup()
         steps.step(104, [this] { loadHandPointer(); });
     steps.step(106, [this] { maybeOpenHomePage(); });
     steps.step(108, [&] {
-        if (settings.read(SnapshotSetting, QString()).isEmpty())
+        if (settings.read(SettingKey::Snapshot, QString()).isEmpty())
             BuildSampleList(settings, m_environment.programFolder);
     });
     steps.step(130, [this] {
@@ -204,21 +204,19 @@ void Form1::restoreOutputOptions(GuardedSteps &steps)
     SettingsStore &settings = *m_environment.settings;
     steps.step(136, [&] {
         const QString fallback = DesktopFolder();
-        Text1->setText(settings.read(QStringLiteral("Text1"), fallback));
+        Text1->setText(settings.read(SettingKey::Text1, fallback));
     });
     // Selecting an option runs its click behaviour, which writes both options back.
     bool selected = false;
     steps.step(138, [&] {
-        if (SettingsStore::readBoolean(
-                settings.read(QStringLiteral("Option1"), QStringLiteral("1")))) {
+        if (SettingsStore::readBoolean(settings.read(SettingKey::Option1, QStringLiteral("1")))) {
             Option1->setChecked(true);
             optionClicked();
             selected = true;
         }
     });
     steps.step(140, [&] {
-        if (SettingsStore::readBoolean(
-                settings.read(QStringLiteral("Option2"), QStringLiteral("0")))) {
+        if (SettingsStore::readBoolean(settings.read(SettingKey::Option2, QStringLiteral("0")))) {
             Option2->setChecked(true);
             optionClicked();
             selected = true;
@@ -241,13 +239,8 @@ void Form1::applySkin()
     // The skin's one visible effect: the white design gives way to the system's button face.
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
+    // Frames and option buttons take their background from the window's palette.
     setPalette(face);
-    for (QWidget *child : {static_cast<QWidget *>(Frame5), static_cast<QWidget *>(Frame3),
-                           static_cast<QWidget *>(Option1), static_cast<QWidget *>(Option2)}) {
-        QPalette childPalette = child->palette();
-        childPalette.setColor(QPalette::Window, face.color(QPalette::Button));
-        child->setPalette(childPalette);
-    }
 }
 
 void Form1::loadHandPointer()
@@ -273,8 +266,8 @@ void Form1::optionClicked()
 {
     SettingsStore &settings = *m_environment.settings;
     try {
-        settings.write(QStringLiteral("Option1"), SettingsStore::booleanText(Option1->isChecked()));
-        settings.write(QStringLiteral("Option2"), SettingsStore::booleanText(Option2->isChecked()));
+        settings.write(SettingKey::Option1, SettingsStore::booleanText(Option1->isChecked()));
+        settings.write(SettingKey::Option2, SettingsStore::booleanText(Option2->isChecked()));
     } catch (const RuntimeError &) {
         // The choice still takes effect; only remembering it failed.
     }
@@ -287,7 +280,7 @@ void Form1::optionClicked()
 void Form1::folderTextChanged(const QString &text)
 {
     try {
-        m_environment.settings->write(QStringLiteral("Text1"), text);
+        m_environment.settings->write(SettingKey::Text1, text);
     } catch (const RuntimeError &) {
         // Typing goes on even when the store cannot be written.
     }
@@ -299,14 +292,14 @@ void Form1::browseOutputFolder()
     SettingsStore &settings = *m_environment.settings;
     QString start;
     QString chosen;
-    steps.step(100, [&] { start = settings.read(QStringLiteral("LastFolderDot"), QString()); });
+    steps.step(100, [&] { start = settings.read(SettingKey::LastFolderDot, QString()); });
     steps.step(102, [&] {
         chosen = m_environment.dialogs->chooseFolder(this, QStringLiteral("Please select folder:"),
                                                      start);
     });
     if (steps.test(104, [&] { return chosen.isEmpty(); }))
         return;
-    steps.step(106, [&] { settings.write(QStringLiteral("LastFolderDot"), chosen); });
+    steps.step(106, [&] { settings.write(SettingKey::LastFolderDot, chosen); });
     steps.step(108, [&] { Text1->setText(FolderTextFor(chosen)); });
 }
 

@@ -7,6 +7,8 @@
 #include "inputs/FolderScan.h"
 #include "inputs/InputList.h"
 
+#include <QUrl>
+
 namespace
 {
 
@@ -81,19 +83,16 @@ QStringList SampleEntries(const QString &list)
 void BuildSampleList(SettingsStore &settings, const QString &programFolder)
 {
     const QStringList names = ListFiles(SampleFolderOf(programFolder), QStringLiteral("*.*"));
-    settings.write(SnapshotSetting, SnapshotFromSampleList(SampleListFor(programFolder, names)));
+    settings.write(SettingKey::Snapshot,
+                   SnapshotFromSampleList(SampleListFor(programFolder, names)));
 }
 
-int AppendSampleFiles(InputList &list, const QStringList &entries)
+void AppendSampleFiles(InputList &list, const QStringList &entries)
 {
-    int added = 0;
     for (const QString &entry : entries) {
-        if (FileExists(entry) && !list.Contains(entry)) {
+        if (FileExists(entry) && !list.Contains(entry))
             list.Append(entry);
-            ++added;
-        }
     }
-    return added;
 }
 
 void LoadSampleFiles(InputList &list, const AppEnvironment &environment, QWidget *owner,
@@ -101,7 +100,7 @@ void LoadSampleFiles(InputList &list, const AppEnvironment &environment, QWidget
 {
     // A store that never held the list answers "False", which unscrambles to no existing file.
     const QString snapshot =
-        environment.settings->read(SnapshotSetting, SettingsStore::booleanText(false));
+        environment.settings->read(SettingKey::Snapshot, SettingsStore::booleanText(false));
     AppendSampleFiles(list, SampleEntries(SampleListFromSnapshot(snapshot)));
     if (environment.dialogs->askYesNo(owner, title, SampleFolderQuestion))
         environment.dialogs->openOnDesktop(

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <QUrl>
 
 struct AppEnvironment;
 class InputList;
@@ -15,7 +14,6 @@ class SettingsStore;
 
 // The key both scrambling directions use.
 inline const QString SampleListKey = QStringLiteral("larkspur");
-inline const QString SnapshotSetting = QStringLiteral("Snapshot");
 inline const QString SampleFolderQuestion = QStringLiteral(
     "Would you like this software to open the folder where these sample files are stored (so "
     "that you can view them before working with them)?");
@@ -47,8 +45,8 @@ QStringList SampleEntries(const QString &list);
 void BuildSampleList(SettingsStore &settings, const QString &programFolder);
 
 // Appends each entry whose file exists and that the list does not hold yet, in order; entries
-// whose file is gone are skipped without a word. Returns how many were added.
-int AppendSampleFiles(InputList &list, const QStringList &entries);
+// whose file is gone are skipped without a word.
+void AppendSampleFiles(InputList &list, const QStringList &entries);
 
 // The click of "Load Sample/Example Files": appends the remembered samples, then asks every time
 // whether to open the samples folder and hands it to the desktop on Yes.

@@ -6,6 +6,17 @@
 
 class QSettings;
 
+// The keys the program keeps. "Text1", "Option1" and "Option2" carry the names of their controls.
+namespace SettingKey
+{
+inline const QString Text1 = QStringLiteral("Text1");
+inline const QString Option1 = QStringLiteral("Option1");
+inline const QString Option2 = QStringLiteral("Option2");
+inline const QString LastFolder = QStringLiteral("LastFolder");
+inline const QString LastFolderDot = QStringLiteral("LastFolderDot");
+inline const QString Snapshot = QStringLiteral("Snapshot");
+} // namespace SettingKey
+
 // The per-user store of the few values the program remembers between runs. Every value is text
 // under organization "Tarnwick", application "Quiremill", group "Quiremill"; each read names its
 // own default and every write is immediate.

@@ -19,7 +19,6 @@ private slots:
     void pathParts();
     void existenceTests();
     void saveBytesNeverOverwrites();
-    void writeTextFileEndsWithCrLf();
     void deleteFolderTreeRemovesEverything();
     void deleteFolderTreeNeverFollowsLinks();
     void deleteFileIfPresentLeavesFolders();
@@ -163,17 +162,6 @@ void TestFilePaths::saveBytesNeverOverwrites()
     QCOMPARE(freshFile.readAll(), QByteArray("\x00\x01raw", 5));
 
     QVERIFY_THROWS_EXCEPTION(RuntimeError, SaveBytesToFile("x", dir.filePath("no/such/folder/f")));
-}
-
-void TestFilePaths::writeTextFileEndsWithCrLf()
-{
-    QTemporaryDir dir;
-    WriteTextFile(QStringLiteral("Grüße"), dir.filePath("t.txt"));
-    WriteTextFile(QStringLiteral("second"), dir.filePath("t.txt"));
-    QFile file(dir.filePath("t.txt"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("second\r\n"));
-    QVERIFY_THROWS_EXCEPTION(RuntimeError, WriteTextFile("x", dir.filePath("missing/t.txt")));
 }
 
 void TestFilePaths::deleteFolderTreeRemovesEverything()

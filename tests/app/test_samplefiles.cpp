@@ -41,7 +41,7 @@ QStringList sorted(QStringList list)
 // The sample list as a later start would find it: read from the store's file afresh.
 QString storedSnapshot(TestEnvironment &test)
 {
-    return test.storedValue(SnapshotSetting, QStringLiteral("(missing)"));
+    return test.storedValue(SettingKey::Snapshot, QStringLiteral("(missing)"));
 }
 
 QStringList storedEntries(TestEnvironment &test)
@@ -163,7 +163,7 @@ void TestSampleFiles::storeKeepsEveryScrambledCode()
 {
     QFETCH(QString, value);
     TestEnvironment test;
-    test.settings().write(SnapshotSetting, value);
+    test.settings().write(SettingKey::Snapshot, value);
     QCOMPARE(storedSnapshot(test), value);
 }
 
@@ -183,7 +183,7 @@ void TestSampleFiles::sampleListSurvivesTheStore()
     QFETCH(QString, list);
     TestEnvironment test;
     const QString snapshot = SnapshotFromSampleList(list);
-    test.settings().write(SnapshotSetting, snapshot);
+    test.settings().write(SettingKey::Snapshot, snapshot);
     const QString read = storedSnapshot(test);
     QCOMPARE(read, snapshot);
     QCOMPARE(SampleListFromSnapshot(read), list);
