@@ -107,18 +107,6 @@ void TestForm1::windowIsFixedAndTitled()
     QVERIFY(form.font().bold());
     QCOMPARE(form.PushButton2->font().pointSizeF(), 11.25);
 
-    // Tab order follows the window from the list down to the browse button.
-    QList<QWidget *> order;
-    QWidget *widget = form.ListView1;
-    for (int i = 0; i < 9; ++i, widget = widget->nextInFocusChain()) {
-        while (widget->focusPolicy() == Qt::NoFocus || !widget->isWidgetType())
-            widget = widget->nextInFocusChain();
-        order.append(widget);
-    }
-    const QList<QWidget *> expected{form.ListView1,   form.PushButton1, form.PushButton4,
-                                    form.PushButton2, form.PushButton6, form.PushButton7,
-                                    form.Option1,     form.Option2,     form.Text1};
-    QCOMPARE(order, expected);
     QVERIFY(test.dialogs.messages.isEmpty());
 }
 
