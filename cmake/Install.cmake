@@ -3,7 +3,7 @@
 #
 # Installed layout (under the prefix):
 #   lib/quiremill/quiremill            the program, with the files it reads from its own folder
-#   lib/quiremill/Samples/ ...         (Samples/, drag.ico, HAND-M.CUR, x/o.cjs when shipped)
+#   lib/quiremill/Samples/ ...         (Samples/, drag.ico; HAND-M.CUR and x/o.cjs when present)
 #   bin/quiremill                      launcher on the PATH: a relative link to the program, so
 #                                      the program still finds its folder through /proc/self/exe
 #   share/applications/<id>.desktop    menu entry
@@ -32,13 +32,9 @@ install(TARGETS quiremill RUNTIME DESTINATION "${QUIREMILL_PROGRAM_DIR}")
 set(_quiremill_bin "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
 install(DIRECTORY "${_quiremill_bin}/Samples" DESTINATION "${QUIREMILL_PROGRAM_DIR}" OPTIONAL
         FILES_MATCHING PATTERN "*.azw" PATTERN "*.azw3")
-foreach(name IN ITEMS drag.ico HAND-M.CUR)
-    # Shipped files come from the build's program folder, else from the source tree.
-    install(FILES "${_quiremill_bin}/${name}" DESTINATION "${QUIREMILL_PROGRAM_DIR}" OPTIONAL)
-    if(EXISTS "${PROJECT_SOURCE_DIR}/${name}" AND NOT EXISTS "${_quiremill_bin}/${name}")
-        install(FILES "${PROJECT_SOURCE_DIR}/${name}" DESTINATION "${QUIREMILL_PROGRAM_DIR}")
-    endif()
-endforeach()
+install(FILES "${_quiremill_bin}/drag.ico" DESTINATION "${QUIREMILL_PROGRAM_DIR}")
+# A hand pointer and the skin file are not shipped; one put beside the program is installed too.
+install(FILES "${_quiremill_bin}/HAND-M.CUR" DESTINATION "${QUIREMILL_PROGRAM_DIR}" OPTIONAL)
 install(DIRECTORY "${_quiremill_bin}/x" DESTINATION "${QUIREMILL_PROGRAM_DIR}" OPTIONAL
         FILES_MATCHING PATTERN "o.cjs")
 
