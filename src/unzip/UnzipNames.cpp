@@ -13,10 +13,9 @@ QString ToBackslashes(const QString &text, QChar separator)
 EntryName SplitEntryName(const QString &name, QChar separator)
 {
     const QString mapped = ToBackslashes(name, separator);
-    const qsizetype last = mapped.lastIndexOf(separator);
-    if (last < 0)
-        return {QString(), mapped};
-    return {mapped.left(last), mapped.mid(last + 1)};
+    QString folder = FolderOf(mapped, separator);
+    folder.chop(1); // the listing shows the folder without its closing separator
+    return {folder, FileNameOf(mapped, separator)};
 }
 
 QString ArchiveNameOf(const QString &folder, const QString &fileName, QChar separator)
@@ -47,6 +46,16 @@ std::optional<QString> SafeRelativePath(const QString &entryName)
     if (parts.isEmpty())
         return std::nullopt;
     return parts.join(QLatin1Char('/'));
+}
+
+bool LinkStaysInside(const QString &relFolder, const QString &linkTarget)
+{
+    if (linkTarget.isEmpty() || linkTarget.startsWith(QLatin1Char('/')))
+        return false;
+    // A name below the link's target is inside exactly when the target does not climb out.
+    const QString below = linkTarget + QLatin1String("/x");
+    const QString probe = relFolder.isEmpty() ? below : relFolder + QLatin1Char('/') + below;
+    return SafeRelativePath(probe).has_value();
 }
 
 bool IsIncluded(const QString &entryName, const QStringList &includeList, bool caseSensitive)
@@ -102,17 +111,4 @@ QString TrimSpaces(const QString &text)
     return text.mid(begin, end - begin);
 }
 
-} // namespace unzipnames
-
-namespace unzipnames
-{
-bool LinkStaysInside(const QString &relFolder, const QString &linkTarget)
-{
-    if (linkTarget.isEmpty() || linkTarget.startsWith(QLatin1Char('/')))
-        return false;
-    // A name below the link's target is inside exactly when the target does not climb out.
-    const QString below = linkTarget + QLatin1String("/x");
-    const QString probe = relFolder.isEmpty() ? below : relFolder + QLatin1Char('/') + below;
-    return SafeRelativePath(probe).has_value();
-}
 } // namespace unzipnames

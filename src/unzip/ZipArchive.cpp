@@ -55,6 +55,7 @@ ZipArchive::~ZipArchive()
 
 bool ZipArchive::open(const QString &path)
 {
+    m_path = path;
     int code = 0;
     const QByteArray encoded = QFile::encodeName(path);
     m_zip = zip_open(encoded.constData(), ZIP_RDONLY, &code);

@@ -62,7 +62,7 @@ public:
 
     // Opens the archive read only; on failure the reason is in failure().
     bool open(const QString &path);
-    bool isOpen() const { return m_zip != nullptr; }
+    QString path() const { return m_path; } // as given to open()
     ZipFailure failure() const { return m_failure; }
 
     std::uint64_t entryCount() const;
@@ -76,6 +76,7 @@ public:
 private:
     void takeFailure();
     zip *m_zip = nullptr;
+    QString m_path;
     ZipFailure m_failure;
 };
 

@@ -30,6 +30,18 @@ std::optional<QByteArray> ExtractionEvents::password()
 }
 void ExtractionEvents::message(MessageKind, const QString &) {}
 
+std::optional<QString> OutputPathOf(const ZipEntryInfo &info, const ExtractOptions &options)
+{
+    std::optional<QString> relPath = unzipnames::SafeRelativePath(info.name);
+    if (!relPath)
+        return std::nullopt;
+    if (!options.useFolderNames)
+        *relPath = relPath->section(QLatin1Char('/'), -1);
+    if (options.spaceToUnderScore)
+        relPath->replace(QLatin1Char(' '), QLatin1Char('_'));
+    return relPath;
+}
+
 ZipExtractor::ZipExtractor(ZipArchive &archive, TargetFolder *target, const ExtractOptions &options,
                            ExtractionEvents &events)
     : m_archive(archive), m_target(target), m_options(options), m_events(events),
@@ -42,22 +54,18 @@ EntryResult ZipExtractor::process(const PlannedEntry &entry)
     const ZipEntryInfo &info = entry.info;
     if (m_events.cancel(info.name))
         return EntryResult::Cancelled;
-    const std::optional<QString> safe = unzipnames::SafeRelativePath(info.name);
-    if (!safe) {
+    const std::optional<QString> relPath = OutputPathOf(info, m_options);
+    if (!relPath) {
         problem(QStringLiteral("refused: %1: the name is absolute or climbs out of the target "
                                "folder")
                     .arg(info.name));
         return EntryResult::Failed;
     }
-    QString relPath = *safe;
-    if (!m_options.useFolderNames) {
-        if (info.isFolder)
-            return EntryResult::Skipped; // flattened: folders are not made
-        relPath = relPath.section(QLatin1Char('/'), -1);
-    }
-    if (m_options.spaceToUnderScore)
-        relPath.replace(QLatin1Char(' '), QLatin1Char('_'));
-    return info.isFolder ? processFolder(info, relPath) : processFile(entry, relPath);
+    if (!info.isFolder)
+        return processFile(entry, *relPath);
+    if (!m_options.useFolderNames)
+        return EntryResult::Skipped; // flattened: folders are not made
+    return processFolder(info, *relPath);
 }
 
 EntryResult ZipExtractor::processFolder(const ZipEntryInfo &info, const QString &relPath)

@@ -60,6 +60,10 @@ struct PlannedEntry {
     ZipEntryInfo info;
 };
 
+// Where an entry is written, relative to the target folder and "/" separated, under the folder and
+// space options; nothing when its name is absolute or climbs out of the target.
+std::optional<QString> OutputPathOf(const ZipEntryInfo &info, const ExtractOptions &options);
+
 // Extracts (or tests) entries of one archive into one target folder, one entry at a time, each
 // streamed through a fixed-size buffer. One extractor serves one thread.
 class ZipExtractor
@@ -80,7 +84,6 @@ private:
         bool replace = false;
     };
 
-    std::optional<QString> relativePathOf(const ZipEntryInfo &info) const;
     EntryResult processFolder(const ZipEntryInfo &info, const QString &relPath);
     EntryResult processFile(const PlannedEntry &entry, const QString &relPath);
     std::optional<EntryResult> chooseDestination(const ZipEntryInfo &info, const QString &relPath,

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <utility>
 #include <zip.h>
 
 using namespace unzipnames;
@@ -22,6 +23,11 @@ namespace
 constexpr int kOutOfMemory = 7;
 constexpr int kInternalError = 51;
 constexpr qsizetype kMaxPasswordBytes = 254;
+
+[[noreturn]] void ThrowOutOfMemory()
+{
+    throw RuntimeError(kOutOfMemory, QStringLiteral("Out of memory"), unzipdetail::ErrorSource());
+}
 
 } // namespace
 
@@ -39,7 +45,7 @@ QString ErrorSource()
 void ThrowIfLibraryFailure(int zipErrorCode)
 {
     if (zipErrorCode == ZIP_ER_MEMORY)
-        throw RuntimeError(kOutOfMemory, QStringLiteral("Out of memory"), ErrorSource());
+        ThrowOutOfMemory();
     if (zipErrorCode == ZIP_ER_INTERNAL)
         throw RuntimeError(kInternalError, QStringLiteral("Internal error"), ErrorSource());
 }
@@ -110,6 +116,11 @@ const cUnzip::Entry &cUnzip::at(int lIndex) const
     return m_listing[static_cast<std::size_t>(lIndex - 1)];
 }
 
+cUnzip::Entry &cUnzip::at(int lIndex)
+{
+    return const_cast<Entry &>(std::as_const(*this).at(lIndex));
+}
+
 QString cUnzip::Filename(int lIndex) const
 {
     return at(lIndex).fileName;
@@ -128,7 +139,9 @@ qint64 cUnzip::FilePackedSize(int lIndex) const
 }
 int cUnzip::FileCompressionRatio(int lIndex) const
 {
-    return at(lIndex).ratio;
+    const Entry &entry = at(lIndex);
+    return unzipdetail::CompressionRatio(static_cast<std::uint64_t>(entry.size),
+                                         static_cast<std::uint64_t>(entry.packedSize));
 }
 QDateTime cUnzip::FileDate(int lIndex) const
 {
@@ -153,8 +166,7 @@ bool cUnzip::FileSelected(int lIndex) const
 
 void cUnzip::setFileSelected(int lIndex, bool bState)
 {
-    at(lIndex); // range check
-    m_listing[static_cast<std::size_t>(lIndex - 1)].selected = bState;
+    at(lIndex).selected = bState;
 }
 
 void cUnzip::report(MessageKind kind, const QString &text)
@@ -163,25 +175,39 @@ void cUnzip::report(MessageKind kind, const QString &text)
         emit Progress(1, ToBackslashes(text));
 }
 
+bool cUnzip::openArchive(ZipArchive &archive)
+{
+    if (archive.open(m_zipFile))
+        return true;
+    unzipdetail::ThrowIfLibraryFailure(archive.failure().code);
+    report(
+        MessageKind::Problem,
+        QStringLiteral("error: cannot open archive %1: %2").arg(m_zipFile, archive.failure().text));
+    return false;
+}
+
+std::optional<ZipEntryInfo> cUnzip::readEntry(ZipArchive &archive, std::uint64_t index)
+{
+    std::optional<ZipEntryInfo> info = archive.entry(index);
+    if (!info) {
+        unzipdetail::ThrowIfLibraryFailure(archive.failure().code);
+        report(MessageKind::Problem,
+               QStringLiteral("error: entry %1: %2").arg(index).arg(archive.failure().text));
+    }
+    return info;
+}
+
 void cUnzip::Directory()
 {
     try {
         ZipArchive archive;
-        if (!archive.open(m_zipFile)) {
-            unzipdetail::ThrowIfLibraryFailure(archive.failure().code);
-            report(MessageKind::Problem, QStringLiteral("error: cannot open archive %1: %2")
-                                             .arg(m_zipFile, archive.failure().text));
+        if (!openArchive(archive))
             return;
-        }
         const std::uint64_t count = archive.entryCount();
         for (std::uint64_t i = 0; i < count; ++i) {
-            const std::optional<ZipEntryInfo> info = archive.entry(i);
-            if (!info) {
-                unzipdetail::ThrowIfLibraryFailure(archive.failure().code);
-                report(MessageKind::Problem,
-                       QStringLiteral("error: entry %1: %2").arg(i).arg(archive.failure().text));
+            const std::optional<ZipEntryInfo> info = readEntry(archive, i);
+            if (!info)
                 continue;
-            }
             const EntryName split = SplitEntryName(info->name);
             if (split.fileName.isEmpty())
                 continue; // a folder entry
@@ -190,7 +216,6 @@ void cUnzip::Directory()
             entry.folder = split.folder;
             entry.size = static_cast<qint64>(info->size);
             entry.packedSize = static_cast<qint64>(info->packedSize);
-            entry.ratio = unzipdetail::CompressionRatio(info->size, info->packedSize);
             const QDateTime stamp = QDateTime::fromSecsSinceEpoch(info->mtime);
             entry.date = QDateTime(stamp.date(), QTime(stamp.time().hour(), stamp.time().minute()));
             entry.crc = info->crc;
@@ -199,8 +224,7 @@ void cUnzip::Directory()
             m_listing.push_back(std::move(entry));
         }
     } catch (const std::bad_alloc &) {
-        throw RuntimeError(kOutOfMemory, QStringLiteral("Out of memory"),
-                           unzipdetail::ErrorSource());
+        ThrowOutOfMemory();
     }
 }
 
@@ -231,31 +255,23 @@ bool cUnzip::Unzip()
     try {
         return extract(includeList());
     } catch (const std::bad_alloc &) {
-        throw RuntimeError(kOutOfMemory, QStringLiteral("Out of memory"),
-                           unzipdetail::ErrorSource());
+        ThrowOutOfMemory();
     }
 }
 
 bool cUnzip::extract(const QStringList &include)
 {
     ZipArchive archive;
-    if (!archive.open(m_zipFile)) {
-        unzipdetail::ThrowIfLibraryFailure(archive.failure().code);
-        report(MessageKind::Problem, QStringLiteral("error: cannot open archive %1: %2")
-                                         .arg(m_zipFile, archive.failure().text));
+    if (!openArchive(archive))
         return false;
-    }
     report(MessageKind::Summary, QStringLiteral("Archive:  %1").arg(m_zipFile));
 
     bool ok = true;
     std::vector<PlannedEntry> plan;
     const std::uint64_t count = archive.entryCount();
     for (std::uint64_t i = 0; i < count; ++i) {
-        std::optional<ZipEntryInfo> info = archive.entry(i);
+        std::optional<ZipEntryInfo> info = readEntry(archive, i);
         if (!info) {
-            unzipdetail::ThrowIfLibraryFailure(archive.failure().code);
-            report(MessageKind::Problem,
-                   QStringLiteral("error: entry %1: %2").arg(i).arg(archive.failure().text));
             ok = false;
             continue;
         }
@@ -273,10 +289,9 @@ bool cUnzip::extract(const QStringList &include)
         }
     }
 
-    if (m_threadCount > 1 && plan.size() > 1 && !handlersAttached()) {
-        ok = ExtractInParallel(m_zipFile, target ? target->path() : QString(), plan, m_options,
-                               m_threadCount) &&
-             ok;
+    if (m_threadCount > 1 && plan.size() > 1 && !handlersAttached() &&
+        CanExtractInParallel(plan, m_options)) {
+        ok = ExtractInParallel(archive, target.get(), plan, m_options, m_threadCount) && ok;
     } else {
         EventBridge events(*this);
         ZipExtractor extractor(archive, target.get(), m_options, events);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // Lists and unpacks a ZIP archive (through libzip) into a folder.
@@ -104,7 +105,6 @@ private:
         QString folder;
         qint64 size = 0;
         qint64 packedSize = 0;
-        int ratio = 0;
         QDateTime date;
         quint32 crc = 0;
         QString method;
@@ -114,6 +114,9 @@ private:
     class EventBridge;
 
     const Entry &at(int lIndex) const;
+    Entry &at(int lIndex);
+    bool openArchive(ZipArchive &archive);
+    std::optional<ZipEntryInfo> readEntry(ZipArchive &archive, std::uint64_t index);
     QStringList includeList() const;
     bool handlersAttached() const;
     bool extract(const QStringList &include);

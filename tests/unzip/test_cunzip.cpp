@@ -1,5 +1,6 @@
 #include "ZipFixture.h"
 #include "app/RuntimeError.h"
+#include "support/TestEnvironment.h"
 #include "unzip/cUnzip.h"
 
 #include <QDir>
@@ -28,11 +29,9 @@ quint32 Crc32(const QByteArray &data)
     return ~crc;
 }
 
-// Every event of a component, recorded; answers come from the lists given.
+// The Cancel and Progress events of a component, recorded.
 struct EventLog {
     QStringList cancels;
-    QStringList prompts;
-    int passwordRequests = 0;
     QStringList messages;
 };
 
@@ -59,6 +58,9 @@ void SetFileTime(const QString &path, std::time_t when)
 }
 
 const QByteArray kLong = QByteArray("all work and no play makes a dull archive\n").repeated(200);
+const QByteArray kBinary("\x7f"
+                         "ELF\0\n\n\r",
+                         8);
 
 } // namespace
 
@@ -81,6 +83,8 @@ private slots:
     void programCaseUnpacksEverything_data();
     void programCaseUnpacksEverything();
     void useFolderNamesFalseFlattens();
+    void entriesOfOneNameComeOutAsInASerialRun_data();
+    void entriesOfOneNameComeOutAsInASerialRun();
     void overwrite_data();
     void overwrite();
     void extractOnlyNewer_data();
@@ -364,32 +368,57 @@ void TestCUnzip::useFolderNamesFalseFlattens()
     QVERIFY(!QFileInfo::exists(path("out/a")));
 }
 
+void TestCUnzip::entriesOfOneNameComeOutAsInASerialRun_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<bool>("overwriteExisting");
+    QTest::addColumn<QByteArray>("winner"); // the entry whose data the file holds
+    for (const int threads : {1, 2}) {
+        QTest::addRow("%d thread(s), first kept", threads) << threads << false << QByteArray("0");
+        QTest::addRow("%d thread(s), last overwrites", threads)
+            << threads << true << QByteArray("119");
+    }
+}
+
+// Flattened, every entry lands on the same file: the archive's order decides, as in a serial run.
+void TestCUnzip::entriesOfOneNameComeOutAsInASerialRun()
+{
+    QFETCH(int, threads);
+    QFETCH(bool, overwriteExisting);
+    QFETCH(QByteArray, winner);
+    std::vector<FixtureEntry> entries;
+    for (int i = 0; i < 120; ++i)
+        entries.push_back(
+            FileEntry("d" + QByteArray::number(i) + "/same.txt", kLong + QByteArray::number(i)));
+    cUnzip unzip;
+    unzip.setZipFile(makeZip(entries));
+    unzip.setUnzipFolder(path("out"));
+    unzip.setOverwriteExisting(overwriteExisting);
+    unzip.setThreadCount(threads);
+    QVERIFY(unzip.Unzip()); // a file kept by the rules is no failure
+    QCOMPARE(TreeOf(path("out")), QStringList{"same.txt"});
+    const QByteArray written = ReadFile(path("out/same.txt")).value_or("?");
+    QVERIFY(written.startsWith(kLong));
+    QCOMPARE(written.mid(kLong.size()), winner);
+}
+
 void TestCUnzip::overwrite_data()
 {
     QTest::addColumn<bool>("overwriteExisting");
     QTest::addColumn<bool>("promptToOverwrite");
     QTest::addColumn<int>("answer"); // -1: no handler attached
     QTest::addColumn<int>("prompts");
-    QTest::addColumn<QByteArray>("x");
-    QTest::addColumn<QByteArray>("y");
-    QTest::newRow("neither option keeps files")
-        << false << false << 102 << 0 << QByteArray("old") << QByteArray("old");
-    QTest::newRow("overwrite existing")
-        << true << false << 100 << 0 << QByteArray("new") << QByteArray("new");
-    QTest::newRow("overwrite wins over prompt")
-        << true << true << 100 << 0 << QByteArray("new") << QByteArray("new");
+    QTest::addColumn<QByteArray>("content"); // of both existing files afterwards
+    QTest::newRow("neither option keeps files") << false << false << 102 << 0 << QByteArray("old");
+    QTest::newRow("overwrite existing") << true << false << 100 << 0 << QByteArray("new");
+    QTest::newRow("overwrite wins over prompt") << true << true << 100 << 0 << QByteArray("new");
     QTest::newRow("prompt, no handler: default skip")
-        << false << true << -1 << 0 << QByteArray("old") << QByteArray("old");
-    QTest::newRow("prompt, 100 skip")
-        << false << true << 100 << 2 << QByteArray("old") << QByteArray("old");
-    QTest::newRow("prompt, 102 overwrite")
-        << false << true << 102 << 2 << QByteArray("new") << QByteArray("new");
-    QTest::newRow("prompt, 103 overwrite all")
-        << false << true << 103 << 1 << QByteArray("new") << QByteArray("new");
-    QTest::newRow("prompt, 104 skip all")
-        << false << true << 104 << 1 << QByteArray("old") << QByteArray("old");
-    QTest::newRow("prompt, unknown answer skips")
-        << false << true << 7 << 2 << QByteArray("old") << QByteArray("old");
+        << false << true << -1 << 0 << QByteArray("old");
+    QTest::newRow("prompt, 100 skip") << false << true << 100 << 2 << QByteArray("old");
+    QTest::newRow("prompt, 102 overwrite") << false << true << 102 << 2 << QByteArray("new");
+    QTest::newRow("prompt, 103 overwrite all") << false << true << 103 << 1 << QByteArray("new");
+    QTest::newRow("prompt, 104 skip all") << false << true << 104 << 1 << QByteArray("old");
+    QTest::newRow("prompt, unknown answer skips") << false << true << 7 << 2 << QByteArray("old");
 }
 
 void TestCUnzip::overwrite()
@@ -398,14 +427,9 @@ void TestCUnzip::overwrite()
     QFETCH(bool, promptToOverwrite);
     QFETCH(int, answer);
     QFETCH(int, prompts);
-    QFETCH(QByteArray, x);
-    QFETCH(QByteArray, y);
-    QVERIFY(QDir().mkpath(path("out/d")));
-    for (const QString name : {"out/x.txt", "out/d/y.txt"}) {
-        QFile file(path(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("old");
-    }
+    QFETCH(QByteArray, content);
+    for (const QString name : {"out/x.txt", "out/d/y.txt"})
+        QCOMPARE(ReadFile(writeFile(path(name), "old")).value_or("?"), QByteArray("old"));
     cUnzip unzip;
     unzip.setZipFile(makeZip(
         {FileEntry("x.txt", "new"), FileEntry("d/y.txt", "new"), FileEntry("fresh.txt", "f")}));
@@ -430,8 +454,8 @@ void TestCUnzip::overwrite()
         QCOMPARE(asked.first(), QStringLiteral("x.txt"));
     if (prompts > 1)
         QCOMPARE(asked.at(1), QStringLiteral("d/y.txt"));
-    QCOMPARE(ReadFile(path("out/x.txt")).value_or("?"), x);
-    QCOMPARE(ReadFile(path("out/d/y.txt")).value_or("?"), y);
+    QCOMPARE(ReadFile(path("out/x.txt")).value_or("?"), content);
+    QCOMPARE(ReadFile(path("out/d/y.txt")).value_or("?"), content);
     QCOMPARE(ReadFile(path("out/fresh.txt")).value_or("?"), QByteArray("f"));
     QCOMPARE(TreeOf(path("out")).size(), 3); // no temporary file left behind
 }
@@ -452,12 +476,7 @@ void TestCUnzip::extractOnlyNewer()
     const std::time_t entryTime = QDateTime(QDate(2020, 5, 5), QTime(12, 0)).toSecsSinceEpoch();
     FixtureEntry entry = FileEntry("x.txt", "new");
     entry.mtime = entryTime;
-    QVERIFY(QDir().mkpath(path("out")));
-    QFile existing(path("out/x.txt"));
-    QVERIFY(existing.open(QIODevice::WriteOnly));
-    existing.write("old");
-    existing.close();
-    SetFileTime(path("out/x.txt"), entryTime - existingAge);
+    SetFileTime(writeFile(path("out/x.txt"), "old"), entryTime - existingAge);
 
     cUnzip unzip;
     unzip.setZipFile(makeZip({entry, FileEntry("other.txt", "o")}));
@@ -521,29 +540,21 @@ void TestCUnzip::convertCRToCRLF_data()
 {
     QTest::addColumn<bool>("convert");
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QByteArray>("binary");
-    const QByteArray binary("\x7f"
-                            "ELF\0\n\n\r",
-                            8);
-    QTest::newRow("off") << false << QByteArray("a\nb\r\nc\rd") << binary;
-    QTest::newRow("on") << true << QByteArray("a\r\nb\r\nc\r\nd") << binary;
+    QTest::newRow("off") << false << QByteArray("a\nb\r\nc\rd");
+    QTest::newRow("on") << true << QByteArray("a\r\nb\r\nc\r\nd");
 }
 
 void TestCUnzip::convertCRToCRLF()
 {
     QFETCH(bool, convert);
     QFETCH(QByteArray, text);
-    QFETCH(QByteArray, binary);
     cUnzip unzip;
-    unzip.setZipFile(
-        makeZip({FileEntry("t.txt", "a\nb\r\nc\rd"), FileEntry("b.bin", QByteArray("\x7f"
-                                                                                   "ELF\0\n\n\r",
-                                                                                   8))}));
+    unzip.setZipFile(makeZip({FileEntry("t.txt", "a\nb\r\nc\rd"), FileEntry("b.bin", kBinary)}));
     unzip.setUnzipFolder(path("out"));
     unzip.setConvertCRToCRLF(convert);
     QVERIFY(unzip.Unzip());
     QCOMPARE(ReadFile(path("out/t.txt")).value_or("?"), text);
-    QCOMPARE(ReadFile(path("out/b.bin")).value_or("?"), binary);
+    QCOMPARE(ReadFile(path("out/b.bin")).value_or("?"), kBinary); // never converted
 }
 
 void TestCUnzip::messageLevel_data()
@@ -771,12 +782,8 @@ void TestCUnzip::runBitsAreRestored()
     QFETCH(int, mode);
     QString zipPath;
     if (infoZip) {
-        QVERIFY(QDir().mkpath(path("src/bin")));
-        QFile script(path("src/bin/tool"));
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\necho ran\n");
-        script.close();
-        QCOMPARE(::chmod(QFile::encodeName(script.fileName()).constData(), mode), 0);
+        const QString script = writeFile(path("src/bin/tool"), "#!/bin/sh\necho ran\n");
+        QCOMPARE(::chmod(QFile::encodeName(script).constData(), mode), 0);
         zipPath = path("t.zip");
         QProcess zip;
         zip.setWorkingDirectory(path("src"));

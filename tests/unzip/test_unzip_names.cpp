@@ -1,5 +1,6 @@
 #include "app/RuntimeError.h"
 #include "unzip/LineEnds.h"
+#include "unzip/ParallelExtraction.h"
 #include "unzip/UnzipNames.h"
 #include "unzip/cUnzip.h"
 
@@ -39,6 +40,8 @@ private slots:
     void libraryFailures_data();
     void libraryFailures();
     void errorSourceIsExecutableName();
+    void parallelOnlyWithoutClashes_data();
+    void parallelOnlyWithoutClashes();
 };
 
 void TestUnzipNames::toBackslashes_data()
@@ -344,6 +347,60 @@ void TestUnzipNames::libraryFailures()
 void TestUnzipNames::errorSourceIsExecutableName()
 {
     QCOMPARE(unzipdetail::ErrorSource(), QStringLiteral("test_unzip_names.VBUnzip"));
+}
+
+void TestUnzipNames::parallelOnlyWithoutClashes_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("useFolderNames");
+    QTest::addColumn<bool>("spaceToUnderScore");
+    QTest::addColumn<bool>("testOnly");
+    QTest::addColumn<bool>("parallel");
+    const QStringList sameName{"a/x.txt", "b/x.txt"};
+    QTest::newRow("distinct files")
+        << QStringList{"a.txt", "d/a.txt", "d/e/a.txt"} << true << false << false << true;
+    QTest::newRow("folders and their files")
+        << QStringList{"d/", "d/a.txt", "d/e/", "d/e/b.txt", "d/"} << true << false << false
+        << true;
+    QTest::newRow("one name twice")
+        << QStringList{"a.txt", "b.txt", "a.txt"} << true << false << false << false;
+    QTest::newRow("flattened onto one name") << sameName << false << false << false << false;
+    QTest::newRow("same name, folders kept") << sameName << true << false << false << true;
+    QTest::newRow("same name, only tested") << sameName << false << false << true << true;
+    QTest::newRow("underscores make one name")
+        << QStringList{"a b.txt", "a_b.txt"} << true << true << false << false;
+    QTest::newRow("spaces kept") << QStringList{"a b.txt", "a_b.txt"} << true << false << false
+                                 << true;
+    QTest::newRow("file where a folder is needed")
+        << QStringList{"x", "x/y.txt"} << true << false << false << false;
+    QTest::newRow("folder entry of a file's name")
+        << QStringList{"x/", "x"} << true << false << false << false;
+    QTest::newRow("folder entry, flattened")
+        << QStringList{"x/", "x"} << false << false << false << true;
+    QTest::newRow("refused names are no clash")
+        << QStringList{"../a", "../a", "/b"} << true << false << false << true;
+}
+
+void TestUnzipNames::parallelOnlyWithoutClashes()
+{
+    QFETCH(QStringList, names);
+    QFETCH(bool, useFolderNames);
+    QFETCH(bool, spaceToUnderScore);
+    QFETCH(bool, testOnly);
+    QFETCH(bool, parallel);
+    std::vector<PlannedEntry> plan;
+    for (const QString &name : names) {
+        PlannedEntry entry;
+        entry.index = plan.size();
+        entry.info.name = name;
+        entry.info.isFolder = name.endsWith(QLatin1Char('/'));
+        plan.push_back(entry);
+    }
+    ExtractOptions options;
+    options.useFolderNames = useFolderNames;
+    options.spaceToUnderScore = spaceToUnderScore;
+    options.testOnly = testOnly;
+    QCOMPARE(CanExtractInParallel(plan, options), parallel);
 }
 
 QTEST_GUILESS_MAIN(TestUnzipNames)
