@@ -6,10 +6,10 @@
 //     bench_conversion [rounds=3] [books=8]
 
 #include "app/CaptionedProgressBar.h"
-#include "app/Dialogs.h"
 #include "app/WindowPointer.h"
 #include "convert/ConversionRun.h"
 #include "inputs/InputList.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,23 +26,6 @@
 
 namespace
 {
-
-class SilentDialogs : public Dialogs
-{
-public:
-    QStringList messages;
-    void showMessage(QWidget *, const QString &, const QString &text, Icon) override
-    {
-        messages.append(text);
-    }
-    bool askYesNo(QWidget *, const QString &, const QString &) override { return false; }
-    QStringList chooseFilesToOpen(QWidget *, const QString &, const QString &) override
-    {
-        return {};
-    }
-    QString chooseFolder(QWidget *, const QString &, const QString &) override { return {}; }
-    void openOnDesktop(const QUrl &) override {}
-};
 
 QProcessEnvironment converterEnvironment()
 {
@@ -93,7 +76,7 @@ int countPdfs(const QString &folder)
 // The program's run, as "Start Converting" drives it, without showing the window.
 qint64 timeProgramRun(const QStringList &books, const QString &outFolder, const QString &temp)
 {
-    SilentDialogs dialogs;
+    ScriptedDialogs dialogs;
     QWidget owner;
     InputList list(&owner);
     CaptionedProgressBar bar(&owner);
@@ -117,9 +100,9 @@ qint64 timeProgramRun(const QStringList &books, const QString &outFolder, const 
     run.start();
     loop.exec();
     const qint64 elapsed = timer.elapsed();
-    if (dialogs.messages != QStringList{QStringLiteral("Done.")}) {
+    if (dialogs.texts() != QStringList{QStringLiteral("Done.")}) {
         std::fprintf(stderr, "program run did not convert everything: %s\n",
-                     qPrintable(dialogs.messages.join(QLatin1Char('|'))));
+                     qPrintable(dialogs.texts().join(QLatin1Char('|'))));
         return -1;
     }
     return elapsed;

@@ -3,9 +3,9 @@
 #include "app/CaptionedProgressBar.h"
 #include "app/FilePaths.h"
 #include "app/RuntimeError.h"
+#include "convert/ConversionReport.h"
 
 #include <QProcess>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -45,7 +45,7 @@ QString WaitCaption(const QString &text, int tick)
 
 QString RestingCaption(const QString &text)
 {
-    return text.isEmpty() ? QStringLiteral("Progress Bar") : text;
+    return text.isEmpty() ? RestingBarCaption : text;
 }
 
 std::optional<double> CreepValue(int tick, std::optional<int> startValue, std::optional<int> count)
@@ -75,7 +75,11 @@ int StartFailureResult(int errorNumber)
     return StartFailureBase + errorNumber;
 }
 
-ChildProcessRunner::ChildProcessRunner(QObject *parent) : QObject(parent) {}
+ChildProcessRunner::ChildProcessRunner(QObject *parent) : QObject(parent)
+{
+    m_timer.setInterval(TickMilliseconds);
+    connect(&m_timer, &QTimer::timeout, this, &ChildProcessRunner::tick);
+}
 
 ChildProcessRunner::~ChildProcessRunner()
 {
@@ -120,12 +124,8 @@ void ChildProcessRunner::RunAndWait(const ChildCommand &command, const WaitDispl
         QTimer::singleShot(0, this, [this, number] { emit finished(StartFailureResult(number)); });
     });
 
-    if (m_display.bar) {
-        m_timer = new QTimer(this);
-        m_timer->setInterval(TickMilliseconds);
-        connect(m_timer, &QTimer::timeout, this, &ChildProcessRunner::tick);
-        m_timer->start();
-    }
+    if (m_display.bar)
+        m_timer.start();
     process->start();
 }
 
@@ -136,8 +136,6 @@ qint64 ChildProcessRunner::processId() const
 
 void ChildProcessRunner::tick()
 {
-    if (!m_display.bar)
-        return;
     ++m_tick;
     if (m_tick < TicksBeforeWaitCount)
         return;
@@ -169,11 +167,7 @@ void ChildProcessRunner::abandon()
 
 void ChildProcessRunner::releaseProcess()
 {
-    if (m_timer) {
-        m_timer->stop();
-        m_timer->deleteLater();
-        m_timer = nullptr;
-    }
+    m_timer.stop();
     if (m_process) {
         QProcess *process = m_process;
         m_process = nullptr;

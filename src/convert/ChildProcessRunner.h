@@ -3,12 +3,12 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <optional>
 
 class CaptionedProgressBar;
 class QProcess;
-class QTimer;
 
 // The bar's caption while a child has been running for `tick` ticks of 100 ms: the text itself
 // until tick 50, then the text, ", " when it is not empty, "Please wait.. " and the ticks past 50.
@@ -75,7 +75,8 @@ private:
     void releaseProcess();
 
     QProcess *m_process = nullptr;
-    QTimer *m_timer = nullptr;
+    // Runs only while a child with a bar to show runs.
+    QTimer m_timer;
     WaitDisplay m_display;
     int m_tick = 0;
 };

@@ -2,7 +2,6 @@
 
 #include "app/FilePaths.h"
 #include "app/GuardedSteps.h"
-#include "app/RuntimeError.h"
 #include "convert/ConverterLog.h"
 
 #include <QFile>
@@ -44,11 +43,6 @@ QString TemporaryOutputPath(const QString &outputPath, const QString &tag)
            QStringLiteral(".pdf");
 }
 
-QString PathArgument(const QString &path)
-{
-    return path.startsWith(QLatin1Char('-')) ? QStringLiteral("./") + path : path;
-}
-
 ConversionJob::ConversionJob(GuardedSteps &steps, QObject *parent) : QObject(parent), m_steps(steps)
 {
     connect(&m_runner, &ChildProcessRunner::finished, this, &ConversionJob::converterEnded);
@@ -68,8 +62,8 @@ void ConversionJob::start(const ConversionTask &task, const WaitDisplay &display
     ChildCommand command;
     m_steps.step(168, [&] { command.program = task.converterPath; });
     m_steps.step(170, [&] {
-        command.arguments = {PathArgument(QFileInfo(task.inputPath).absoluteFilePath()),
-                             PathArgument(m_temporaryOutput)};
+        // The input is made absolute too: no name that starts with "-" reaches the converter.
+        command.arguments = {QFileInfo(task.inputPath).absoluteFilePath(), m_temporaryOutput};
     });
     m_steps.step(172, [&] {
         command.logPath = task.logPath;

@@ -30,10 +30,6 @@ struct ConversionOutcome {
 // since the converter picks the format from it.
 QString TemporaryOutputPath(const QString &outputPath, const QString &tag);
 
-// An argument that can never be read as an option: a relative path that starts with "-" gains
-// "./" in front.
-QString PathArgument(const QString &path);
-
 // Converts one input into its PDF and reports the outcome. The converter writes to a temporary
 // name and the result replaces the output only when the conversion succeeded, so a failure never
 // costs an earlier PDF. Steps that fail show the run's error box under their statement number.
@@ -46,7 +42,6 @@ public:
     void start(const ConversionTask &task, const WaitDisplay &display);
     // Ends the converter and everything it started; finished() is not emitted.
     void abandon();
-    bool isRunning() const { return m_runner.isRunning(); }
     qint64 converterProcessId() const { return m_runner.processId(); }
 
 signals:

@@ -23,46 +23,29 @@ bool startsWith(const QByteArray &head, std::initializer_list<unsigned char> mar
     return true;
 }
 
-int markLength(ByteOrderMark mark)
-{
-    switch (mark) {
-    case ByteOrderMark::Utf32LittleEndian:
-    case ByteOrderMark::Utf32BigEndian:
-        return 4;
-    case ByteOrderMark::Utf8:
-        return 3;
-    case ByteOrderMark::Utf16LittleEndian:
-    case ByteOrderMark::Utf16BigEndian:
-        return 2;
-    case ByteOrderMark::None:
-        break;
-    }
-    return 0;
-}
-
-QString decode(const QByteArray &text, ByteOrderMark mark)
-{
+// How text behind a mark is read: its encoding and the mark's length in bytes.
+struct MarkReading {
     QStringConverter::Encoding encoding = QStringConverter::Utf8;
+    int length = 0;
+};
+
+MarkReading readingFor(ByteOrderMark mark)
+{
     switch (mark) {
     case ByteOrderMark::Utf32LittleEndian:
-        encoding = QStringConverter::Utf32LE;
-        break;
+        return {QStringConverter::Utf32LE, 4};
     case ByteOrderMark::Utf32BigEndian:
-        encoding = QStringConverter::Utf32BE;
-        break;
-    case ByteOrderMark::Utf16LittleEndian:
-        encoding = QStringConverter::Utf16LE;
-        break;
-    case ByteOrderMark::Utf16BigEndian:
-        encoding = QStringConverter::Utf16BE;
-        break;
+        return {QStringConverter::Utf32BE, 4};
     case ByteOrderMark::Utf8:
+        return {QStringConverter::Utf8, 3};
+    case ByteOrderMark::Utf16LittleEndian:
+        return {QStringConverter::Utf16LE, 2};
+    case ByteOrderMark::Utf16BigEndian:
+        return {QStringConverter::Utf16BE, 2};
     case ByteOrderMark::None:
         break;
     }
-    // The mark has been cut off already; a second one would be a character of the text.
-    QStringDecoder decoder(encoding, QStringConverter::Flag::ConvertInitialBom);
-    return decoder.decode(text);
+    return {};
 }
 
 // A line-by-line reading: CR LF and LF end lines, and a final line end adds no empty line.
@@ -104,15 +87,13 @@ ByteOrderMark DetectByteOrderMark(const QByteArray &head, qint64 length)
     return ByteOrderMark::None;
 }
 
-bool IsUnicodeMark(ByteOrderMark mark)
-{
-    return mark != ByteOrderMark::None && mark != ByteOrderMark::Utf8;
-}
-
 QStringList DecodeTextLines(const QByteArray &bytes)
 {
     const ByteOrderMark mark = DetectByteOrderMark(bytes.left(4), bytes.size());
-    const QString text = decode(bytes.mid(markLength(mark)), mark);
+    const MarkReading reading = readingFor(mark);
+    // The mark has been cut off already; a second one would be a character of the text.
+    QStringDecoder decoder(reading.encoding, QStringConverter::Flag::ConvertInitialBom);
+    const QString text = decoder.decode(bytes.mid(reading.length));
     if (mark == ByteOrderMark::Utf8)
         return text.split(QStringLiteral("\r\n"), Qt::KeepEmptyParts);
     return splitStreamLines(text);

@@ -21,9 +21,6 @@ enum class ByteOrderMark {
 // bytes, EF BB BF in one of more than 2, FF FE and FE FF in one of more than 1.
 ByteOrderMark DetectByteOrderMark(const QByteArray &head, qint64 length);
 
-// True for the marks that select a UTF-16 or UTF-32 reading.
-bool IsUnicodeMark(ByteOrderMark mark);
-
 // The lines of a whole file's bytes, without their line ends; never empty (an empty file gives
 // one empty line). Text after a UTF-8 mark is split at CR LF only and a final CR LF leaves a last
 // empty line; every other text is split at CR LF and at LF, and a final line end adds nothing.

@@ -24,36 +24,33 @@ void TestConverterLog::detectByteOrderMark_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<ByteOrderMark>("expected");
-    QTest::addColumn<bool>("unicode");
-    const auto row = [](const char *name, const QByteArray &bytes, ByteOrderMark mark,
-                        bool unicode) { QTest::newRow(name) << bytes << mark << unicode; };
+    const auto row = [](const char *name, const QByteArray &bytes, ByteOrderMark mark) {
+        QTest::newRow(name) << bytes << mark;
+    };
     using M = ByteOrderMark;
-    row("utf-32 le", QByteArray("\xFF\xFE\x00\x00x", 5), M::Utf32LittleEndian, true);
-    row("utf-32 le, exactly four bytes", QByteArray("\xFF\xFE\x00\x00", 4), M::Utf32LittleEndian,
-        true);
-    row("utf-32 be", QByteArray("\x00\x00\xFE\xFFx", 5), M::Utf32BigEndian, true);
-    row("utf-8", QByteArray("\xEF\xBB\xBFhi"), M::Utf8, false);
-    row("utf-8 mark alone", QByteArray("\xEF\xBB\xBF"), M::Utf8, false);
-    row("utf-16 le", QByteArray("\xFF\xFEh\x00", 4), M::Utf16LittleEndian, true);
+    row("utf-32 le", QByteArray("\xFF\xFE\x00\x00x", 5), M::Utf32LittleEndian);
+    row("utf-32 le, exactly four bytes", QByteArray("\xFF\xFE\x00\x00", 4), M::Utf32LittleEndian);
+    row("utf-32 be", QByteArray("\x00\x00\xFE\xFFx", 5), M::Utf32BigEndian);
+    row("utf-8", QByteArray("\xEF\xBB\xBFhi"), M::Utf8);
+    row("utf-8 mark alone", QByteArray("\xEF\xBB\xBF"), M::Utf8);
+    row("utf-16 le", QByteArray("\xFF\xFEh\x00", 4), M::Utf16LittleEndian);
     // Two bytes are enough for the two-byte marks.
-    row("utf-16 le, two bytes", QByteArray("\xFF\xFE"), M::Utf16LittleEndian, true);
+    row("utf-16 le, two bytes", QByteArray("\xFF\xFE"), M::Utf16LittleEndian);
     // Three bytes are too few for the four-byte mark, so FF FE 00 is UTF-16.
-    row("ff fe 00 is utf-16", QByteArray("\xFF\xFE\x00", 3), M::Utf16LittleEndian, true);
-    row("utf-16 be", QByteArray("\xFE\xFF\x00h", 4), M::Utf16BigEndian, true);
-    row("00 00 fe is no mark", QByteArray("\x00\x00\xFE", 3), M::None, false);
-    row("ef bb without bf", QByteArray("\xEF\xBBx"), M::None, false);
-    row("one byte ff", QByteArray("\xFF"), M::None, false);
-    row("plain text", QByteArray("Error: x"), M::None, false);
-    row("empty", QByteArray(), M::None, false);
+    row("ff fe 00 is utf-16", QByteArray("\xFF\xFE\x00", 3), M::Utf16LittleEndian);
+    row("utf-16 be", QByteArray("\xFE\xFF\x00h", 4), M::Utf16BigEndian);
+    row("00 00 fe is no mark", QByteArray("\x00\x00\xFE", 3), M::None);
+    row("ef bb without bf", QByteArray("\xEF\xBBx"), M::None);
+    row("one byte ff", QByteArray("\xFF"), M::None);
+    row("plain text", QByteArray("Error: x"), M::None);
+    row("empty", QByteArray(), M::None);
 }
 
 void TestConverterLog::detectByteOrderMark()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(ByteOrderMark, expected);
-    QFETCH(bool, unicode);
     QCOMPARE(DetectByteOrderMark(bytes.left(4), bytes.size()), expected);
-    QCOMPARE(IsUnicodeMark(expected), unicode);
 }
 
 static QByteArray utf16le(const QString &text)
