@@ -91,15 +91,6 @@ QStringList temporaryOutputsIn(const QString &folder)
     return QDir(folder).entryList({QStringLiteral("*.quiremill-*")}, QDir::Files | QDir::Hidden);
 }
 
-bool processGone(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray stat = status.readAll();
-    return stat.mid(stat.lastIndexOf(')') + 2, 1) == "Z";
-}
-
 // Records every caption the bar shows; the run changes it only between events, so sampling
 // from the event loop sees each file's caption (a conversion lasts seconds).
 struct BarRecorder {

@@ -1,5 +1,6 @@
 #include "app/CaptionedProgressBar.h"
 #include "convert/ChildProcessRunner.h"
+#include "support/TestEnvironment.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -213,17 +214,8 @@ void TestProcessRunner::abandonEndsEveryProcessOfTheChild()
 
     runner.abandon();
     QVERIFY(!runner.isRunning());
-    // The grandchild is not ours to reap: it is gone once it is no longer in the process table or
-    // only a zombie waiting for init.
-    const auto gone = [](qint64 pid) {
-        QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!status.open(QIODevice::ReadOnly))
-            return true;
-        const QByteArray stat = status.readAll();
-        return stat.mid(stat.lastIndexOf(')') + 2, 1) == "Z";
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(gone(grandchild), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(gone(child), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(processGone(grandchild), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(processGone(child), 5000);
     QTest::qWait(200);
     QCOMPARE(finished.count(), 0);
 }

@@ -38,3 +38,7 @@ private:
 
 // Writes a file with the given bytes, making its folders; returns its path.
 QString writeFile(const QString &path, const QByteArray &bytes = QByteArray("x"));
+
+// Whether a process has ended: it is no longer in the process table, or only a zombie waiting
+// for its parent (a grandchild is not ours to reap).
+bool processGone(qint64 pid);
