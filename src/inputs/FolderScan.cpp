@@ -1,5 +1,7 @@
 #include "inputs/FolderScan.h"
 
+#include "app/FilePaths.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -176,10 +178,7 @@ FolderOutcome ListSubFolders(const QString &folder, QStringList &next, int &erro
 
 bool FileCanBeOpened(const QString &path)
 {
-    if (path.isEmpty() || HasLoneSurrogate(path))
-        return false;
-    struct stat info;
-    return ::stat(encoded(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+    return !HasLoneSurrogate(path) && FileExists(path);
 }
 
 int AttributeWord(const QString &path)
@@ -204,7 +203,7 @@ int AttributeWord(const QString &path)
         word |= Attribute::Directory;
     else if (S_ISREG(info.st_mode))
         word |= Attribute::Archive;
-    const QString last = bare.mid(bare.lastIndexOf(QLatin1Char('/')) + 1);
+    const QString last = FileNameOf(bare, QLatin1Char('/'));
     if (last.startsWith(QLatin1Char('.')) && last != QLatin1String(".") &&
         last != QLatin1String(".."))
         word |= Attribute::Hidden;
@@ -279,9 +278,11 @@ QStringList ListFiles(const QString &folder, const QString &pattern)
         const QString text = QString::fromUtf8(name, length);
         if (!MatchFrom(foldedPattern, text.toCaseFolded()))
             continue;
-        // The same test as FileCanBeOpened, relative to the open folder.
+        // The same test as FileCanBeOpened, relative to the open folder; the listing already
+        // tells a plain file, only links and untyped entries need a look.
         struct stat info;
-        if (::fstatat(descriptor, name, &info, 0) != 0 || !S_ISREG(info.st_mode))
+        if (type != DT_REG &&
+            (::fstatat(descriptor, name, &info, 0) != 0 || !S_ISREG(info.st_mode)))
             continue;
         names.append(text);
     }

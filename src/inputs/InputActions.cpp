@@ -50,12 +50,12 @@ FolderScanJob *AddAllFilesInFolder(const InputListContext &context)
     GuardedSteps steps(context.dialogs, context.owner, AddFolderLocation);
     QString start;
     QString chosen;
-    steps.step(100, [&] { start = context.settings.read(LastFolderKey, QString()); });
+    steps.step(100, [&] { start = context.settings.read(SettingKey::LastFolder, QString()); });
     steps.step(102,
                [&] { chosen = context.dialogs.chooseFolder(context.owner, FolderPrompt, start); });
     if (steps.test(104, [&] { return chosen.isEmpty(); }))
         return nullptr;
-    steps.step(106, [&] { context.settings.write(LastFolderKey, chosen); });
+    steps.step(106, [&] { context.settings.write(SettingKey::LastFolder, chosen); });
     steps.step(108, [&] { context.pointer.showBusy(); });
 
     FolderScanJob *job = nullptr;

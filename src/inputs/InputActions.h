@@ -33,7 +33,6 @@ inline const QString AddFilesTitle =
     QStringLiteral("Add File(s) - Hold Ctrl to select multiple files");
 inline const QString AddFilesFilter = QStringLiteral("AZW (*.azw*)");
 inline const QString FolderPrompt = QStringLiteral("Please select folder:");
-inline const QString LastFolderKey = QStringLiteral("LastFolder");
 
 // What the file dialog's choice adds: one file exactly as chosen, several normalised, in the
 // dialog's order.

@@ -6,7 +6,6 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -52,26 +51,29 @@ void InputList::AppendAll(const QStringList &paths)
 
 bool InputList::Contains(const QString &path) const
 {
-    bool found = false;
-    for (int i = 0; i < topLevelItemCount(); ++i)
-        found = topLevelItem(i)->text(0) == path || found;
-    return found;
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        if (topLevelItem(i)->text(0) == path)
+            return true;
+    }
+    return false;
+}
+
+QTreeWidgetItem *InputList::entryAt(int position) const
+{
+    if (position < 1 || position > topLevelItemCount())
+        throw RuntimeError(RuntimeError::SubscriptOutOfRange,
+                           QStringLiteral("Index out of bounds"));
+    return topLevelItem(position - 1);
 }
 
 QString InputList::Text(int position) const
 {
-    if (position < 1 || position > topLevelItemCount())
-        throw RuntimeError(RuntimeError::SubscriptOutOfRange,
-                           QStringLiteral("Index out of bounds"));
-    return topLevelItem(position - 1)->text(0);
+    return entryAt(position)->text(0);
 }
 
 void InputList::setText(int position, const QString &path)
 {
-    if (position < 1 || position > topLevelItemCount())
-        throw RuntimeError(RuntimeError::SubscriptOutOfRange,
-                           QStringLiteral("Index out of bounds"));
-    topLevelItem(position - 1)->setText(0, path);
+    entryAt(position)->setText(0, path);
 }
 
 QStringList InputList::paths() const
@@ -85,7 +87,7 @@ QStringList InputList::paths() const
 
 bool InputList::RemoveSelectedUnlessBusy()
 {
-    if (isBusy() || topLevelItemCount() == 0)
+    if (isBusy())
         return false;
     const QList<QTreeWidgetItem *> selected = selectedItems();
     if (selected.isEmpty())
@@ -194,11 +196,7 @@ QStringList DroppedFilePaths(const QMimeData *data)
 
 void InputList::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (DroppedFilePaths(event->mimeData()).isEmpty()) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
+    dragMoveEvent(event);
 }
 
 void InputList::dragMoveEvent(QDragMoveEvent *event)

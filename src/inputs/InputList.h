@@ -63,6 +63,8 @@ protected:
 
 private:
     bool isBusy() const { return m_isBusy && m_isBusy(); }
+    // The entry at position 1..Count(); throws "Subscript out of range" otherwise.
+    QTreeWidgetItem *entryAt(int position) const;
     void itemClicked();
     void dragTo(const QPoint &position);
     void scrollNearEdge(QTreeWidgetItem *hover, int y);

@@ -2,8 +2,6 @@
 
 #include "app/FilePaths.h"
 
-#include <QFileInfo>
-
 namespace
 {
 
@@ -31,11 +29,14 @@ void ScanFolderTree(const QString &folder, const QString &pattern, const FoundFi
             return;
         const QString bare = entry.chopped(1);
         const QStringList names = ListFiles(bare, pattern);
+        // ListFiles keeps only files that can be opened, and only a name starting with "." can
+        // carry the hidden bit, so every other name is taken without another look at the disk.
         for (const QString &name : names) {
             if (name.startsWith(QLatin1Char('~')))
                 continue;
             const QString path = NormalizePath(bare + QLatin1Char('/') + name);
-            if (FileCanBeOpened(path) && AttributeWord(path) != Attribute::HiddenArchive)
+            if (!name.startsWith(QLatin1Char('.')) ||
+                AttributeWord(path) != Attribute::HiddenArchive)
                 found(path);
         }
     }

@@ -36,6 +36,7 @@ private slots:
     void otherFailuresAreReportedAndTheFolderStays();
     void cancelledScanLeavesTheListAlone();
     void treeScanSkipsTildeAndDotFilesAndNormalises();
+    void treeScanSkipsOnlyPlainWritableDotFiles();
     void dropExpansionKeepsDropOrder();
     void fileDialogPaths_data();
     void fileDialogPaths();
@@ -365,7 +366,8 @@ void TestFolderScan::otherFailuresAreReportedAndTheFolderStays()
 void TestFolderScan::cancelledScanLeavesTheListAlone()
 {
     const QString a = root() + "/cancel/A";
-    makeFolder(a + "/B");
+    writeFile(a + "/top.azw3");
+    writeFile(a + "/B/inside.azw3");
     const std::atomic<bool> cancelled{true};
     QStringList folders{a + "/"};
     GetSubDirectories2016(folders, true, {}, &cancelled);
@@ -402,6 +404,29 @@ void TestFolderScan::treeScanSkipsTildeAndDotFilesAndNormalises()
     QVERIFY(!all.contains(a + "/~$b.azw3"));
     QVERIFY(!all.contains(a + "/.c.azw3"));
     QCOMPARE(all.size(), 7);
+}
+
+void TestFolderScan::treeScanSkipsOnlyPlainWritableDotFiles()
+{
+    const QString a = root() + "/dots/A";
+    const QString book = writeFile(a + "/book.azw3");
+    writeFile(a + "/.plain.azw3");
+    const QString locked = writeFile(a + "/.locked.azw3");
+    QVERIFY(::chmod(QFile::encodeName(locked).constData(), 0444) == 0);
+    makeLink(book, a + "/.link.azw3");
+    makeLink(a + "/.plain.azw3", a + "/visible.azw3");
+
+    QStringList found;
+    ScanFolderTree(a, "*.azw?", [&](const QString &path) { found << path; });
+    found.sort();
+    // A link (1058) and a read-only file (35) do not read 34; root may write any file.
+    QStringList expected{book, a + "/.link.azw3", a + "/visible.azw3"};
+    if (!runningAsRoot())
+        expected << locked;
+    expected.sort();
+    QCOMPARE(found, expected);
+    QCOMPARE(AttributeWord(a + "/.link.azw3"), 1058);
+    QCOMPARE(AttributeWord(a + "/visible.azw3"), 1056);
 }
 
 void TestFolderScan::dropExpansionKeepsDropOrder()
