@@ -340,8 +340,8 @@ void Form1::showEvent(QShowEvent *event)
 
 InputListContext Form1::inputListContext()
 {
-    return InputListContext{*m_environment.dialogs,  this,      *ListView1, m_pointer,
-                            *m_environment.settings, m_appTitle};
+    return InputListContext{*m_environment.dialogs, this, *ListView1, m_pointer,
+                            *m_environment.settings};
 }
 
 void Form1::wireInputList()

@@ -60,29 +60,20 @@ FolderScanJob *AddAllFilesInFolder(const InputListContext &context)
 
     FolderScanJob *job = nullptr;
     const bool started = steps.step(110, [&] {
-        job = new FolderScanJob(
-            [chosen](const FoundFile &found, const ScanFailureReport &report,
-                     const std::atomic<bool> *cancelled) {
+        job =
+            context.list.startScan([chosen](const FoundFile &found, const ScanFailureReport &report,
+                                            const std::atomic<bool> *cancelled) {
                 ScanFolderTree(chosen, AzwPattern, found, report, cancelled);
-            },
-            &context.list);
-        InputList *list = &context.list;
-        QObject::connect(job, &FolderScanJob::found, list, &InputList::AppendAll);
+            });
         // The window outlives the job (the job is the list's child), so these stay valid.
         Dialogs *dialogs = &context.dialogs;
         QWidget *owner = context.owner;
         WindowPointer *pointer = &context.pointer;
-        const QString title = context.appTitle;
-        QObject::connect(job, &FolderScanJob::failed, list,
-                         [dialogs, owner, title](int line, const QString &description) {
-                             ReportFolderScanFailure(*dialogs, owner, title, line, description);
-                         });
-        QObject::connect(job, &FolderScanJob::finished, list, [dialogs, owner, pointer] {
+        QObject::connect(job, &FolderScanJob::finished, &context.list, [dialogs, owner, pointer] {
             GuardedSteps(*dialogs, owner, AddFolderLocation).step(112, [pointer] {
                 pointer->showDefault();
             });
         });
-        job->start();
     });
     if (!started) {
         delete job;

@@ -17,7 +17,6 @@ struct InputListContext {
     InputList &list;
     WindowPointer &pointer;
     SettingsStore &settings;
-    QString appTitle;
 };
 
 inline const QString AddFilesLocation =

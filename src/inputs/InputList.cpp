@@ -221,17 +221,21 @@ void InputList::dropEvent(QDropEvent *event)
         event->setDropAction(Qt::CopyAction);
     event->accept();
 
-    auto *job = new FolderScanJob(
-        [paths](const FoundFile &found, const ScanFailureReport &report,
-                const std::atomic<bool> *cancelled) {
-            ExpandDroppedPaths(paths, found, report, cancelled);
-        },
-        this);
+    FolderScanJob *job = startScan([paths](const FoundFile &found, const ScanFailureReport &report,
+                                           const std::atomic<bool> *cancelled) {
+        ExpandDroppedPaths(paths, found, report, cancelled);
+    });
+    connect(job, &FolderScanJob::finished, this, &InputList::dropExpanded);
+}
+
+FolderScanJob *InputList::startScan(FolderScanJob::Work work)
+{
+    auto *job = new FolderScanJob(std::move(work), this);
     connect(job, &FolderScanJob::found, this, &InputList::AppendAll);
     connect(job, &FolderScanJob::failed, this, [this](int line, const QString &description) {
         if (m_scanFailureReport)
             m_scanFailureReport(line, description);
     });
-    connect(job, &FolderScanJob::finished, this, &InputList::dropExpanded);
     job->start();
+    return job;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "inputs/FolderScan.h"
+#include "inputs/FolderScanJob.h"
 
 #include <QPersistentModelIndex>
 #include <QString>
@@ -34,11 +35,16 @@ public:
     void setText(int position, const QString &path);
     QStringList paths() const;
 
+    // Starts a walk on a worker thread whose files are appended here in the order found and whose
+    // failures go to the scan failure report. The job belongs to the list and deletes itself after
+    // finished(); the caller connects what it needs on top.
+    FolderScanJob *startScan(FolderScanJob::Work work);
+
     // Removes the selected entry unless the window is busy; false when nothing was removed.
     bool RemoveSelectedUnlessBusy();
 
     // Wiring from the window: its busy test, the picture shown while an entry is dragged (may be
-    // missing) and where failures of a folder drop are shown.
+    // missing) and where failures of a folder scan are shown.
     void setBusyCheck(std::function<bool()> isBusy) { m_isBusy = std::move(isBusy); }
     void setDragPointerFile(const QString &path) { m_dragPointerFile = path; }
     void setScanFailureReport(ScanFailureReport report) { m_scanFailureReport = std::move(report); }
