@@ -1,8 +1,8 @@
 #include "app/AppEnvironment.h"
-#include "app/FilePaths.h"
 #include "app/Form1.h"
 #include "app/QtDialogs.h"
-#include "app/SettingsStore.h"
+#include "base/FilePaths.h"
+#include "base/SettingsStore.h"
 
 #include <QApplication>
 #include <QIcon>

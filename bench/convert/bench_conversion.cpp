@@ -6,9 +6,9 @@
 //     bench_conversion [rounds=3] [books=8]
 
 #include "app/CaptionedProgressBar.h"
+#include "app/InputList.h"
 #include "app/WindowPointer.h"
 #include "convert/ConversionRun.h"
-#include "inputs/InputList.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 //
 //   bench_folder_scan [parent folder]      (default: the TEMP value)
 
-#include "app/FilePaths.h"
+#include "base/FilePaths.h"
 #include "inputs/TreeScan.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "app/AppEnvironment.h"
 
-#include "app/FilePaths.h"
-#include "app/RuntimeError.h"
+#include "base/FilePaths.h"
+#include "base/RuntimeError.h"
 
 #include <QDir>
 #include <QStandardPaths>

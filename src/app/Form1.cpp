@@ -1,16 +1,16 @@
 #include "app/Form1.h"
 
 #include "app/CaptionedProgressBar.h"
-#include "app/Dialogs.h"
-#include "app/FilePaths.h"
-#include "app/GuardedSteps.h"
-#include "app/RuntimeError.h"
+#include "app/InputActions.h"
+#include "app/InputList.h"
 #include "app/SampleFiles.h"
-#include "app/SettingsStore.h"
+#include "base/Dialogs.h"
+#include "base/FilePaths.h"
+#include "base/GuardedSteps.h"
+#include "base/RuntimeError.h"
+#include "base/SettingsStore.h"
 #include "convert/ConversionRun.h"
 #include "convert/OutputLocation.h"
-#include "inputs/InputActions.h"
-#include "inputs/InputList.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,11 +1,11 @@
 #include "app/SampleFiles.h"
 
 #include "app/AppEnvironment.h"
-#include "app/Dialogs.h"
-#include "app/FilePaths.h"
-#include "app/SettingsStore.h"
+#include "app/InputList.h"
+#include "base/Dialogs.h"
+#include "base/FilePaths.h"
+#include "base/SettingsStore.h"
 #include "inputs/FolderScan.h"
-#include "inputs/InputList.h"
 
 #include <QUrl>
 

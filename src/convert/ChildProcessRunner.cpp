@@ -1,8 +1,8 @@
 #include "convert/ChildProcessRunner.h"
 
 #include "app/CaptionedProgressBar.h"
-#include "app/FilePaths.h"
-#include "app/RuntimeError.h"
+#include "base/FilePaths.h"
+#include "base/RuntimeError.h"
 #include "convert/ConversionReport.h"
 
 #include <QProcess>

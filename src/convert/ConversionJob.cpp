@@ -1,7 +1,7 @@
 #include "convert/ConversionJob.h"
 
-#include "app/FilePaths.h"
-#include "app/GuardedSteps.h"
+#include "base/FilePaths.h"
+#include "base/GuardedSteps.h"
 #include "convert/ConverterLog.h"
 
 #include <QFile>

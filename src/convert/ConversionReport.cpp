@@ -1,6 +1,6 @@
 #include "convert/ConversionReport.h"
 
-#include "app/FilePaths.h"
+#include "base/FilePaths.h"
 
 QString ProcessingCaption(const QString &inputPath)
 {

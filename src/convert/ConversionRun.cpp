@@ -1,12 +1,12 @@
 #include "convert/ConversionRun.h"
 
 #include "app/CaptionedProgressBar.h"
-#include "app/Dialogs.h"
-#include "app/FilePaths.h"
-#include "app/RuntimeError.h"
+#include "app/InputList.h"
 #include "app/WindowPointer.h"
+#include "base/Dialogs.h"
+#include "base/FilePaths.h"
+#include "base/RuntimeError.h"
 #include "convert/ConversionReport.h"
-#include "inputs/InputList.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GuardedSteps.h"
+#include "base/GuardedSteps.h"
 #include "convert/ConversionJob.h"
 #include "convert/ConverterDeployment.h"
 #include "convert/OutputLocation.h"

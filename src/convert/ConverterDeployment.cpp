@@ -1,6 +1,6 @@
 #include "convert/ConverterDeployment.h"
 
-#include "app/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "unzip/cUnzip.h"
 
 #include <QFile>

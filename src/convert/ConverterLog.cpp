@@ -1,6 +1,6 @@
 #include "convert/ConverterLog.h"
 
-#include "app/RuntimeError.h"
+#include "base/RuntimeError.h"
 
 #include <QFile>
 #include <QStringDecoder>

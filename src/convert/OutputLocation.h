@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FilePaths.h"
+#include "base/FilePaths.h"
 
 #include <QString>
 

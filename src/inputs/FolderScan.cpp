@@ -1,6 +1,6 @@
 #include "inputs/FolderScan.h"
 
-#include "app/FilePaths.h"
+#include "base/FilePaths.h"
 
 #include <QFile>
 

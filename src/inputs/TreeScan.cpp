@@ -1,6 +1,6 @@
 #include "inputs/TreeScan.h"
 
-#include "app/FilePaths.h"
+#include "base/FilePaths.h"
 
 namespace
 {

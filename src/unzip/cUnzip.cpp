@@ -1,6 +1,6 @@
 #include "unzip/cUnzip.h"
 
-#include "app/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "unzip/ParallelExtraction.h"
 #include "unzip/TargetFolder.h"
 #include "unzip/UnzipNames.h"

@@ -1,6 +1,6 @@
 #include "app/CaptionedProgressBar.h"
 #include "app/Form1.h"
-#include "inputs/InputList.h"
+#include "app/InputList.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractButton>

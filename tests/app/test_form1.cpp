@@ -1,8 +1,8 @@
 #include "app/CaptionedProgressBar.h"
 #include "app/Form1.h"
-#include "app/GuardedSteps.h"
-#include "app/RuntimeError.h"
-#include "inputs/InputList.h"
+#include "app/InputList.h"
+#include "base/GuardedSteps.h"
+#include "base/RuntimeError.h"
 #include "support/TestEnvironment.h"
 
 #include <QGroupBox>

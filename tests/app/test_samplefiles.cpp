@@ -1,8 +1,8 @@
 #include "app/Form1.h"
-#include "app/RuntimeError.h"
+#include "app/InputList.h"
 #include "app/SampleFiles.h"
+#include "base/RuntimeError.h"
 #include "inputs/FolderScan.h"
-#include "inputs/InputList.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>

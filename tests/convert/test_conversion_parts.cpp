@@ -1,4 +1,4 @@
-#include "app/GuardedSteps.h"
+#include "base/GuardedSteps.h"
 #include "convert/ConversionJob.h"
 #include "convert/ConversionReport.h"
 #include "support/ScriptedDialogs.h"

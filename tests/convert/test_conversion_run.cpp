@@ -1,7 +1,7 @@
 #include "app/CaptionedProgressBar.h"
 #include "app/Form1.h"
+#include "app/InputList.h"
 #include "convert/ConversionRun.h"
-#include "inputs/InputList.h"
 #include "support/RealConverter.h"
 #include "support/TestEnvironment.h"
 

@@ -1,8 +1,8 @@
-#include "TreeFixture.h"
-#include "app/FilePaths.h"
+#include "app/InputActions.h"
+#include "base/FilePaths.h"
 #include "inputs/FolderScan.h"
-#include "inputs/InputActions.h"
 #include "inputs/TreeScan.h"
+#include "support/TreeFixture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // Prints, one a line, the sample books that a Quiremill settings file remembers, decoded by the
 // program's own routines. Usage: read_sample_list SETTINGS_FILE
 #include "app/SampleFiles.h"
-#include "app/SettingsStore.h"
+#include "base/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -2,7 +2,7 @@
 
 #include "ScriptedDialogs.h"
 #include "app/AppEnvironment.h"
-#include "app/SettingsStore.h"
+#include "base/SettingsStore.h"
 
 #include <QTemporaryDir>
 #include <memory>

@@ -1,5 +1,5 @@
 #include "ZipFixture.h"
-#include "app/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "support/TestEnvironment.h"
 #include "unzip/cUnzip.h"
 

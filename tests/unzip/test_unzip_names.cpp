@@ -1,4 +1,4 @@
-#include "app/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "unzip/LineEnds.h"
 #include "unzip/ParallelExtraction.h"
 #include "unzip/UnzipNames.h"

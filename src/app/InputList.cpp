@@ -1,6 +1,6 @@
-#include "inputs/InputList.h"
+#include "app/InputList.h"
 
-#include "app/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "inputs/FolderScanJob.h"
 
 #include <QDragEnterEvent>

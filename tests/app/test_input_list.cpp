@@ -1,8 +1,8 @@
-#include "TreeFixture.h"
 #include "app/Form1.h"
-#include "app/GuardedSteps.h"
-#include "inputs/InputActions.h"
-#include "inputs/InputList.h"
+#include "app/InputActions.h"
+#include "app/InputList.h"
+#include "base/GuardedSteps.h"
+#include "support/TreeFixture.h"
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>

@@ -1,5 +1,5 @@
-#include "app/RuntimeError.h"
-#include "app/SettingsStore.h"
+#include "base/RuntimeError.h"
+#include "base/SettingsStore.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

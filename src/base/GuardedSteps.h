@@ -15,12 +15,18 @@ inline const QString ApplicationErrorTitle = QStringLiteral("Application Error")
 // the plea to mail a screenshot.
 QString ErrorReportText(const QString &description, const QString &location, int line);
 
-// Runs a handler's numbered steps. A step that fails shows one error box naming its number and
-// the handler goes on with the next step; a test that fails counts as passed, so the handler goes
-// on with the first step of its branch. Nothing is retried and the handler is never abandoned.
+// Where a failed step goes: its statement number and the error's description.
+using StepFailureReport = std::function<void(int line, const QString &description)>;
+
+// Runs a handler's numbered steps. A step that fails is reported once under its number and the
+// handler goes on with the next step; a test that fails counts as passed, so the handler goes on
+// with the first step of its branch. Nothing is retried and the handler is never abandoned.
 class GuardedSteps
 {
 public:
+    // Failures go to `report` (none: they are dropped).
+    explicit GuardedSteps(StepFailureReport report);
+    // Failures show the error box for `location`, owned by `owner`.
     GuardedSteps(Dialogs &dialogs, QWidget *owner, const QString &location,
                  const QString &title = ApplicationErrorTitle);
 
@@ -32,8 +38,5 @@ public:
     void report(int number, const QString &description);
 
 private:
-    Dialogs &m_dialogs;
-    QWidget *m_owner;
-    QString m_location;
-    QString m_title;
+    StepFailureReport m_report;
 };

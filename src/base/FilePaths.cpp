@@ -1,6 +1,6 @@
-#include "app/FilePaths.h"
+#include "base/FilePaths.h"
 
-#include "app/RuntimeError.h"
+#include "base/RuntimeError.h"
 
 #include <QFile>
 #include <QFileInfo>

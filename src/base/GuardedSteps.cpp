@@ -1,7 +1,7 @@
-#include "app/GuardedSteps.h"
+#include "base/GuardedSteps.h"
 
-#include "app/Dialogs.h"
-#include "app/RuntimeError.h"
+#include "base/Dialogs.h"
+#include "base/RuntimeError.h"
 
 #include <exception>
 
@@ -12,9 +12,14 @@ QString ErrorReportText(const QString &description, const QString &location, int
            QStringLiteral("Please email screenshot of this message to ") + SupportEmail;
 }
 
+GuardedSteps::GuardedSteps(StepFailureReport report) : m_report(std::move(report)) {}
+
 GuardedSteps::GuardedSteps(Dialogs &dialogs, QWidget *owner, const QString &location,
                            const QString &title)
-    : m_dialogs(dialogs), m_owner(owner), m_location(location), m_title(title)
+    : m_report([&dialogs, owner, location, title](int line, const QString &description) {
+          dialogs.showMessage(owner, title, ErrorReportText(description, location, line),
+                              Dialogs::Icon::Warning);
+      })
 {
 }
 
@@ -40,6 +45,6 @@ bool GuardedSteps::test(int number, const std::function<bool()> &condition)
 
 void GuardedSteps::report(int number, const QString &description)
 {
-    m_dialogs.showMessage(m_owner, m_title, ErrorReportText(description, m_location, number),
-                          Dialogs::Icon::Warning);
+    if (m_report)
+        m_report(number, description);
 }

@@ -1,12 +1,12 @@
-#include "inputs/InputActions.h"
+#include "app/InputActions.h"
 
-#include "app/Dialogs.h"
-#include "app/FilePaths.h"
-#include "app/GuardedSteps.h"
-#include "app/SettingsStore.h"
+#include "app/InputList.h"
 #include "app/WindowPointer.h"
+#include "base/Dialogs.h"
+#include "base/FilePaths.h"
+#include "base/GuardedSteps.h"
+#include "base/SettingsStore.h"
 #include "inputs/FolderScanJob.h"
-#include "inputs/InputList.h"
 #include "inputs/TreeScan.h"
 
 QStringList PathsFromFileDialog(const QStringList &chosen)

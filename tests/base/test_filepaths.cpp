@@ -1,5 +1,5 @@
-#include "app/FilePaths.h"
-#include "app/RuntimeError.h"
+#include "base/FilePaths.h"
+#include "base/RuntimeError.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
