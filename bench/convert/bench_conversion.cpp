@@ -1,24 +1,23 @@
-// Converts the same batch of small books through the program's conversion run and through a
-// plain shell loop over the converter, in alternating rounds, and prints both times and their
-// ratio. The converter dominates the wall time; what differs is the program's own share: the
-// unpacking, the waiting, the log and the final rename.
+// Converts a batch of small books through the conversion engine at several numbers of converters
+// at once, each time against the bare converter called once per book from a shell loop, and
+// prints the times, their ratio to the loop and the peak memory of all converters together.
+// Then the same books plus one larger book of some hundred pages, the same way.
 //
-//     bench_conversion [rounds=3] [books=8]
+//     bench_conversion [books=16] [counts=1,2,4,8,0]      (0 is the automatic choice)
 
-#include "app/CaptionedProgressBar.h"
-#include "app/InputList.h"
-#include "app/WindowPointer.h"
-#include "convert/ConversionRun.h"
-#include "support/ScriptedDialogs.h"
+#include "convert/BatchRun.h"
+#include "convert/ConversionSettings.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -42,148 +41,220 @@ bool runConverter(const QStringList &arguments)
     process.setProcessEnvironment(converterEnvironment());
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QStringLiteral("ebook-convert"), arguments);
-    return process.waitForFinished(300000) && process.exitCode() == 0;
+    return process.waitForFinished(900000) && process.exitCode() == 0;
 }
 
-QStringList makeBooks(const QString &folder, int count)
+bool writeHtml(const QString &path, int number, int chapters, int paragraphs)
 {
-    QStringList books;
-    for (int i = 1; i <= count; ++i) {
-        const QString html = QStringLiteral("%1/book%2.html").arg(folder).arg(i);
-        QFile file(html);
-        if (!file.open(QIODevice::WriteOnly))
-            return {};
-        QTextStream out(&file);
-        out << "<html><head><title>Book " << i << "</title></head><body><h1>Book " << i << "</h1>";
-        for (int p = 0; p < 20; ++p)
-            out << "<p>Paragraph " << p << " of book " << i
-                << ": the ferry crossed the grey bay at dawn.</p>";
-        out << "</body></html>";
-        file.close();
-        const QString book = QStringLiteral("%1/book%2.azw3").arg(folder).arg(i);
-        if (!runConverter({html, book}))
-            return {};
-        books.append(book);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QTextStream out(&file);
+    out << "<html><head><title>Book " << number << "</title></head><body>";
+    for (int c = 1; c <= chapters; ++c) {
+        out << "<h1 style=\"page-break-before: always\">Chapter " << c << "</h1>";
+        for (int p = 0; p < paragraphs; ++p)
+            out << "<p>Paragraph " << p << " of chapter " << c << " of book " << number
+                << ": the ferry crossed the grey bay at dawn, and the harbour master wrote the "
+                   "tide, the wind and the names of the boats into his long ledger.</p>";
     }
-    return books;
+    out << "</body></html>";
+    return true;
 }
 
-int countPdfs(const QString &folder)
+QString makeBook(const QString &folder, int number, int chapters, int paragraphs)
 {
-    return static_cast<int>(QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files).size());
+    const QString html = QStringLiteral("%1/book%2.html").arg(folder).arg(number);
+    const QString book = QStringLiteral("%1/book%2.azw3").arg(folder).arg(number);
+    if (!writeHtml(html, number, chapters, paragraphs) || !runConverter({html, book}))
+        return QString();
+    QFile::remove(html);
+    return book;
 }
 
-// The program's run, as "Start Converting" drives it, without showing the window.
-qint64 timeProgramRun(const QStringList &books, const QString &outFolder, const QString &temp)
+// The resident memory of every process below ours, added up, in bytes.
+qint64 descendantsMemory()
 {
-    ScriptedDialogs dialogs;
-    QWidget owner;
-    InputList list(&owner);
-    CaptionedProgressBar bar(&owner);
-    WindowPointer pointer(&owner);
-    for (const QString &book : books)
-        list.Append(book);
-    ConversionControls controls;
-    controls.dialogs = &dialogs;
-    controls.owner = &owner;
-    controls.list = &list;
-    controls.bar = &bar;
-    controls.pointer = &pointer;
-    controls.outputChoice = [outFolder] { return OutputChoice{true, false, outFolder + "/"}; };
-    controls.appTitle = [] { return QStringLiteral("Quiremill"); };
-    controls.tempFolder = temp;
-    ConversionRun run(controls);
+    QHash<qint64, qint64> parentOf;
+    QHash<qint64, qint64> residentOf;
+    const long page = ::sysconf(_SC_PAGESIZE);
+    QDirIterator it(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        bool ok = false;
+        const qint64 pid = it.fileName().toLongLong(&ok);
+        if (!ok)
+            continue;
+        QFile stat(it.filePath() + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 21) {
+            parentOf.insert(pid, fields[1].toLongLong());
+            residentOf.insert(pid, fields[21].toLongLong() * page);
+        }
+    }
+    const qint64 self = QCoreApplication::applicationPid();
+    qint64 total = 0;
+    for (auto entry = parentOf.begin(); entry != parentOf.end(); ++entry) {
+        for (qint64 up = entry.value(); up > 1; up = parentOf.value(up, 0)) {
+            if (up == self) {
+                total += residentOf.value(entry.key());
+                break;
+            }
+        }
+    }
+    return total;
+}
+
+struct Measure {
+    qint64 milliseconds = -1;
+    qint64 peakMemory = 0;
+};
+
+// Runs `work` in an event loop that it quits when done, sampling the memory meanwhile.
+Measure measured(const std::function<void(QEventLoop &)> &work)
+{
+    Measure measure;
     QEventLoop loop;
-    QObject::connect(&run, &ConversionRun::finished, &loop, &QEventLoop::quit);
-    QElapsedTimer timer;
-    timer.start();
-    run.start();
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        measure.peakMemory = std::max(measure.peakMemory, descendantsMemory());
+    });
+    sampler.start(200);
+    QElapsedTimer clock;
+    clock.start();
+    work(loop);
     loop.exec();
-    const qint64 elapsed = timer.elapsed();
-    if (dialogs.texts() != QStringList{QStringLiteral("Done.")}) {
-        std::fprintf(stderr, "program run did not convert everything: %s\n",
-                     qPrintable(dialogs.texts().join(QLatin1Char('|'))));
-        return -1;
-    }
-    return elapsed;
+    measure.milliseconds = clock.elapsed();
+    return measure;
 }
 
-// The converter called directly, once per book, from a shell loop.
-qint64 timeShellLoop(const QStringList &books, const QString &outFolder)
+Measure timeEngine(const QStringList &books, const QString &outFolder, const QString &temp,
+                   int atOnce, bool *allConverted)
+{
+    BatchRun engine;
+    RunSettings settings;
+    settings.conversionsAtOnce = atOnce;
+    settings.tempFolder = temp;
+    return measured([&](QEventLoop &loop) {
+        QObject::connect(&engine, &BatchRun::finished, &loop, [&](const RunSummary &summary) {
+            *allConverted = summary.convertedCount() == books.size();
+            loop.quit();
+        });
+        engine.start(
+            books,
+            [outFolder] {
+                return OutputChoice{true, false, outFolder + "/"};
+            },
+            settings);
+    });
+}
+
+Measure timeShellLoop(const QStringList &books, const QString &outFolder, bool *allConverted)
 {
     QProcess shell;
     shell.setProcessEnvironment(converterEnvironment());
     const QString script =
         QStringLiteral("out=$1; shift; for f in \"$@\"; do b=${f##*/}; "
                        "ebook-convert \"$f\" \"$out/${b%.*}.pdf\" >/dev/null 2>&1 || exit 1; done");
-    QElapsedTimer timer;
-    timer.start();
-    shell.start(QStringLiteral("/bin/sh"),
-                QStringList{QStringLiteral("-c"), script, QStringLiteral("sh"), outFolder} + books);
-    if (!shell.waitForFinished(900000) || shell.exitCode() != 0)
-        return -1;
-    return timer.elapsed();
+    return measured([&](QEventLoop &loop) {
+        QObject::connect(&shell, &QProcess::finished, &loop, [&] {
+            *allConverted = shell.exitCode() == 0;
+            loop.quit();
+        });
+        shell.start(QStringLiteral("/bin/sh"),
+                    QStringList{QStringLiteral("-c"), script, QStringLiteral("sh"), outFolder} +
+                        books);
+    });
+}
+
+double megabytes(qint64 bytes)
+{
+    return bytes / 1048576.0;
+}
+
+bool curve(const QString &title, const QStringList &books, const QList<int> &counts,
+           const QString &work)
+{
+    const MachineResources machine = CurrentMachineResources();
+    std::printf("\n%s: %lld books; %d cores, %.0f MB available; automatic picks %d\n",
+                qPrintable(title), static_cast<long long>(books.size()), machine.cores,
+                megabytes(machine.availableMemory),
+                ConversionsAtOnceFor(0, static_cast<int>(books.size()), machine));
+    std::printf("%-10s %10s %10s %7s %10s %10s\n", "at once", "engine s", "loop s", "ratio",
+                "peak MB", "loop MB");
+    static int runNumber = 0;
+    for (const int count : counts) {
+        const QString engineOut = QStringLiteral("%1/out%2").arg(work).arg(++runNumber);
+        const QString loopOut = QStringLiteral("%1/out%2").arg(work).arg(++runNumber);
+        const QString temp = work + QStringLiteral("/temp");
+        QDir().mkpath(engineOut);
+        QDir().mkpath(loopOut);
+        QDir().mkpath(temp);
+        bool engineConverted = false;
+        bool loopConverted = false;
+        const Measure engine =
+            timeEngine(books, engineOut, temp, count ? count : 0, &engineConverted);
+        const Measure loop = timeShellLoop(books, loopOut, &loopConverted);
+        if (!engineConverted || !loopConverted) {
+            std::fprintf(stderr, "a conversion failed (%s)\n",
+                         engineConverted ? "shell loop" : "engine");
+            return false;
+        }
+        const QString label = count
+                                  ? QString::number(count)
+                                  : QStringLiteral("auto (%1)")
+                                        .arg(ConversionsAtOnceFor(0, static_cast<int>(books.size()),
+                                                                  CurrentMachineResources()));
+        std::printf("%-10s %10.1f %10.1f %7.3f %10.0f %10.0f\n", qPrintable(label),
+                    engine.milliseconds / 1000.0, loop.milliseconds / 1000.0,
+                    double(engine.milliseconds) / double(loop.milliseconds),
+                    megabytes(engine.peakMemory), megabytes(loop.peakMemory));
+        std::fflush(stdout);
+    }
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-    QApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-    const int bookCount = argc > 2 ? std::max(1, std::atoi(argv[2])) : 8;
+    QCoreApplication app(argc, argv);
+    const int bookCount = argc > 1 ? std::max(1, std::atoi(argv[1])) : 16;
+    QList<int> counts{1, 2, 4, 8, 0};
+    if (argc > 2) {
+        counts.clear();
+        for (const QString &count : QString::fromLocal8Bit(argv[2]).split(QLatin1Char(',')))
+            counts.append(count.toInt());
+    }
 
     QTemporaryDir work;
     const QString booksFolder = work.filePath(QStringLiteral("books"));
-    const QString temp = work.filePath(QStringLiteral("temp"));
     QDir().mkpath(booksFolder);
-    QDir().mkpath(temp);
-    std::printf("Making %d small books...\n", bookCount);
+    std::printf("Making %d small books and a larger one...\n", bookCount);
     std::fflush(stdout);
-    const QStringList books = makeBooks(booksFolder, bookCount);
-    if (books.size() != bookCount) {
+    QStringList books;
+    for (int i = 1; i <= bookCount; ++i)
+        books.append(makeBook(booksFolder, i, 1, 20));
+    // About 170 pages: 60 chapters, each starting a page of its own.
+    const QString larger = makeBook(booksFolder, bookCount + 1, 60, 14);
+    if (books.contains(QString()) || larger.isEmpty()) {
         std::fprintf(stderr, "could not make the books (is ebook-convert installed?)\n");
         return 1;
     }
-    // One untimed conversion so both sides start with warm caches.
+    // One untimed conversion so every run starts with warm caches.
     runConverter({books.first(), work.filePath(QStringLiteral("warm.pdf"))});
 
-    qint64 programTotal = 0;
-    qint64 shellTotal = 0;
-    std::printf("%-7s %12s %12s %8s\n", "round", "program ms", "shell ms", "ratio");
-    for (int round = 1; round <= rounds; ++round) {
-        const QString programOut = work.filePath(QStringLiteral("program%1").arg(round));
-        const QString shellOut = work.filePath(QStringLiteral("shell%1").arg(round));
-        QDir().mkpath(programOut);
-        QDir().mkpath(shellOut);
-        // Alternate which side goes first, so neither always runs on a warmer machine.
-        qint64 program = 0;
-        qint64 shell = 0;
-        if (round % 2) {
-            program = timeProgramRun(books, programOut, temp);
-            shell = timeShellLoop(books, shellOut);
-        } else {
-            shell = timeShellLoop(books, shellOut);
-            program = timeProgramRun(books, programOut, temp);
-        }
-        if (program < 0 || shell < 0 || countPdfs(programOut) != bookCount ||
-            countPdfs(shellOut) != bookCount) {
-            std::fprintf(stderr, "round %d failed\n", round);
-            return 1;
-        }
-        programTotal += program;
-        shellTotal += shell;
-        std::printf("%-7d %12lld %12lld %8.3f\n", round, static_cast<long long>(program),
-                    static_cast<long long>(shell), double(program) / double(shell));
-        std::fflush(stdout);
-    }
-    std::printf("%-7s %12lld %12lld %8.3f\n", "total", static_cast<long long>(programTotal),
-                static_cast<long long>(shellTotal), double(programTotal) / double(shellTotal));
-    std::printf("books per round: %d; program overhead: %+.1f%% (target at most +5%%)\n", bookCount,
-                100.0 * (double(programTotal) / double(shellTotal) - 1.0));
-    const bool leftovers =
-        !QDir(temp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty();
-    std::printf("temporary folder empty afterwards: %s\n", leftovers ? "no" : "yes");
+    if (!curve(QStringLiteral("Small books"), books, counts, work.path()))
+        return 1;
+    if (!curve(QStringLiteral("Small books and a larger one"), books + QStringList{larger}, counts,
+               work.path()))
+        return 1;
+    const bool leftovers = !QDir(work.filePath(QStringLiteral("temp")))
+                                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                                .isEmpty();
+    std::printf("\ntemporary folder empty afterwards: %s\n", leftovers ? "no" : "yes");
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "app/CaptionedProgressBar.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,6 +20,13 @@ void CaptionedProgressBar::setCaption(const QString &caption)
     m_caption = caption;
     setAccessibleName(caption);
     update();
+}
+
+bool CaptionedProgressBar::captionFits(const QString &caption) const
+{
+    // The style draws the caption inside the bar's frame, with a little room on either side.
+    const int room = contentsRect().width() - 2 * fontMetrics().averageCharWidth();
+    return fontMetrics().horizontalAdvance(caption) <= room;
 }
 
 void CaptionedProgressBar::setProgress(double value)

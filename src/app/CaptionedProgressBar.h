@@ -15,6 +15,9 @@ public:
     // Rounds to the nearest whole number and holds the result to 0..100.
     void setProgress(double value);
 
+    // Whether the caption would show whole on the bar as it is now.
+    bool captionFits(const QString &caption) const;
+
     // The caption verbatim: no "%p"-style placeholders are expanded in file names.
     QString text() const override { return m_caption; }
 

@@ -1,6 +1,8 @@
 #include "app/Form1.h"
 
 #include "app/CaptionedProgressBar.h"
+#include "app/ConversionReport.h"
+#include "app/ConversionRun.h"
 #include "app/InputActions.h"
 #include "app/InputList.h"
 #include "app/SampleFiles.h"
@@ -9,7 +11,6 @@
 #include "base/GuardedSteps.h"
 #include "base/RuntimeError.h"
 #include "base/SettingsStore.h"
-#include "convert/ConversionRun.h"
 #include "convert/OutputLocation.h"
 
 #include <QApplication>
@@ -109,8 +110,8 @@ void Form1::buildControls()
                              twipRect(120, 2750, 3840, 405));
     PushButton4 = makeButton(this, "PushButton4", QStringLiteral("Add All AZW File(s) In Folder"),
                              twipRect(4080, 2750, 3840, 405));
-    PushButton2 = makeButton(this, "PushButton2", QStringLiteral("Start Converting"),
-                             twipRect(120, 5640, 7800, 405));
+    PushButton2 =
+        makeButton(this, "PushButton2", StartConvertingText, twipRect(120, 5640, 7800, 405));
     PushButton6 = makeButton(this, "PushButton6", QStringLiteral("Clear List"),
                              twipRect(120, 3260, 3840, 405));
     PushButton7 = makeButton(this, "PushButton7", QStringLiteral("Load Sample/Example Files"),
@@ -367,11 +368,28 @@ void Form1::wireConversion()
     controls.list = ListView1;
     controls.bar = ProgressBar1;
     controls.pointer = &m_pointer;
+    controls.settings = m_environment.settings;
     controls.outputChoice = [this] { return outputChoice(); };
     controls.appTitle = [this] { return m_appTitle; };
     controls.tempFolder = m_environment.tempFolder;
     m_conversion = new ConversionRun(controls, this);
     connect(PushButton2, &QPushButton::clicked, m_conversion, &ConversionRun::start);
+    // During a run the button stops it.
+    connect(m_conversion, &ConversionRun::busyChanged, this, [this](bool busy) {
+        const QString text = busy ? StopConvertingText : StartConvertingText;
+        PushButton2->setText(text);
+        PushButton2->setAccessibleName(text);
+    });
+}
+
+void Form1::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && m_conversion->ConversionBusy()) {
+        m_conversion->askToStop();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form1::closeEvent(QCloseEvent *event)

@@ -9,6 +9,8 @@
 #include "inputs/FolderScanJob.h"
 #include "inputs/TreeScan.h"
 
+#include <memory>
+
 QStringList PathsFromFileDialog(const QStringList &chosen)
 {
     if (chosen.size() <= 1)
@@ -56,7 +58,10 @@ FolderScanJob *AddAllFilesInFolder(const InputListContext &context)
     if (steps.test(104, [&] { return chosen.isEmpty(); }))
         return nullptr;
     steps.step(106, [&] { context.settings.write(SettingKey::LastFolder, chosen); });
-    steps.step(108, [&] { context.pointer.showBusy(); });
+    // Each scan holds the busy pointer under a key of its own, so its end never clears the busy
+    // pointer of a run or of another scan that still goes on.
+    const auto holder = std::make_shared<char>();
+    steps.step(108, [&] { context.pointer.holdBusy(holder.get()); });
 
     FolderScanJob *job = nullptr;
     const bool started = steps.step(110, [&] {
@@ -69,15 +74,16 @@ FolderScanJob *AddAllFilesInFolder(const InputListContext &context)
         Dialogs *dialogs = &context.dialogs;
         QWidget *owner = context.owner;
         WindowPointer *pointer = &context.pointer;
-        QObject::connect(job, &FolderScanJob::finished, &context.list, [dialogs, owner, pointer] {
-            GuardedSteps(*dialogs, owner, AddFolderLocation).step(112, [pointer] {
-                pointer->showDefault();
-            });
-        });
+        QObject::connect(job, &FolderScanJob::finished, &context.list,
+                         [dialogs, owner, pointer, holder] {
+                             GuardedSteps(*dialogs, owner, AddFolderLocation).step(112, [&] {
+                                 pointer->releaseBusy(holder.get());
+                             });
+                         });
     });
     if (!started) {
         delete job;
-        steps.step(112, [&] { context.pointer.showDefault(); });
+        steps.step(112, [&] { context.pointer.releaseBusy(holder.get()); });
         return nullptr;
     }
     return job;

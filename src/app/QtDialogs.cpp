@@ -57,10 +57,12 @@ void QtDialogs::showMessage(QWidget *owner, const QString &title, const QString 
     CreateMessageDialog(owner, title, text, icon)->exec();
 }
 
-bool QtDialogs::askYesNo(QWidget *owner, const QString &title, const QString &text)
+bool QtDialogs::askYesNo(QWidget *owner, const QString &title, const QString &text,
+                         Default defaultAnswer)
 {
     QMessageBox box(QMessageBox::NoIcon, title, displayText(text),
                     QMessageBox::Yes | QMessageBox::No, owner);
+    box.setDefaultButton(defaultAnswer == Default::Yes ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 

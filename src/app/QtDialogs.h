@@ -17,7 +17,8 @@ class QtDialogs : public Dialogs
 {
 public:
     void showMessage(QWidget *owner, const QString &title, const QString &text, Icon icon) override;
-    bool askYesNo(QWidget *owner, const QString &title, const QString &text) override;
+    bool askYesNo(QWidget *owner, const QString &title, const QString &text,
+                  Default defaultAnswer) override;
     QStringList chooseFilesToOpen(QWidget *owner, const QString &title,
                                   const QString &filter) override;
     QString chooseFolder(QWidget *owner, const QString &prompt,

@@ -4,6 +4,19 @@
 
 WindowPointer::WindowPointer(QWidget *window) : m_window(window) {}
 
+void WindowPointer::holdBusy(const void *holder)
+{
+    m_busyHolders.insert(holder);
+    apply(Busy);
+}
+
+void WindowPointer::releaseBusy(const void *holder)
+{
+    m_busyHolders.remove(holder);
+    if (m_busyHolders.isEmpty())
+        apply(Default);
+}
+
 void WindowPointer::hoverButton()
 {
     if (!isBusy())

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QCursor>
+#include <QSet>
 #include <optional>
 
 class QWidget;
 
 // The main window's mouse pointer: the default arrow, the busy pointer shown by long work, or
-// the hand shown over push buttons. Hover changes never replace the busy pointer.
+// the hand shown over push buttons. Hover changes never replace the busy pointer. Each piece of
+// long work holds the busy pointer for itself, so one that ends never clears it for another that
+// still goes on.
 class WindowPointer
 {
 public:
@@ -17,9 +20,13 @@ public:
     Kind kind() const { return m_kind; }
     bool isBusy() const { return m_kind == Busy; }
 
-    // Long work sets these unconditionally.
-    void showBusy() { apply(Busy); }
-    void showDefault() { apply(Default); }
+    // Long work holds the busy pointer while it goes on; the arrow comes back when the last
+    // holder has let go.
+    void holdBusy(const void *holder);
+    void releaseBusy(const void *holder);
+    // Hold and release for a single piece of work that needs no name of its own.
+    void showBusy() { holdBusy(nullptr); }
+    void showDefault() { releaseBusy(nullptr); }
 
     // Pointer moved over a push button, or over a frame, the background or the list.
     void hoverButton();
@@ -34,5 +41,6 @@ private:
 
     QWidget *m_window;
     Kind m_kind = Default;
+    QSet<const void *> m_busyHolders;
     std::optional<QCursor> m_hand;
 };

@@ -18,8 +18,10 @@ public:
     // A message with the OK button alone.
     virtual void showMessage(QWidget *owner, const QString &title, const QString &text,
                              Icon icon) = 0;
-    // A question with the buttons Yes and No; true for Yes.
-    virtual bool askYesNo(QWidget *owner, const QString &title, const QString &text) = 0;
+    enum class Default { Yes, No };
+    // A question with the buttons Yes and No, the given one pressed by Enter; true for Yes.
+    virtual bool askYesNo(QWidget *owner, const QString &title, const QString &text,
+                          Default defaultAnswer) = 0;
     // The file-open dialog with several files allowed; full paths in the dialog's order, or an
     // empty list when the user cancelled.
     virtual QStringList chooseFilesToOpen(QWidget *owner, const QString &title,

@@ -15,6 +15,8 @@ inline const QString Option2 = QStringLiteral("Option2");
 inline const QString LastFolder = QStringLiteral("LastFolder");
 inline const QString LastFolderDot = QStringLiteral("LastFolderDot");
 inline const QString Snapshot = QStringLiteral("Snapshot");
+inline const QString ConversionsAtOnce = QStringLiteral("ConversionsAtOnce");
+inline const QString StallTimeoutSeconds = QStringLiteral("StallTimeoutSeconds");
 } // namespace SettingKey
 
 // The per-user store of the few values the program remembers between runs. Every value is text

@@ -1,84 +1,81 @@
 #include "convert/ChildProcessRunner.h"
 
-#include "app/CaptionedProgressBar.h"
 #include "base/FilePaths.h"
 #include "base/RuntimeError.h"
-#include "convert/ConversionReport.h"
 
+#include <QFile>
 #include <QProcess>
 
-#include <algorithm>
-#include <cmath>
+#include <cerrno>
 #include <csignal>
+#include <dirent.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace
 {
 
-constexpr int TicksBeforeWaitCount = 50;
-constexpr int TicksPerCreep = 150;
-
-// The whole number nearest to x; a half goes to the even neighbour.
-double nearestEven(double x)
+// Whether any process of the group still runs. A process that has ended but waits to be reaped
+// by someone else counts as gone: it holds nothing any more.
+bool groupAlive(qint64 group)
 {
-    const double floor = std::floor(x);
-    const double fraction = x - floor;
-    if (fraction > 0.5)
-        return floor + 1;
-    if (fraction < 0.5)
-        return floor;
-    return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
+    if (group <= 0)
+        return false;
+    DIR *processes = ::opendir("/proc/self") ? ::opendir("/proc") : nullptr;
+    if (processes == nullptr)
+        return ::kill(static_cast<pid_t>(-group), 0) == 0 || errno == EPERM;
+    bool alive = false;
+    while (const dirent *entry = ::readdir(processes)) {
+        if (entry->d_name[0] < '1' || entry->d_name[0] > '9')
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(QLatin1String(entry->d_name)));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (name) state ppid pgrp ...; the name may hold spaces and parentheses.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 2 && fields[2].toLongLong() == group && fields[0] != "Z") {
+            alive = true;
+            break;
+        }
+    }
+    ::closedir(processes);
+    return alive;
 }
 
 } // namespace
-
-QString WaitCaption(const QString &text, int tick)
-{
-    if (tick < TicksBeforeWaitCount)
-        return text;
-    QString caption = text;
-    if (!text.isEmpty())
-        caption += QStringLiteral(", ");
-    return caption + QStringLiteral("Please wait.. ") +
-           QString::number(tick - TicksBeforeWaitCount);
-}
-
-QString RestingCaption(const QString &text)
-{
-    return text.isEmpty() ? RestingBarCaption : text;
-}
-
-std::optional<double> CreepValue(int tick, std::optional<int> startValue, std::optional<int> count)
-{
-    const int n = tick - TicksBeforeWaitCount;
-    if (n < 0 || n % TicksPerCreep != 0 || !startValue)
-        return std::nullopt;
-    const double start = *startValue;
-    double step = 0;
-    double limit = 0;
-    if (count) {
-        if (*count <= 0)
-            return std::nullopt;
-        const double share = 100.0 / *count;
-        step = nearestEven(share / 10);
-        limit = nearestEven(share + start - step);
-    } else {
-        step = nearestEven((100 - start) / 10);
-        limit = 100 - step;
-    }
-    const double candidate = static_cast<double>(n) / TicksPerCreep * step + start;
-    return std::min(candidate >= limit ? limit : candidate, 100.0);
-}
 
 int StartFailureResult(int errorNumber)
 {
     return StartFailureBase + errorNumber;
 }
 
+int ChildResult::code() const
+{
+    switch (kind) {
+    case Kind::Exited:
+        return exitCode;
+    case Kind::Crashed:
+        return -1;
+    case Kind::FailedToStart:
+        break;
+    }
+    return StartFailureResult(exitCode);
+}
+
 ChildProcessRunner::ChildProcessRunner(QObject *parent) : QObject(parent)
 {
-    m_timer.setInterval(TickMilliseconds);
-    connect(&m_timer, &QTimer::timeout, this, &ChildProcessRunner::tick);
+    m_graceTimer.setSingleShot(true);
+    connect(&m_graceTimer, &QTimer::timeout, this, [this] {
+        killGroup();
+        if (m_process == nullptr)
+            emitFinished();
+    });
+    m_groupWatch.setInterval(50);
+    connect(&m_groupWatch, &QTimer::timeout, this, [this] {
+        if (!groupAlive(m_group))
+            emitFinished();
+    });
 }
 
 ChildProcessRunner::~ChildProcessRunner()
@@ -86,11 +83,11 @@ ChildProcessRunner::~ChildProcessRunner()
     abandon();
 }
 
-void ChildProcessRunner::RunAndWait(const ChildCommand &command, const WaitDisplay &display)
+void ChildProcessRunner::RunAndWait(const ChildCommand &command)
 {
     abandon();
-    m_display = display;
-    m_tick = 0;
+    m_terminating = false;
+    m_result = ChildResult();
 
     m_process = new QProcess(this);
     m_process->setProgram(command.program);
@@ -106,26 +103,44 @@ void ChildProcessRunner::RunAndWait(const ChildCommand &command, const WaitDispl
     m_process->setStandardOutputFile(command.logPath.isEmpty() ? QProcess::nullDevice()
                                                                : command.logPath);
     // A session of its own makes the child the leader of a process group that holds everything
-    // it starts, so abandon() can end them all together.
-    m_process->setChildProcessModifier([] { ::setsid(); });
+    // it starts, so it can be ended as a whole; a lower priority keeps the desktop responsive.
+    const int niceness = command.niceness;
+    m_process->setChildProcessModifier([niceness] {
+        ::setsid();
+        if (niceness > 0)
+            ::setpriority(PRIO_PROCESS, 0, niceness);
+    });
 
     QProcess *process = m_process;
+    connect(process, &QProcess::started, this, [this] {
+        m_group = m_process ? m_process->processId() : 0;
+        emit started();
+    });
     connect(process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
-        processEnded(status == QProcess::NormalExit ? exitCode : -1);
+        ChildResult result;
+        result.kind =
+            status == QProcess::NormalExit ? ChildResult::Kind::Exited : ChildResult::Kind::Crashed;
+        result.exitCode = exitCode;
+        processEnded(result);
     });
     connect(process, &QProcess::errorOccurred, this, [this, command](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
+        if (error != QProcess::FailedToStart || m_process == nullptr)
             return;
-        const int number = FileExists(command.program) ? RuntimeError::PermissionDenied
-                                                       : RuntimeError::FileNotFound;
-        // The bar keeps its caption: nothing ran. Reported from the event loop so the caller
-        // never sees finished() before RunAndWait has returned.
+        ChildResult result;
+        result.kind = ChildResult::Kind::FailedToStart;
+        result.exitCode = FileExists(command.program) ? RuntimeError::PermissionDenied
+                                                      : RuntimeError::FileNotFound;
+        result.startError = m_process->errorString();
         releaseProcess();
-        QTimer::singleShot(0, this, [this, number] { emit finished(StartFailureResult(number)); });
+        m_result = result;
+        // Reported from the event loop so the caller never sees finished() before RunAndWait has
+        // returned; abandon() cancels it.
+        m_pendingResult = true;
+        QTimer::singleShot(0, this, [this] {
+            if (m_pendingResult)
+                emitFinished();
+        });
     });
-
-    if (m_display.bar)
-        m_timer.start();
     process->start();
 }
 
@@ -134,52 +149,83 @@ qint64 ChildProcessRunner::processId() const
     return m_process ? m_process->processId() : 0;
 }
 
-void ChildProcessRunner::tick()
+void ChildProcessRunner::terminate(std::chrono::milliseconds grace)
 {
-    ++m_tick;
-    if (m_tick < TicksBeforeWaitCount)
+    if (m_process == nullptr || m_terminating)
         return;
-    m_display.bar->setCaption(WaitCaption(m_display.text, m_tick));
-    if (const std::optional<double> value =
-            CreepValue(m_tick, m_display.startValue, m_display.count))
-        m_display.bar->setProgress(*value);
+    m_terminating = true;
+    if (m_group > 0)
+        ::kill(static_cast<pid_t>(-m_group), SIGTERM);
+    else
+        m_process->terminate();
+    m_graceTimer.start(grace);
 }
 
-void ChildProcessRunner::processEnded(int result)
+void ChildProcessRunner::processEnded(const ChildResult &result)
 {
     releaseProcess();
-    if (m_display.bar)
-        m_display.bar->setCaption(RestingCaption(m_display.text));
-    emit finished(result);
+    m_result = result;
+    m_pendingResult = true;
+    if (m_terminating && groupAlive(m_group)) {
+        // The leader went but something it started lingers: wait for it, killing it when the
+        // grace is over.
+        m_groupWatch.start();
+        return;
+    }
+    // Whatever the child left running goes with it.
+    killGroup();
+    emitFinished();
+}
+
+void ChildProcessRunner::killGroup()
+{
+    if (m_group > 0)
+        ::kill(static_cast<pid_t>(-m_group), SIGKILL);
+    if (m_process && m_process->processId() > 0)
+        ::kill(static_cast<pid_t>(m_process->processId()), SIGKILL);
+}
+
+void ChildProcessRunner::emitFinished()
+{
+    m_graceTimer.stop();
+    m_groupWatch.stop();
+    if (!m_pendingResult)
+        return;
+    m_pendingResult = false;
+    m_terminating = false;
+    m_group = 0;
+    emit finished(m_result);
 }
 
 void ChildProcessRunner::abandon()
 {
-    if (m_process) {
-        const qint64 pid = m_process->processId();
-        if (pid > 0) {
-            ::kill(static_cast<pid_t>(-pid), SIGKILL);
-            ::kill(static_cast<pid_t>(pid), SIGKILL);
-        }
-    }
+    if (m_process)
+        killGroup();
+    else if (m_pendingResult && m_group > 0)
+        ::kill(static_cast<pid_t>(-m_group), SIGKILL);
+    m_pendingResult = false;
+    m_terminating = false;
+    m_graceTimer.stop();
+    m_groupWatch.stop();
+    m_group = 0;
     releaseProcess();
 }
 
 void ChildProcessRunner::releaseProcess()
 {
-    m_timer.stop();
-    if (m_process) {
-        QProcess *process = m_process;
-        m_process = nullptr;
-        process->disconnect(this);
-        if (process->state() == QProcess::NotRunning) {
-            process->deleteLater();
-        } else {
-            // Killed, it ends at once and is reaped when its end is noticed; until then the
-            // process object outlives this runner rather than wait for it.
-            process->setParent(nullptr);
-            connect(process, &QProcess::finished, process, &QObject::deleteLater);
-            process->kill();
-        }
+    if (m_process == nullptr)
+        return;
+    QProcess *process = m_process;
+    m_process = nullptr;
+    process->disconnect(this);
+    if (process->state() == QProcess::NotRunning) {
+        process->deleteLater();
+        return;
     }
+    // Killed, it ends at once and is reaped when its end is noticed; until then the process
+    // object outlives this runner rather than wait for it.
+    process->setParent(nullptr);
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    QObject::connect(process, &QProcess::errorOccurred, process, &QObject::deleteLater);
+    process->kill();
 }

@@ -1,9 +1,10 @@
 #include "convert/ConversionJob.h"
 
 #include "base/FilePaths.h"
-#include "base/GuardedSteps.h"
 #include "convert/ConverterLog.h"
+#include "convert/OutputLocation.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -33,30 +34,115 @@ QString replaceFile(const QString &source, const QString &target)
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+// A fingerprint of what the converter has written so far: sizes and times of its log, its
+// output and every file in its scratch folder. Any change counts as progress.
+QByteArray activityOf(const ConversionTask &task, const QString &temporaryOutput)
+{
+    QByteArray stamp;
+    const auto add = [&stamp](const QFileInfo &info) {
+        stamp += QByteArray::number(info.size()) + ':' +
+                 QByteArray::number(info.lastModified().toMSecsSinceEpoch()) + ';';
+    };
+    add(QFileInfo(task.logPath));
+    add(QFileInfo(temporaryOutput));
+    if (!task.scratchFolder.isEmpty()) {
+        QDirIterator it(task.scratchFolder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            add(it.fileInfo());
+        }
+    }
+    return stamp;
+}
+
+QString durationInWords(std::chrono::seconds duration)
+{
+    const auto count = duration.count();
+    const auto unit = [](long long n, const char *one, const char *many) {
+        return QString::number(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
+    };
+    if (count % 3600 == 0 && count >= 3600)
+        return unit(count / 3600, "hour", "hours");
+    if (count % 60 == 0 && count >= 60)
+        return unit(count / 60, "minute", "minutes");
+    return unit(count, "second", "seconds");
+}
+
 } // namespace
 
-QString TemporaryOutputPath(const QString &outputPath, const QString &tag)
+QString ConversionOutcome::errorDetail() const
 {
-    const QString folder = FolderOf(outputPath, QLatin1Char('/'));
-    const QString base = StripExtension(FileNameOf(outputPath, QLatin1Char('/')));
-    return folder + QLatin1Char('.') + base + QStringLiteral(".quiremill-") + tag +
-           QStringLiteral(".pdf");
+    return reason.isEmpty() ? QString() : QStringLiteral(" Error: ") + reason;
 }
 
-ConversionJob::ConversionJob(GuardedSteps &steps, QObject *parent) : QObject(parent), m_steps(steps)
+QString StoppedDuringReason()
 {
+    return QStringLiteral("the run was stopped during its conversion");
+}
+
+QString StoppedBeforeReason()
+{
+    return QStringLiteral("the run was stopped before it started");
+}
+
+QString StalledReason(std::chrono::seconds silence)
+{
+    return QStringLiteral("the converter stopped responding (no progress for %1)")
+        .arg(durationInWords(silence));
+}
+
+QString NotPreparedReason(const QString &why)
+{
+    return QStringLiteral("the converter could not be prepared: ") + why;
+}
+
+QString NotStartedReason(const QString &why)
+{
+    return QStringLiteral("the converter could not be started: ") + why;
+}
+
+QString NameTooLongReason(const QString &outputPath, int nameMax)
+{
+    return QStringLiteral(
+               "the name of its PDF is too long for its folder (%1 bytes, at most %2): %3")
+        .arg(FileNameOf(outputPath, QLatin1Char('/')).toUtf8().size())
+        .arg(nameMax)
+        .arg(outputPath);
+}
+
+bool IsCompletePdf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 5)
+        return false;
+    if (file.read(5) != "%PDF-")
+        return false;
+    const qint64 tail = qMin<qint64>(1024, file.size());
+    return file.seek(file.size() - tail) && file.read(tail).contains("%%EOF");
+}
+
+ConversionJob::ConversionJob(StepFailureReport report, QObject *parent)
+    : QObject(parent), m_steps(std::move(report))
+{
+    connect(&m_runner, &ChildProcessRunner::started, this, &ConversionJob::started);
     connect(&m_runner, &ChildProcessRunner::finished, this, &ConversionJob::converterEnded);
+    m_watch.setInterval(1000);
+    connect(&m_watch, &QTimer::timeout, this, &ConversionJob::watchForProgress);
 }
 
-void ConversionJob::start(const ConversionTask &task, const WaitDisplay &display)
+void ConversionJob::start(const ConversionTask &task)
 {
     m_task = task;
     m_temporaryOutput.clear();
+    m_ending = Ending::None;
+    m_clock.start();
     m_steps.step(166, [&] {
         // Absolute, so the converter never mistakes a name for an option or for a bare extension.
         const QString output = QFileInfo(task.outputPath).absoluteFilePath();
+        const int nameMax = NameMaxFor(FolderOf(output, QLatin1Char('/')));
         do {
-            m_temporaryOutput = TemporaryOutputPath(output, randomTag());
+            m_temporaryOutput = TemporaryOutputPath(output, randomTag(), nameMax);
         } while (QFileInfo::exists(m_temporaryOutput));
     });
     ChildCommand command;
@@ -64,39 +150,105 @@ void ConversionJob::start(const ConversionTask &task, const WaitDisplay &display
     m_steps.step(170, [&] {
         // The input is made absolute too: no name that starts with "-" reaches the converter.
         command.arguments = {QFileInfo(task.inputPath).absoluteFilePath(), m_temporaryOutput};
+        command.arguments += task.options;
     });
     m_steps.step(172, [&] {
         command.logPath = task.logPath;
         command.scratchFolder = task.scratchFolder;
+        command.niceness = task.niceness;
     });
-    m_steps.step(178, [&] { m_runner.RunAndWait(command, display); });
+    m_steps.step(178, [&] { m_runner.RunAndWait(command); });
+    if (task.stallLimit.count() > 0) {
+        m_lastActivity.clear();
+        m_sinceActivity.start();
+        m_watch.start();
+    }
+}
+
+void ConversionJob::stop()
+{
+    if (!m_runner.isRunning() || m_ending != Ending::None)
+        return;
+    m_ending = Ending::Stopped;
+    m_runner.terminate(Grace);
 }
 
 void ConversionJob::abandon()
 {
+    m_watch.stop();
     m_runner.abandon();
     removeLeftovers();
 }
 
-void ConversionJob::converterEnded()
+void ConversionJob::watchForProgress()
 {
-    ConversionOutcome outcome{m_task.position, m_task.inputPath, false, QString()};
-    if (m_steps.test(180, [&] { return FileExists(m_temporaryOutput); })) {
+    if (m_ending != Ending::None)
+        return;
+    const QByteArray activity = activityOf(m_task, m_temporaryOutput);
+    if (activity != m_lastActivity) {
+        m_lastActivity = activity;
+        m_sinceActivity.start();
+        return;
+    }
+    if (m_sinceActivity.hasExpired(std::chrono::milliseconds(m_task.stallLimit).count())) {
+        m_ending = Ending::Stalled;
+        m_watch.stop();
+        m_runner.terminate(Grace);
+    }
+}
+
+void ConversionJob::converterEnded(const ChildResult &result)
+{
+    m_watch.stop();
+    ConversionOutcome outcome;
+    outcome.position = m_task.position;
+    outcome.inputPath = m_task.inputPath;
+    outcome.outputPath = m_task.outputPath;
+    if (m_ending == Ending::None && m_steps.test(180, [&] {
+            return result.exitedWith(0) && IsCompletePdf(m_temporaryOutput);
+        })) {
         const QString failure = replaceFile(m_temporaryOutput, m_task.outputPath);
         outcome.converted = failure.isEmpty();
         if (!outcome.converted)
-            outcome.errorDetail = QStringLiteral(" Error: the PDF could not be saved as %1: %2")
-                                      .arg(m_task.outputPath, failure);
+            outcome.reason = QStringLiteral("the PDF could not be saved as %1: %2")
+                                 .arg(m_task.outputPath, failure);
     } else {
-        QStringList lines;
-        if (!m_steps.test(184, [&] { return !FileExists(m_task.logPath); })) {
-            m_steps.step(186, [&] { lines = ReadTextFileLines(m_task.logPath); });
-            m_steps.step(188, [&] { outcome.errorDetail = ErrorDetailFrom(lines); });
-        }
+        outcome.reason = failureReason(result);
     }
     m_steps.step(198, [&] { DeleteFileIfPresent(m_task.logPath); });
     removeLeftovers();
+    outcome.seconds = m_clock.elapsed() / 1000.0;
     emit finished(outcome);
+}
+
+QString ConversionJob::failureReason(const ChildResult &result)
+{
+    switch (m_ending) {
+    case Ending::Stopped:
+        return StoppedDuringReason();
+    case Ending::Stalled:
+        return StalledReason(m_task.stallLimit);
+    case Ending::None:
+        break;
+    }
+    if (result.kind == ChildResult::Kind::FailedToStart)
+        return NotStartedReason(result.startError);
+    QString reason;
+    if (!m_steps.test(184, [&] { return !FileExists(m_task.logPath); })) {
+        QStringList lines;
+        m_steps.step(186, [&] { lines = ReadTextFileLines(m_task.logPath); });
+        m_steps.step(188, [&] { reason = ErrorLineFrom(lines); });
+    }
+    if (!reason.isEmpty())
+        return reason;
+    // The converter said nothing about it: say what went wrong as far as we can see.
+    if (result.kind == ChildResult::Kind::Crashed)
+        return QStringLiteral("the converter ended abnormally");
+    if (result.exitCode != 0)
+        return QStringLiteral("the converter ended with exit status %1").arg(result.exitCode);
+    if (!FileExists(m_temporaryOutput))
+        return QStringLiteral("the converter wrote no PDF");
+    return QStringLiteral("the converter wrote an incomplete PDF");
 }
 
 void ConversionJob::removeLeftovers()

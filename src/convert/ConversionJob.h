@@ -1,58 +1,98 @@
 #pragma once
 
+#include "base/GuardedSteps.h"
 #include "convert/ChildProcessRunner.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 
-class GuardedSteps;
+#include <chrono>
 
 // Everything one conversion needs to know.
 struct ConversionTask {
-    int position = 0; // in the input list, 1-based
+    int position = 0; // in the run, 1-based
     QString inputPath;
     QString outputPath;
     QString converterPath;
+    // The converter's log and its scratch folder: each conversion has its own.
     QString logPath;
     QString scratchFolder;
+    // Options the converter is given before the two paths (the page size, say).
+    QStringList options;
+    // A converter that shows no progress for this long is ended; zero waits for ever.
+    std::chrono::seconds stallLimit{0};
+    int niceness = 0;
 };
 
 // How one conversion ended.
 struct ConversionOutcome {
     int position = 0;
     QString inputPath;
+    QString outputPath;
     bool converted = false;
-    QString errorDetail; // " Error: ..." from the converter's log, or empty
+    // Why it was not converted: the converter's own error line, or ours; may be empty.
+    QString reason;
+    double seconds = 0;
+
+    // " Error: " and the reason, as the final message lists it; empty without a reason.
+    QString errorDetail() const;
 };
 
-// The name the converter writes to before the result replaces the file at `outputPath`: hidden,
-// in the same folder (so the final rename never crosses file systems), still ending in ".pdf"
-// since the converter picks the format from it.
-QString TemporaryOutputPath(const QString &outputPath, const QString &tag);
+// Reasons of ours, for books the converter could not explain.
+QString StoppedDuringReason();
+QString StoppedBeforeReason();
+QString StalledReason(std::chrono::seconds silence);
+QString NotPreparedReason(const QString &why);
+QString NotStartedReason(const QString &why);
+QString NameTooLongReason(const QString &outputPath, int nameMax);
 
-// Converts one input into its PDF and reports the outcome. The converter writes to a temporary
-// name and the result replaces the output only when the conversion succeeded, so a failure never
-// costs an earlier PDF. Steps that fail show the run's error box under their statement number.
+// Whether the file is a whole PDF: not empty, starting with "%PDF-" and with "%%EOF" in its last
+// kilobyte. A converter that dies while writing leaves a file that fails this.
+bool IsCompletePdf(const QString &path);
+
+// Converts one book into its PDF and reports the outcome. The converter writes to a temporary
+// name and the result replaces the output only when the converter ended normally with status 0
+// and left a complete PDF, so a failure never costs an earlier PDF. Steps that fail are reported
+// under their statement number.
 class ConversionJob : public QObject
 {
     Q_OBJECT
 public:
-    ConversionJob(GuardedSteps &steps, QObject *parent = nullptr);
+    explicit ConversionJob(StepFailureReport report, QObject *parent = nullptr);
 
-    void start(const ConversionTask &task, const WaitDisplay &display);
-    // Ends the converter and everything it started; finished() is not emitted.
+    void start(const ConversionTask &task);
+    // Ends the converter and everything it started (politely, then by force after a short grace);
+    // finished() follows with the stopped reason.
+    void stop();
+    // Ends the converter and everything it started at once; finished() is not emitted.
     void abandon();
     qint64 converterProcessId() const { return m_runner.processId(); }
+    const ConversionTask &task() const { return m_task; }
+
+    // How long a converter is given to end after the polite request.
+    static constexpr std::chrono::milliseconds Grace{3000};
 
 signals:
+    void started();
     void finished(const ConversionOutcome &outcome);
 
 private:
-    void converterEnded();
+    void converterEnded(const ChildResult &result);
+    void watchForProgress();
+    QString failureReason(const ChildResult &result);
     void removeLeftovers();
 
-    GuardedSteps &m_steps;
+    GuardedSteps m_steps;
     ChildProcessRunner m_runner;
     ConversionTask m_task;
     QString m_temporaryOutput;
+    QElapsedTimer m_clock;
+    // Progress is what the converter writes: its log, its scratch files and its output.
+    QTimer m_watch;
+    QByteArray m_lastActivity;
+    QElapsedTimer m_sinceActivity;
+    enum class Ending { None, Stopped, Stalled } m_ending = Ending::None;
 };

@@ -53,7 +53,16 @@ UnpackOutcome UnpackEngine(const QString &archivePath, const QString &engineFold
         step = 136;
         unzip->setUnzipFolder(engineFolder);
         step = 138;
+        QStringList problems;
+        QObject::connect(unzip.get(), &cUnzip::Progress,
+                         [&problems](int, const QString &message) { problems.append(message); });
         outcome.unpacked = unzip->Unzip();
+        if (!outcome.unpacked) {
+            outcome.failedStep = step;
+            outcome.failure = problems.isEmpty()
+                                  ? QStringLiteral("the tool set could not be unpacked")
+                                  : problems.join(QStringLiteral("; "));
+        }
     } catch (const RuntimeError &error) {
         outcome.failedStep = step;
         outcome.failure = error.description();

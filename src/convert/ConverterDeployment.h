@@ -4,8 +4,8 @@
 #include <QString>
 
 // Where one run keeps the converter: a private folder made afresh under the temporary folder,
-// holding the archive "calibre.zip" while it is unpacked and the EngineFolder "calibre" with the
-// converter and its log.
+// holding the archive "calibre.zip" while it is unpacked, the EngineFolder "calibre" with the
+// converter, and a folder for each book with the converter's log and scratch files.
 // Without a root (it could not be made) every path is empty, so nothing is ever written to or
 // run from the file system's root.
 struct WorkingFolder {
@@ -14,10 +14,13 @@ struct WorkingFolder {
     QString archivePath() const { return inside(QStringLiteral("/calibre.zip")); }
     QString engineFolder() const { return inside(QStringLiteral("/calibre")); }
     QString converterPath() const { return inside(QStringLiteral("/calibre/ebook-convert")); }
-    QString logPath() const { return inside(QStringLiteral("/calibre/debug.txt")); }
+    QString bookFolder(int position) const { return inside(bookName(position)); }
+    QString logPath(int position) const { return inside(bookName(position) + "/debug.txt"); }
+    QString scratchFolder(int position) const { return inside(bookName(position) + "/tmp"); }
 
 private:
     QString inside(const QString &name) const { return root.isEmpty() ? QString() : root + name; }
+    static QString bookName(int position) { return QStringLiteral("/book-%1").arg(position); }
 };
 
 // Makes a new folder only the user may enter, below `tempValue`. Nothing planted in a shared
@@ -36,5 +39,6 @@ struct UnpackOutcome {
 };
 
 // Unpacks the archive into the engine folder with its folders kept: the statements 130 to 138 of
-// the run. Touches no widget, so it may run on a worker thread.
+// the run. An unpack that fails without an error of its own fails statement 138 with what the
+// unzip component said. Touches no widget, so it may run on a worker thread.
 UnpackOutcome UnpackEngine(const QString &archivePath, const QString &engineFolder);

@@ -112,13 +112,13 @@ QStringList ReadTextFileLines(const QString &path)
     return DecodeTextLines(bytes);
 }
 
-QString ErrorDetailFrom(const QStringList &lines)
+QString ErrorLineFrom(const QStringList &lines)
 {
-    QString detail;
+    QString found;
     // Every line is looked at: the last one that mentions an error is the one reported.
     for (const QString &line : lines) {
         if (line.contains(QLatin1String("error"), Qt::CaseInsensitive))
-            detail = QStringLiteral(" Error: ") + line.trimmed();
+            found = line.trimmed();
     }
-    return detail;
+    return found;
 }

@@ -29,6 +29,5 @@ QStringList DecodeTextLines(const QByteArray &bytes);
 // The lines of the text file at `path`. Throws RuntimeError when it cannot be read.
 QStringList ReadTextFileLines(const QString &path);
 
-// " Error: " and the last line that holds "error" in any mix of case, trimmed; empty when no line
-// holds it.
-QString ErrorDetailFrom(const QStringList &lines);
+// The last line that holds "error" in any mix of case, trimmed; empty when no line holds it.
+QString ErrorLineFrom(const QStringList &lines);

@@ -1,9 +1,9 @@
 // A new user's first try, end to end: the shipped sample books, the real converter, real PDFs.
 
+#include "app/ConversionRun.h"
 #include "app/Form1.h"
 #include "app/InputList.h"
 #include "app/SampleFiles.h"
-#include "convert/ConversionRun.h"
 #include "support/RealConverter.h"
 #include "support/TestEnvironment.h"
 

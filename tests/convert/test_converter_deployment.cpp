@@ -85,7 +85,8 @@ void TestConverterDeployment::workingFoldersArePrivateAndFresh()
         QCOMPARE(info.st_mode & 0777, 0700u);
         QCOMPARE(folder.archivePath(), folder.root + "/calibre.zip");
         QCOMPARE(folder.converterPath(), folder.root + "/calibre/ebook-convert");
-        QCOMPARE(folder.logPath(), folder.root + "/calibre/debug.txt");
+        QCOMPARE(folder.logPath(3), folder.root + "/book-3/debug.txt");
+        QCOMPARE(folder.scratchFolder(3), folder.root + "/book-3/tmp");
     }
 }
 
@@ -100,7 +101,9 @@ void TestConverterDeployment::noRootMeansNoPaths()
     QVERIFY(none.archivePath().isEmpty());
     QVERIFY(none.engineFolder().isEmpty());
     QVERIFY(none.converterPath().isEmpty());
-    QVERIFY(none.logPath().isEmpty());
+    QVERIFY(none.bookFolder(1).isEmpty());
+    QVERIFY(none.logPath(1).isEmpty());
+    QVERIFY(none.scratchFolder(1).isEmpty());
 }
 
 QString TestConverterDeployment::runLauncher(const QStringList &arguments,

@@ -16,8 +16,8 @@ private slots:
     void decodeTextLines();
     void readsFilesThroughTheSameRules();
     void missingFileIsAnError();
-    void errorDetailFrom_data();
-    void errorDetailFrom();
+    void errorLineFrom_data();
+    void errorLineFrom();
 };
 
 void TestConverterLog::detectByteOrderMark_data()
@@ -140,25 +140,25 @@ void TestConverterLog::missingFileIsAnError()
     QVERIFY_THROWS_EXCEPTION(RuntimeError, ReadTextFileLines(dir.filePath("absent.txt")));
 }
 
-void TestConverterLog::errorDetailFrom_data()
+void TestConverterLog::errorLineFrom_data()
 {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("expected");
     QTest::newRow("no error line") << QStringList{"Converting", "done"} << QString();
     QTest::newRow("one line, trimmed")
-        << QStringList{"a", "  ValueError: bad  "} << " Error: ValueError: bad";
+        << QStringList{"a", "  ValueError: bad  "} << "ValueError: bad";
     QTest::newRow("the last of several")
-        << QStringList{"Error one", "mid", "ERROR two", "tail"} << " Error: ERROR two";
+        << QStringList{"Error one", "mid", "ERROR two", "tail"} << "ERROR two";
     QTest::newRow("inside a longer word")
-        << QStringList{"x", "MobiErrors happen"} << " Error: MobiErrors happen";
+        << QStringList{"x", "MobiErrors happen"} << "MobiErrors happen";
     QTest::newRow("empty log") << QStringList{QString()} << QString();
 }
 
-void TestConverterLog::errorDetailFrom()
+void TestConverterLog::errorLineFrom()
 {
     QFETCH(QStringList, lines);
     QFETCH(QString, expected);
-    QCOMPARE(ErrorDetailFrom(lines), expected);
+    QCOMPARE(ErrorLineFrom(lines), expected);
 }
 
 QTEST_GUILESS_MAIN(TestConverterLog)

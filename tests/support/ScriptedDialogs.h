@@ -17,6 +17,7 @@ public:
         QString text;
         Icon icon;
         bool question;
+        Default defaultAnswer = Default::Yes; // questions only
     };
 
     QQueue<bool> yesNoAnswers;
@@ -33,9 +34,10 @@ public:
     {
         messages.append({title, text, icon, false});
     }
-    bool askYesNo(QWidget *, const QString &title, const QString &text) override
+    bool askYesNo(QWidget *, const QString &title, const QString &text,
+                  Default defaultAnswer) override
     {
-        messages.append({title, text, Icon::None, true});
+        messages.append({title, text, Icon::None, true, defaultAnswer});
         return yesNoAnswers.isEmpty() ? false : yesNoAnswers.dequeue();
     }
     QStringList chooseFilesToOpen(QWidget *, const QString &title, const QString &filter) override

@@ -1,6 +1,6 @@
-#include "ZipFixture.h"
 #include "base/RuntimeError.h"
 #include "support/TestEnvironment.h"
+#include "support/ZipFixture.h"
 #include "unzip/cUnzip.h"
 
 #include <QDir>

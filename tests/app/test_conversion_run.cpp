@@ -1,7 +1,7 @@
 #include "app/CaptionedProgressBar.h"
+#include "app/ConversionRun.h"
 #include "app/Form1.h"
 #include "app/InputList.h"
-#include "convert/ConversionRun.h"
 #include "support/RealConverter.h"
 #include "support/TestEnvironment.h"
 
@@ -218,6 +218,7 @@ void TestConversionRun::refusals()
 void TestConversionRun::mixedBatch()
 {
     TestEnvironment test;
+    test.settings().write(SettingKey::ConversionsAtOnce, QStringLiteral("1"));
     auto form = makeForm(test);
     QVERIFY(form);
     const QString books = test.workFolder() + QStringLiteral("/books");
@@ -248,9 +249,17 @@ void TestConversionRun::mixedBatch()
     QVERIFY(form->conversion()->ConversionBusy());
     QVERIFY(form->pointer().isBusy());
 
-    // While the run goes on the window answers: a second start does nothing, Delete and
-    // "Clear List" are refused, and a file added now waits for the next run.
+    // While the run goes on the window answers: a second press only offers to stop (No lets the
+    // run go on), Delete and "Clear List" are refused, and a file added now waits for the next
+    // run.
+    QCOMPARE(form->PushButton2->text(), QStringLiteral("Stop Converting"));
     QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+    QCOMPARE(test.dialogs.messages.size(), 1);
+    QVERIFY(test.dialogs.messages[0].question);
+    QCOMPARE(test.dialogs.messages[0].text,
+             QStringLiteral("Stop converting? Books already converted keep their PDFs."));
+    QCOMPARE(test.dialogs.messages[0].defaultAnswer, Dialogs::Default::No);
+    QVERIFY(form->conversion()->ConversionBusy());
     form->ListView1->setCurrentItem(form->ListView1->topLevelItem(0));
     QTest::keyClick(form->ListView1, Qt::Key_Delete);
     QTest::mouseClick(form->PushButton6, Qt::LeftButton);
@@ -272,10 +281,10 @@ void TestConversionRun::mixedBatch()
     const QString textLine = convertersOwnErrorLine(text, scratch.path());
     QVERIFY(corruptLine.contains(QLatin1String("error"), Qt::CaseInsensitive));
     QVERIFY(textLine.contains(QLatin1String("error"), Qt::CaseInsensitive));
-    QCOMPARE(test.dialogs.messages.size(), 1);
-    QCOMPARE(test.dialogs.messages[0].title, form->appTitle());
-    QCOMPARE(test.dialogs.messages[0].icon, Dialogs::Icon::None);
-    QCOMPARE(test.dialogs.messages[0].text, QStringLiteral("Done.\r\n\r\nThese files:\r\n\r\n") +
+    QCOMPARE(test.dialogs.messages.size(), 2);
+    QCOMPARE(test.dialogs.messages[1].title, form->appTitle());
+    QCOMPARE(test.dialogs.messages[1].icon, Dialogs::Icon::None);
+    QCOMPARE(test.dialogs.messages[1].text, QStringLiteral("Done.\r\n\r\nThese files:\r\n\r\n") +
                                                 corrupt + QStringLiteral(" Error: ") + corruptLine +
                                                 QStringLiteral("\r\n") + text +
                                                 QStringLiteral(" Error: ") + textLine +
@@ -293,9 +302,9 @@ void TestConversionRun::mixedBatch()
     QVERIFY(!QFile::exists(out + QStringLiteral("/extra.pdf")));
     QVERIFY(temporaryOutputsIn(books).isEmpty());
 
-    // Progress: each file's position in the list as it stands (six entries since the extra
-    // file came), its caption, then the bar at rest.
-    QCOMPARE(recorder.values, (QList<int>{17, 33, 50, 67, 83, 0}));
+    // Progress: each file's position among the five the run took, its caption, then the bar at
+    // rest.
+    QCOMPARE(recorder.values, (QList<int>{20, 40, 60, 80, 100, 0}));
     QVERIFY2(isSubsequence({"Processing: alpha.azw3", "Processing: beta.azw",
                             "Processing: " + oddBase + ".azw3", "Processing: corrupt.azw3",
                             "Processing: notabook.azw"},
@@ -304,6 +313,8 @@ void TestConversionRun::mixedBatch()
     QCOMPARE(form->ProgressBar1->caption(), QStringLiteral("Progress Bar"));
     QCOMPARE(form->ProgressBar1->value(), 0);
     QVERIFY(!form->pointer().isBusy());
+    QCOMPARE(form->PushButton2->text(), QStringLiteral("Start Converting"));
+    QCOMPARE(form->PushButton2->accessibleName(), QStringLiteral("Start Converting"));
     QCOMPARE(form->ListView1->paths(), (QStringList{alpha, beta, odd, corrupt, text, extra}));
     QVERIFY2(entriesBelow(test.tempFolder()).isEmpty(),
              qPrintable(entriesBelow(test.tempFolder()).join(", ")));
@@ -312,6 +323,7 @@ void TestConversionRun::mixedBatch()
 void TestConversionRun::allConvertedSaysDoneAndIgnoresPlantedFiles()
 {
     TestEnvironment test;
+    test.settings().write(SettingKey::ConversionsAtOnce, QStringLiteral("1"));
     auto form = makeForm(test);
     QVERIFY(form);
     // Someone else's files in the shared temporary folder are neither run nor touched.
@@ -376,7 +388,8 @@ void TestConversionRun::unusableTemporaryFolderIsReportedAtLine112()
     QTest::mouseClick(form.PushButton2, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
 
-    // One error box for the working folder, then the run goes on and reports the file.
+    // One error box for the working folder, then the run goes on and reports the file with the
+    // reason.
     QCOMPARE(test.dialogs.messages.size(), 2);
     const ScriptedDialogs::Message &box = test.dialogs.messages[0];
     QCOMPARE(box.title, QStringLiteral("Application Error"));
@@ -384,8 +397,11 @@ void TestConversionRun::unusableTemporaryFolderIsReportedAtLine112()
     QVERIFY2(box.text.contains(QStringLiteral(
                  "\r\nin Vellumio2021/08/31.Form1.PushButton2_Click at line 112\r\r")),
              qPrintable(box.text));
-    QCOMPARE(test.dialogs.messages[1].text,
-             "Done.\r\n\r\nThese files:\r\n\r\n" + book + "\r\n\r\nwere not converted.");
+    const QString why = box.text.left(box.text.indexOf(QStringLiteral("\r\n")));
+    QVERIFY2(why.startsWith(QStringLiteral("Cannot make a working folder in ")), qPrintable(why));
+    QCOMPARE(test.dialogs.messages[1].text, "Done.\r\n\r\nThese files:\r\n\r\n" + book +
+                                                " Error: the converter could not be prepared: " +
+                                                why + "\r\n\r\nwere not converted.");
     QVERIFY(!form.pointer().isBusy());
     QCOMPARE(form.ProgressBar1->caption(), QStringLiteral("Progress Bar"));
     QVERIFY(!QFile::exists(test.workFolder() + QStringLiteral("/a.pdf")));

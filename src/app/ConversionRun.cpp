@@ -1,0 +1,223 @@
+#include "app/ConversionRun.h"
+
+#include "app/CaptionedProgressBar.h"
+#include "app/ConversionReport.h"
+#include "app/InputList.h"
+#include "app/WaitDisplay.h"
+#include "app/WindowPointer.h"
+#include "base/Dialogs.h"
+#include "base/GuardedSteps.h"
+#include "convert/ConversionSettings.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+ConversionRun::ConversionRun(const ConversionControls &controls, QObject *parent)
+    : QObject(parent), m_controls(controls), m_wait(new WaitDisplay(controls.bar, this))
+{
+    connect(&m_engine, &BatchRun::preparing, this, &ConversionRun::preparing);
+    connect(&m_engine, &BatchRun::stepFailed, this, &ConversionRun::reportStep);
+    connect(&m_engine, &BatchRun::bookStarted, this, &ConversionRun::bookStarted);
+    connect(&m_engine, &BatchRun::bookFinished, this, &ConversionRun::bookFinished);
+    connect(&m_engine, &BatchRun::finished, this, &ConversionRun::engineFinished);
+}
+
+ConversionRun::~ConversionRun()
+{
+    abandon();
+}
+
+qint64 ConversionRun::converterProcessId() const
+{
+    const QList<qint64> ids = m_engine.converterProcessIds();
+    return ids.isEmpty() ? 0 : ids.first();
+}
+
+void ConversionRun::start()
+{
+    // 100: a press during a run never starts a second one; it offers to stop the run instead.
+    if (m_busy) {
+        askToStop();
+        return;
+    }
+    setBusy(true); // 102
+    GuardedSteps steps(*m_controls.dialogs, m_controls.owner, ConversionLocation);
+    InputList &list = *m_controls.list;
+    const auto show = [this](const QString &text) {
+        m_controls.dialogs->showMessage(m_controls.owner, m_controls.appTitle(), text,
+                                        Dialogs::Icon::None);
+    };
+
+    if (steps.test(104, [&] { return list.Count() == 0; })) {
+        steps.step(222, [&] { show(NoFilesMessage); });
+        endRun();
+        return;
+    }
+    if (steps.test(106, [&] { return !OutputFolderUsable(m_controls.outputChoice()); })) {
+        steps.step(220, [&] { show(FolderMissingMessage); });
+        endRun();
+        return;
+    }
+    steps.step(108, [&] { m_controls.pointer->holdBusy(this); });
+    // The books are taken now, once: what is added or moved in the list from here on counts for
+    // the next run only.
+    m_inputs.clear();
+    steps.step(142, [&] { m_inputs = list.paths(); });
+
+    const ConversionSettings settings = ReadConversionSettings(*m_controls.settings);
+    m_serial = settings.conversionsAtOnce == 1;
+    RunSettings run;
+    run.conversionsAtOnce = ConversionsAtOnceFor(
+        settings.conversionsAtOnce, static_cast<int>(m_inputs.size()), CurrentMachineResources());
+    run.stallTimeout = std::chrono::seconds(settings.stallTimeoutSeconds);
+    run.tempFolder = m_controls.tempFolder;
+    m_converting.clear();
+    m_done = 0;
+    m_shownProgress = 0;
+    m_engine.start(m_inputs, m_controls.outputChoice, run);
+}
+
+void ConversionRun::askToStop()
+{
+    if (!m_busy || !m_engine.isRunning() || m_engine.isStopping() || m_asking)
+        return;
+    m_asking = true;
+    const bool stop = m_controls.dialogs->askYesNo(m_controls.owner, m_controls.appTitle(),
+                                                   StopQuestion, Dialogs::Default::No);
+    m_asking = false;
+    if (stop && m_engine.isRunning() && !m_engine.isStopping()) {
+        m_wait->stop();
+        m_controls.bar->setCaption(StoppingCaption);
+        m_engine.stop();
+    }
+    // What the run wanted to show while the question was open comes now.
+    if (!m_messages.isEmpty())
+        QTimer::singleShot(0, this, &ConversionRun::showQueued);
+}
+
+void ConversionRun::preparing()
+{
+    GuardedSteps([this](int line, const QString &description) {
+        reportStep(line, description);
+    }).step(120, [&] { m_controls.bar->setCaption(PreparingCaption); });
+}
+
+void ConversionRun::bookStarted(int position)
+{
+    if (!m_serial) {
+        m_converting.append(position);
+        showParallelProgress();
+        return;
+    }
+    GuardedSteps steps(
+        [this](int line, const QString &description) { reportStep(line, description); });
+    CaptionedProgressBar &bar = *m_controls.bar;
+    const int count = static_cast<int>(m_inputs.size());
+    steps.step(146, [&] { m_controls.pointer->holdBusy(this); });
+    steps.step(148, [&] { bar.setProgress(static_cast<double>(position) / count * 100); });
+    steps.step(152, [&] { bar.setCaption(ProcessingCaption(m_inputs[position - 1])); });
+    m_wait->start(count);
+}
+
+void ConversionRun::bookFinished(const ConversionOutcome &outcome)
+{
+    if (m_serial) {
+        m_wait->stop();
+        return;
+    }
+    m_converting.removeOne(outcome.position);
+    ++m_done;
+    showParallelProgress();
+}
+
+void ConversionRun::showParallelProgress()
+{
+    if (m_engine.isStopping())
+        return;
+    CaptionedProgressBar &bar = *m_controls.bar;
+    const int total = static_cast<int>(m_inputs.size());
+    // The share of books done; the bar never moves back.
+    m_shownProgress =
+        std::max(m_shownProgress, total > 0 ? static_cast<int>(100.0 * m_done / total) : 0);
+    bar.setProgress(m_shownProgress);
+    QList<int> converting = m_converting;
+    std::sort(converting.begin(), converting.end());
+    QStringList names;
+    for (const int position : converting)
+        names.append(FileNameOf(m_inputs[position - 1]));
+    bar.setCaption(ParallelCaption(m_done, total, names, QString(),
+                                   [&bar](const QString &text) { return bar.captionFits(text); }));
+}
+
+void ConversionRun::engineFinished(const RunSummary &summary)
+{
+    m_wait->stop();
+    GuardedSteps steps(
+        [this](int line, const QString &description) { reportStep(line, description); });
+    steps.step(208, [&] { m_controls.pointer->releaseBusy(this); });
+    steps.step(210, [&] { m_controls.bar->setProgress(0); });
+    steps.step(212, [&] { m_controls.bar->setCaption(RestingBarCaption); });
+    QString text;
+    steps.step(216, [&] { text = FinalMessageText(NotConvertedList(summary), summary.stopped); });
+    showLater([this, text] {
+        GuardedSteps(*m_controls.dialogs, m_controls.owner, ConversionLocation).step(218, [&] {
+            m_controls.dialogs->showMessage(m_controls.owner, m_controls.appTitle(), text,
+                                            Dialogs::Icon::None);
+        });
+        endRun();
+    });
+}
+
+void ConversionRun::endRun()
+{
+    setBusy(false); // 224
+    emit finished();
+}
+
+void ConversionRun::setBusy(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    emit busyChanged(busy);
+}
+
+void ConversionRun::reportStep(int line, const QString &description)
+{
+    showLater([this, line, description] {
+        GuardedSteps(*m_controls.dialogs, m_controls.owner, ConversionLocation)
+            .report(line, description);
+    });
+}
+
+void ConversionRun::showLater(std::function<void()> show)
+{
+    m_messages.append(std::move(show));
+    if (m_messages.size() == 1)
+        QTimer::singleShot(0, this, &ConversionRun::showQueued);
+}
+
+void ConversionRun::showQueued()
+{
+    if (m_showing || m_asking)
+        return;
+    m_showing = true;
+    while (!m_messages.isEmpty()) {
+        const std::function<void()> show = m_messages.takeFirst();
+        show();
+    }
+    m_showing = false;
+}
+
+void ConversionRun::abandon()
+{
+    m_messages.clear();
+    if (!m_busy)
+        return;
+    m_engine.abandon();
+    m_wait->stop();
+    m_controls.pointer->releaseBusy(this);
+    setBusy(false);
+}

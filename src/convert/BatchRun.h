@@ -1,0 +1,126 @@
+#pragma once
+
+#include "convert/ConversionJob.h"
+#include "convert/ConverterDeployment.h"
+#include "convert/OutputLocation.h"
+
+#include <QByteArray>
+#include <QFutureWatcher>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+// How a run converts, fixed when it starts.
+struct RunSettings {
+    // Converters at once, at least 1.
+    int conversionsAtOnce = 1;
+    // A converter that shows no progress for this long (plus an allowance for the size of its
+    // book) is ended; zero waits for ever.
+    std::chrono::seconds stallTimeout{0};
+    // The converter's name of the page size, or empty for its own default.
+    QString paperSize;
+    // Where the private working folder is made.
+    QString tempFolder;
+    // The tool set to unpack; empty for the one compiled into the program.
+    QByteArray engineArchive;
+    // How much lower than ours the converters' CPU priority is.
+    int niceness = 10;
+};
+
+// Where each book's PDF goes, asked as the book starts.
+using OutputRule = std::function<OutputChoice()>;
+
+// What a run came to: one outcome per input, in the inputs' order.
+struct RunSummary {
+    QList<ConversionOutcome> outcomes;
+    bool stopped = false;
+
+    int convertedCount() const;
+    int notConvertedCount() const { return static_cast<int>(outcomes.size()) - convertedCount(); }
+};
+
+// How long a converter may show no progress before it is ended: the base time-out, plus an
+// allowance for a book of `bookBytes` whose pages take long to render while nothing is written.
+std::chrono::seconds StallLimitFor(std::chrono::seconds base, qint64 bookBytes);
+
+// One conversion run: unpacks the converter into a private working folder, converts every book it
+// was given into its PDF with up to the set number of converters at once, and removes the working
+// folder at the end. It knows no window: it reports through its signals, all emitted on the thread
+// that owns it, and never blocks that thread.
+class BatchRun : public QObject
+{
+    Q_OBJECT
+public:
+    explicit BatchRun(QObject *parent = nullptr);
+    ~BatchRun() override;
+
+    // Converts `inputs`, exactly these and each once, in this order. An input that repeats an
+    // earlier one's path is converted once and shares its outcome.
+    void start(const QStringList &inputs, OutputRule outputRule, const RunSettings &settings);
+    // Ends every running converter (politely, then by force), fails the books not yet started,
+    // removes the working folder and reports finished() with stopped set. Finished PDFs stay.
+    void stop();
+    // Ends everything at once, removes the working folder and reports nothing more.
+    void abandon();
+
+    bool isRunning() const { return m_state != State::Idle; }
+    bool isStopping() const { return m_state == State::Stopping; }
+    int bookCount() const { return static_cast<int>(m_inputs.size()); }
+    // While a run is in progress: its private working folder, and the running converters.
+    QString workingFolder() const { return m_folder.root; }
+    QList<qint64> converterProcessIds() const;
+
+signals:
+    // The converter's tool set is being unpacked.
+    void preparing();
+    // A numbered statement failed; the run goes on.
+    void stepFailed(int line, const QString &description);
+    // A book (1-based position among the inputs) is being converted.
+    void bookStarted(int position);
+    void bookFinished(const ConversionOutcome &outcome);
+    void finished(const RunSummary &summary);
+
+private:
+    enum class State { Idle, Preparing, Converting, Stopping };
+
+    void deploy();
+    void engineUnpacked();
+    void scheduleMore();
+    void startBook(int index);
+    void jobEnded(ConversionJob *job, const ConversionOutcome &outcome);
+    void finishBook(int index, const ConversionOutcome &outcome);
+    void finishRun();
+    void removeWorkingFolder();
+    void reportStep(int line, const QString &description);
+    ConversionOutcome failedOutcome(int index, const QString &reason) const;
+
+    State m_state = State::Idle;
+    // Tells a run apart from the ones before it, so nothing of an ended run goes on.
+    quint64 m_generation = 0;
+    QStringList m_inputs;
+    OutputRule m_outputRule;
+    RunSettings m_settings;
+    WorkingFolder m_folder;
+    QString m_notPrepared;
+    OutputNames m_names;
+    QList<ConversionOutcome> m_outcomes;
+    QList<bool> m_finished;
+    int m_next = 0;
+    bool m_scheduling = false;
+    QMap<int, ConversionJob *> m_running;
+    // The first index of each input path, and the later indexes waiting for its outcome.
+    QHash<QString, int> m_firstOf;
+    QMultiHash<int, int> m_followers;
+    std::unique_ptr<QFutureWatcher<UnpackOutcome>> m_unpack;
+    // Shared with an unpack still running on a worker thread when the run is abandoned, so that
+    // the worker removes what it wrote once it is done.
+    std::shared_ptr<std::atomic_bool> m_abandoned;
+};

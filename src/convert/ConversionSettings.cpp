@@ -1,0 +1,63 @@
+#include "convert/ConversionSettings.h"
+
+#include "base/SettingsStore.h"
+
+#include <QFile>
+#include <QThread>
+
+#include <algorithm>
+
+namespace
+{
+
+// Converters per core: each spends most of its time waiting on its browser engine and its PDF
+// writer, so the cores stay busy only with several at once.
+constexpr int ConvertersPerCore = 4;
+
+int readCount(const SettingsStore &settings, const QString &key, int fallback)
+{
+    bool ok = false;
+    const int value = settings.read(key, QString()).trimmed().toInt(&ok);
+    return ok && value >= 0 ? value : fallback;
+}
+
+// MemAvailable of /proc/meminfo, in bytes; 0 when it cannot be read.
+qint64 availableMemory()
+{
+    QFile meminfo(QStringLiteral("/proc/meminfo"));
+    if (!meminfo.open(QIODevice::ReadOnly))
+        return 0;
+    while (!meminfo.atEnd()) {
+        const QByteArray line = meminfo.readLine();
+        if (line.startsWith("MemAvailable:"))
+            return line.mid(13).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return 0;
+}
+
+} // namespace
+
+ConversionSettings ReadConversionSettings(const SettingsStore &settings)
+{
+    ConversionSettings result;
+    result.conversionsAtOnce = readCount(settings, SettingKey::ConversionsAtOnce, 0);
+    result.stallTimeoutSeconds =
+        readCount(settings, SettingKey::StallTimeoutSeconds, DefaultStallTimeoutSeconds);
+    return result;
+}
+
+MachineResources CurrentMachineResources()
+{
+    return MachineResources{std::max(1, QThread::idealThreadCount()), availableMemory()};
+}
+
+int ConversionsAtOnceFor(int setting, int books, const MachineResources &machine)
+{
+    const int wanted = std::max(1, books);
+    if (setting > 0)
+        return std::min(setting, wanted);
+    int count = std::max(1, machine.cores) * ConvertersPerCore;
+    if (machine.availableMemory > 0)
+        count = std::min<qint64>(count, machine.availableMemory / 2 / ConverterPeakMemory);
+    return std::clamp(count, 1, wanted);
+}

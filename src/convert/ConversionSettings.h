@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+
+class SettingsStore;
+
+// The choices behind a conversion that both front ends take from the settings store, so that the
+// window and the command line convert alike.
+struct ConversionSettings {
+    // Converters at once: 0 picks a number that suits the machine.
+    int conversionsAtOnce = 0;
+    // A converter that shows no progress for this long is ended: 0 waits for ever.
+    int stallTimeoutSeconds = 0;
+};
+
+// Missing, empty or unreadable values read as their defaults; negative numbers too.
+ConversionSettings ReadConversionSettings(const SettingsStore &settings);
+
+constexpr int DefaultStallTimeoutSeconds = 600;
+
+// What the automatic count goes by.
+struct MachineResources {
+    int cores = 1;
+    qint64 availableMemory = 0; // bytes; 0 when unknown
+};
+MachineResources CurrentMachineResources();
+
+// The memory one converter with its helpers takes at its peak, as measured on small and large
+// books.
+constexpr qint64 ConverterPeakMemory = 600ll * 1024 * 1024;
+
+// How many converters run at once for a batch of `books`: the set number, or with 0 the automatic
+// choice. The converter waits far more than it computes, so several run per core; the real limit
+// is memory: their combined peak stays within half of the memory available. Never more than there
+// are books, never fewer than one.
+int ConversionsAtOnceFor(int setting, int books, const MachineResources &machine);

@@ -1,0 +1,407 @@
+#include "convert/BatchRun.h"
+#include "support/StandInConverter.h"
+#include "support/TestEnvironment.h"
+#include "support/ZipFixture.h"
+
+#include <QDirIterator>
+#include <QSignalSpy>
+#include <QtTest>
+
+// The conversion engine on its own, with no window: scheduling books over several converters,
+// naming their PDFs, stopping, stalls and failures to prepare, with a stand-in converter.
+class TestBatchRun : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void noMoreThanTheSetNumberRunAtOnce();
+    void outcomesComeInTheInputsOrder();
+    void booksWithTheSameNameKeepTheirOwnPdfs();
+    void aRepeatedBookIsConvertedOnce();
+    void aNameThatCannotFitIsReported();
+    void stopEndsEverythingAndKeepsFinishedPdfs();
+    void stalledConvertersAreEndedAndTheRunGoesOn();
+    void aToolSetThatCannotBeUnpackedIsReported_data();
+    void aToolSetThatCannotBeUnpackedIsReported();
+    void aConverterThatCannotStartIsReported();
+    void abandonedWhenABookFinishesNothingGoesOn();
+
+private:
+    struct Result {
+        std::optional<RunSummary> summary;
+        QStringList failedSteps;
+    };
+    Result run(BatchRun &engine, const QStringList &inputs, const RunSettings &settings,
+               const OutputChoice &choice);
+    RunSettings settings(int atOnce) const;
+
+    std::unique_ptr<TestEnvironment> m_test;
+    std::unique_ptr<StandInConverter> m_converter;
+};
+
+namespace
+{
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList entriesBelow(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries.append(it.next());
+    return entries;
+}
+
+QStringList reasonsOf(const RunSummary &summary)
+{
+    QStringList reasons;
+    for (const ConversionOutcome &outcome : summary.outcomes)
+        reasons.append(outcome.converted ? QStringLiteral("converted") : outcome.reason);
+    return reasons;
+}
+
+// The tool set as a ZIP archive: a launcher (runnable or not) and the given further entries.
+QByteArray toolSet(bool runnable, std::vector<FixtureEntry> more = {})
+{
+    QTemporaryDir dir;
+    FixtureEntry launcher = FileEntry("ebook-convert", "#!/bin/sh\nexit 0\n");
+    launcher.unixMode = runnable ? 0100755u : 0100644u;
+    more.insert(more.begin(), launcher);
+    const QString path = dir.filePath(QStringLiteral("tools.zip"));
+    return WriteZip(path, more).isEmpty() ? readAll(path) : QByteArray();
+}
+
+} // namespace
+
+void TestBatchRun::init()
+{
+    m_test = std::make_unique<TestEnvironment>();
+    m_converter = std::make_unique<StandInConverter>();
+    m_converter->install();
+}
+
+RunSettings TestBatchRun::settings(int atOnce) const
+{
+    RunSettings settings;
+    settings.conversionsAtOnce = atOnce;
+    settings.tempFolder = m_test->tempFolder();
+    return settings;
+}
+
+TestBatchRun::Result TestBatchRun::run(BatchRun &engine, const QStringList &inputs,
+                                       const RunSettings &settings, const OutputChoice &choice)
+{
+    Result result;
+    connect(&engine, &BatchRun::stepFailed, this, [&](int line, const QString &description) {
+        result.failedSteps.append(QString::number(line) + QLatin1Char(' ') + description);
+    });
+    connect(&engine, &BatchRun::finished, this,
+            [&](const RunSummary &summary) { result.summary = summary; });
+    engine.start(
+        inputs, [choice] { return choice; }, settings);
+    const QDeadlineTimer deadline(60000);
+    while (!result.summary && !deadline.hasExpired())
+        QTest::qWait(20);
+    engine.disconnect(this);
+    return result;
+}
+
+void TestBatchRun::noMoreThanTheSetNumberRunAtOnce()
+{
+    const QString books = m_test->workFolder() + QStringLiteral("/books");
+    QStringList inputs;
+    for (int i = 0; i < 7; ++i)
+        inputs.append(StandInConverter::writeBook(books + QStringLiteral("/b%1.azw3").arg(i),
+                                                  QStringLiteral("pdf"), 0.8));
+    BatchRun engine;
+    QSignalSpy started(&engine, &BatchRun::bookStarted);
+    const Result result = run(engine, inputs, settings(3), {false, true, QString()});
+    QVERIFY(result.summary);
+    QVERIFY(result.failedSteps.isEmpty());
+    QCOMPARE(result.summary->convertedCount(), 7);
+    QVERIFY2(m_converter->mostAtOnce() <= 3,
+             qPrintable(QString::number(m_converter->mostAtOnce())));
+    QVERIFY2(m_converter->mostAtOnce() >= 2,
+             qPrintable(QString::number(m_converter->mostAtOnce())));
+    // Started in the inputs' order, each once.
+    QCOMPARE(started.count(), 7);
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(started.at(i).at(0).toInt(), i + 1);
+    for (const QString &input : inputs)
+        QVERIFY(IsCompletePdf(QString(input).replace(".azw3", ".pdf")));
+    QVERIFY(entriesBelow(m_test->tempFolder()).isEmpty());
+}
+
+void TestBatchRun::outcomesComeInTheInputsOrder()
+{
+    const QString books = m_test->workFolder();
+    // The first fails last, the third fails first.
+    const QStringList inputs{
+        StandInConverter::writeBook(books + "/slow.azw3", QStringLiteral("fail"), 1.5),
+        StandInConverter::writeBook(books + "/fine.azw3", QStringLiteral("pdf"), 0.5),
+        StandInConverter::writeBook(books + "/quick.azw3", QStringLiteral("fail"), 0)};
+    BatchRun engine;
+    QList<int> finishing;
+    connect(&engine, &BatchRun::bookFinished, this,
+            [&](const ConversionOutcome &outcome) { finishing.append(outcome.position); });
+    const Result result = run(engine, inputs, settings(3), {false, true, QString()});
+    QVERIFY(result.summary);
+    QCOMPARE(finishing, (QList<int>{3, 2, 1}));
+    QCOMPARE(result.summary->outcomes.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(result.summary->outcomes[i].position, i + 1);
+        QCOMPARE(result.summary->outcomes[i].inputPath, inputs[i]);
+    }
+    QCOMPARE(reasonsOf(*result.summary), (QStringList{"ValueError: this is not a book", "converted",
+                                                      "ValueError: this is not a book"}));
+    QVERIFY(result.summary->outcomes[1].seconds >= 0.4);
+}
+
+void TestBatchRun::booksWithTheSameNameKeepTheirOwnPdfs()
+{
+    const QString work = m_test->workFolder();
+    const QString out = work + QStringLiteral("/out");
+    QDir().mkpath(out);
+    // An earlier PDF of the first name is replaced, as always; no book costs another its PDF.
+    writeFile(out + QStringLiteral("/book.pdf"), "earlier");
+    const QStringList inputs{
+        StandInConverter::writeBook(work + "/a/book.azw3", QStringLiteral("pdf"), 0.3, "first"),
+        StandInConverter::writeBook(work + "/b/book.azw3", QStringLiteral("pdf"), 0, "second"),
+        StandInConverter::writeBook(work + "/a/book.azw", QStringLiteral("fail"), 0),
+        StandInConverter::writeBook(work + "/c/book.azw3", QStringLiteral("pdf"), 0, "fourth")};
+    for (int round = 0; round < 2; ++round) {
+        BatchRun engine;
+        const Result result = run(engine, inputs, settings(4), {true, false, out});
+        QVERIFY(result.summary);
+        QStringList given;
+        for (const ConversionOutcome &outcome : result.summary->outcomes)
+            given.append(FileNameOf(outcome.outputPath, QLatin1Char('/')));
+        // The failed third book still took its name.
+        QCOMPARE(given, (QStringList{"book.pdf", "book (2).pdf", "book (3).pdf", "book (4).pdf"}));
+        QCOMPARE(readAll(out + "/book.pdf"), StandInPdf("first"));
+        QCOMPARE(readAll(out + "/book (2).pdf"), StandInPdf("second"));
+        QCOMPARE(readAll(out + "/book (4).pdf"), StandInPdf("fourth"));
+        // A second run of the same list gives the same names: nothing piles up.
+        QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"book (2).pdf", "book (4).pdf", "book.pdf"}));
+    }
+}
+
+void TestBatchRun::aRepeatedBookIsConvertedOnce()
+{
+    const QString work = m_test->workFolder();
+    const QString book =
+        StandInConverter::writeBook(work + "/twice.azw3", QStringLiteral("pdf"), 0.5, "once");
+    const QString other = StandInConverter::writeBook(work + "/other.azw3");
+    for (const int atOnce : {1, 3}) {
+        StandInConverter converter;
+        converter.install();
+        BatchRun engine;
+        QSignalSpy finished(&engine, &BatchRun::bookFinished);
+        const Result result = run(engine, {book, other, work + "/./twice.azw3"}, settings(atOnce),
+                                  {false, true, QString()});
+        QVERIFY(result.summary);
+        QCOMPARE(converter.started().count(book), 1);
+        QCOMPARE(converter.started().size(), 2);
+        QCOMPARE(finished.count(), 3);
+        QCOMPARE(result.summary->convertedCount(), 3);
+        QCOMPARE(result.summary->outcomes[2].inputPath, work + "/./twice.azw3");
+        QCOMPARE(result.summary->outcomes[2].outputPath, result.summary->outcomes[0].outputPath);
+        QCOMPARE(result.summary->outcomes[2].position, 3);
+    }
+}
+
+void TestBatchRun::aNameThatCannotFitIsReported()
+{
+    const QString work = m_test->workFolder();
+    // 252 characters and ".a" is a legal name; with ".pdf" it would not be.
+    const QString stem(252, QLatin1Char('n'));
+    const QString book = StandInConverter::writeBook(work + "/" + stem + ".a");
+    const QString fine = StandInConverter::writeBook(work + "/fine.azw3");
+    BatchRun engine;
+    const Result result = run(engine, {book, fine}, settings(2), {false, true, QString()});
+    QVERIFY(result.summary);
+    QCOMPARE(m_converter->started(), QStringList{fine});
+    QVERIFY(!result.summary->outcomes[0].converted);
+    QVERIFY2(result.summary->outcomes[0].reason.startsWith(
+                 "the name of its PDF is too long for its folder (256 bytes, at most 255)"),
+             qPrintable(result.summary->outcomes[0].reason));
+    QVERIFY(result.summary->outcomes[1].converted);
+    QCOMPARE(QDir(work).entryList({"*.pdf"}, QDir::Files | QDir::Hidden), QStringList{"fine.pdf"});
+}
+
+void TestBatchRun::stopEndsEverythingAndKeepsFinishedPdfs()
+{
+    const QString work = m_test->workFolder();
+    writeFile(work + QStringLiteral("/hangs.pdf"), "earlier");
+    const QStringList inputs{
+        StandInConverter::writeBook(work + "/quick.azw3"),
+        StandInConverter::writeBook(work + "/hangs.azw3", QStringLiteral("hang")),
+        StandInConverter::writeBook(work + "/stubborn.azw3", QStringLiteral("stubborn")),
+        StandInConverter::writeBook(work + "/later.azw3"),
+        StandInConverter::writeBook(work + "/last.azw3")};
+    BatchRun engine;
+    std::optional<RunSummary> summary;
+    connect(&engine, &BatchRun::finished, this, [&](const RunSummary &ended) { summary = ended; });
+    engine.start(
+        inputs,
+        [] {
+            return OutputChoice{false, true, QString()};
+        },
+        settings(2));
+    // Both slots taken by the two that never end, after the quick one finished.
+    QTRY_COMPARE_WITH_TIMEOUT(m_converter->started().size(), 3, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.converterProcessIds().size(), 2, 20000);
+    QTest::qWait(500);
+    const QString folder = engine.workingFolder();
+    QVERIFY(QFileInfo(folder).isDir());
+    QElapsedTimer clock;
+    clock.start();
+    engine.stop();
+    QVERIFY(engine.isStopping());
+    QTRY_VERIFY_WITH_TIMEOUT(summary.has_value(), 10000);
+    // The stubborn one is killed once its grace is over, within a few seconds.
+    QVERIFY2(clock.elapsed() < 6000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(summary->stopped);
+    QCOMPARE(reasonsOf(*summary),
+             (QStringList{"converted", "the run was stopped during its conversion",
+                          "the run was stopped during its conversion",
+                          "the run was stopped before it started",
+                          "the run was stopped before it started"}));
+    for (const qint64 pid : m_converter->processIds())
+        QVERIFY2(processGone(pid), qPrintable(QString::number(pid)));
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(entriesBelow(m_test->tempFolder()).isEmpty());
+    QCOMPARE(QDir(work).entryList({"*.pdf", ".*.pdf"}, QDir::Files | QDir::Hidden),
+             (QStringList{"hangs.pdf", "quick.pdf"}));
+    QCOMPARE(readAll(work + "/hangs.pdf"), QByteArray("earlier"));
+    // Nothing of the stopped run starts again, and a new run works.
+    QTest::qWait(300);
+    QCOMPARE(m_converter->started().size(), 3);
+    const Result again = run(engine, {inputs[3]}, settings(2), {false, true, QString()});
+    QVERIFY(again.summary && !again.summary->stopped);
+    QCOMPARE(again.summary->convertedCount(), 1);
+}
+
+void TestBatchRun::stalledConvertersAreEndedAndTheRunGoesOn()
+{
+    const QString work = m_test->workFolder();
+    const QString trickle = writeFile(work + "/trickle.azw3", "RESULT=trickle TRICKLE=5\n");
+    const QStringList inputs{StandInConverter::writeBook(work + "/hangs.azw3", "hang"),
+                             StandInConverter::writeBook(work + "/spins.azw3", "spin"),
+                             StandInConverter::writeBook(work + "/stubborn.azw3", "stubborn"),
+                             trickle, StandInConverter::writeBook(work + "/fine.azw3")};
+    RunSettings slow = settings(5);
+    slow.stallTimeout = std::chrono::seconds(3);
+    BatchRun engine;
+    QSignalSpy finished(&engine, &BatchRun::bookFinished);
+    const Result result = run(engine, inputs, slow, {false, true, QString()});
+    QVERIFY(result.summary);
+    QVERIFY(!result.summary->stopped);
+    const QString stalled =
+        QStringLiteral("the converter stopped responding (no progress for 3 seconds)");
+    // The one that writes its log slowly but steadily is never taken for stalled.
+    QCOMPARE(reasonsOf(*result.summary),
+             (QStringList{stalled, stalled, stalled, "converted", "converted"}));
+    QCOMPARE(finished.count(), 5); // each reported once
+    for (const qint64 pid : m_converter->processIds())
+        QTRY_VERIFY2_WITH_TIMEOUT(processGone(pid), qPrintable(QString::number(pid)), 2000);
+    QCOMPARE(QDir(work).entryList({"*.pdf", ".*.pdf"}, QDir::Files | QDir::Hidden),
+             (QStringList{"fine.pdf", "trickle.pdf"}));
+}
+
+void TestBatchRun::aToolSetThatCannotBeUnpackedIsReported_data()
+{
+    QTest::addColumn<QByteArray>("archive");
+    QTest::addColumn<QString>("why"); // what the explanation holds
+    QTest::newRow("not a ZIP") << QByteArray("this is not an archive") << "cannot open archive";
+    QTest::newRow("a file where a folder must go")
+        << toolSet(true, {FileEntry("x", "a file"), FileEntry("x/y", "needs x to be a folder")})
+        << "x";
+}
+
+// The failure is reported once under its statement number, and every book's reason says why.
+void TestBatchRun::aToolSetThatCannotBeUnpackedIsReported()
+{
+    QFETCH(QByteArray, archive);
+    QFETCH(QString, why);
+    QVERIFY(!archive.isEmpty());
+    const QString work = m_test->workFolder();
+    const QStringList inputs{StandInConverter::writeBook(work + "/a.azw3"),
+                             StandInConverter::writeBook(work + "/b.azw3")};
+    RunSettings broken = settings(2);
+    broken.engineArchive = archive;
+    BatchRun engine;
+    const Result result = run(engine, inputs, broken, {false, true, QString()});
+    QVERIFY(result.summary);
+    QCOMPARE(result.failedSteps.size(), 1);
+    QVERIFY2(result.failedSteps[0].startsWith(QStringLiteral("138 ")) &&
+                 result.failedSteps[0].contains(why),
+             qPrintable(result.failedSteps[0]));
+    const QString reason =
+        QStringLiteral("the converter could not be prepared: ") + result.failedSteps[0].mid(4);
+    QCOMPARE(reasonsOf(*result.summary), (QStringList{reason, reason}));
+    QVERIFY(m_converter->started().isEmpty());
+    QVERIFY(entriesBelow(m_test->tempFolder()).isEmpty());
+}
+
+void TestBatchRun::aConverterThatCannotStartIsReported()
+{
+    const QString work = m_test->workFolder();
+    RunSettings broken = settings(1);
+    broken.engineArchive = toolSet(false);
+    QVERIFY(!broken.engineArchive.isEmpty());
+    BatchRun engine;
+    const Result result =
+        run(engine, {StandInConverter::writeBook(work + "/a.azw3")}, broken, {false, true, {}});
+    QVERIFY(result.summary);
+    QVERIFY(result.failedSteps.isEmpty());
+    const QString reason = reasonsOf(*result.summary).value(0);
+    QVERIFY2(reason.startsWith("the converter could not be started: ") &&
+                 reason.endsWith("Permission denied"),
+             qPrintable(reason));
+}
+
+// Ending a run in the very handler that learns a book has finished: the next book is never
+// started, nothing more is reported and nothing is left behind.
+void TestBatchRun::abandonedWhenABookFinishesNothingGoesOn()
+{
+    const QString work = m_test->workFolder();
+    const QStringList inputs{StandInConverter::writeBook(work + "/a.azw3"),
+                             StandInConverter::writeBook(work + "/b.azw3"),
+                             StandInConverter::writeBook(work + "/c.azw3")};
+    BatchRun engine;
+    QSignalSpy finished(&engine, &BatchRun::finished);
+    QSignalSpy failed(&engine, &BatchRun::stepFailed);
+    QString folder;
+    int reported = 0;
+    connect(&engine, &BatchRun::bookFinished, this, [&] {
+        ++reported;
+        folder = engine.workingFolder();
+        engine.abandon();
+    });
+    engine.start(
+        inputs,
+        [] {
+            return OutputChoice{false, true, QString()};
+        },
+        settings(1));
+    QTRY_COMPARE_WITH_TIMEOUT(reported, 1, 20000);
+    QTest::qWait(1000);
+    QCOMPARE(reported, 1);
+    QCOMPARE(m_converter->started(), QStringList{inputs[0]});
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(failed.count(), 0);
+    QVERIFY(!engine.isRunning());
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(entriesBelow(m_test->tempFolder()).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestBatchRun)
+#include "test_batch_run.moc"

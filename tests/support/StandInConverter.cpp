@@ -1,0 +1,73 @@
+#include "StandInConverter.h"
+
+#include "TestEnvironment.h"
+
+#include <QFile>
+
+namespace
+{
+
+QStringList linesOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    lines.removeAll(QString());
+    return lines;
+}
+
+} // namespace
+
+QByteArray StandInPdf(const QString &text)
+{
+    return "%PDF-1.4\n% " + text.toUtf8() + "\n1 0 obj << >> endobj\ntrailer << >>\n%%EOF\n";
+}
+
+StandInConverter::StandInConverter()
+{
+    QFile::copy(QStringLiteral(QUIREMILL_STAND_IN_CONVERTER), path());
+    QFile(path()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                 QFileDevice::ExeOwner);
+}
+
+StandInConverter::~StandInConverter()
+{
+    qunsetenv("QUIREMILL_EBOOK_CONVERT");
+}
+
+void StandInConverter::install()
+{
+    qputenv("QUIREMILL_EBOOK_CONVERT", QFile::encodeName(path()));
+}
+
+QString StandInConverter::writeBook(const QString &path, const QString &result, double sleepSeconds,
+                                    const QString &text)
+{
+    return writeFile(path, QStringLiteral("RESULT=%1 SLEEP=%2 TEXT='%3'\n")
+                               .arg(result)
+                               .arg(sleepSeconds)
+                               .arg(text)
+                               .toUtf8());
+}
+
+QStringList StandInConverter::started() const
+{
+    return linesOf(m_dir.filePath(QStringLiteral("started")));
+}
+
+int StandInConverter::mostAtOnce() const
+{
+    int most = 0;
+    for (const QString &count : linesOf(m_dir.filePath(QStringLiteral("counts"))))
+        most = qMax(most, count.trimmed().toInt());
+    return most;
+}
+
+QList<qint64> StandInConverter::processIds() const
+{
+    QList<qint64> pids;
+    for (const QString &pid : linesOf(m_dir.filePath(QStringLiteral("pids"))))
+        pids.append(pid.toLongLong());
+    return pids;
+}
