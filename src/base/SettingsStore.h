@@ -15,6 +15,7 @@ inline const QString Option2 = QStringLiteral("Option2");
 inline const QString LastFolder = QStringLiteral("LastFolder");
 inline const QString LastFolderDot = QStringLiteral("LastFolderDot");
 inline const QString Snapshot = QStringLiteral("Snapshot");
+inline const QString PaperSize = QStringLiteral("PaperSize");
 } // namespace SettingKey
 
 // The per-user store of the few values the program remembers between runs. Every value is text
