@@ -17,6 +17,7 @@ inline const QString LastFolderDot = QStringLiteral("LastFolderDot");
 inline const QString Snapshot = QStringLiteral("Snapshot");
 inline const QString ConversionsAtOnce = QStringLiteral("ConversionsAtOnce");
 inline const QString StallTimeoutSeconds = QStringLiteral("StallTimeoutSeconds");
+inline const QString PaperSize = QStringLiteral("PaperSize");
 } // namespace SettingKey
 
 // The per-user store of the few values the program remembers between runs. Every value is text

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// Locales made for a test, so paper-size tests do not depend on what the machine has generated.
+
+// The name of the locale MakeLetterLocale builds.
+inline const QString LetterLocaleName = QStringLiteral("en_US.UTF-8");
+
+// Whether localedef can be run at all; tests skip without it.
+bool LocaledefAvailable();
+
+// Compiles en_US.UTF-8 (Letter paper) with localedef into the folder; returns the folder to name
+// in LOCPATH, or an empty string when localedef failed (the sources come from Debian's
+// "locales" package); what localedef printed goes to *output when given. Takes a few seconds.
+QString MakeLetterLocale(const QString &folder, QString *output = nullptr);
+
+// Sets LC_ALL and LOCPATH (unset when localePath is empty) for the test's own process and puts
+// the old values back when it goes. Child processes started meanwhile inherit them too.
+class ScopedLocaleEnvironment
+{
+public:
+    ScopedLocaleEnvironment(const QString &lcAll, const QString &localePath = QString());
+    ~ScopedLocaleEnvironment();
+    ScopedLocaleEnvironment(const ScopedLocaleEnvironment &) = delete;
+    ScopedLocaleEnvironment &operator=(const ScopedLocaleEnvironment &) = delete;
+
+private:
+    std::optional<QByteArray> m_savedLcAll;
+    std::optional<QByteArray> m_savedLocPath;
+};
