@@ -10,7 +10,6 @@
 #   share/icons/hicolor/...            the icon, scalable SVG and PNG sizes
 #   share/metainfo/<id>.metainfo.xml   AppStream description for software centres
 
-set(QUIREMILL_APP_ID "com.quiremill.Quiremill")
 set(QUIREMILL_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(QUIREMILL_PROGRAM_DIR "lib/quiremill")
 set(_quiremill_resources "${PROJECT_SOURCE_DIR}/resources")
@@ -86,7 +85,7 @@ if(QUIREMILL_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "${_quiremill_runtime_depends}")
 else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
-        "libqt6widgets6, libqt6gui6, libqt6core6, libqt6concurrent6, libzip4, ${_quiremill_runtime_depends}")
+        "libqt6widgets6, libqt6gui6, libqt6dbus6, libqt6core6, libqt6concurrent6, libzip4, ${_quiremill_runtime_depends}")
 endif()
 set(CPACK_GENERATOR "DEB")
 include(CPack)
