@@ -9,6 +9,7 @@
 #   share/applications/<id>.desktop    menu entry
 #   share/icons/hicolor/...            the icon, scalable SVG and PNG sizes
 #   share/metainfo/<id>.metainfo.xml   AppStream description for software centres
+#   share/man/man1/quiremill.1.gz      the manual page, compressed as Debian keeps them
 
 set(QUIREMILL_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(QUIREMILL_PROGRAM_DIR "lib/quiremill")
@@ -57,6 +58,21 @@ foreach(size IN LISTS QUIREMILL_ICON_SIZES)
 endforeach()
 install(FILES "${_quiremill_resources}/${QUIREMILL_APP_ID}.metainfo.xml"
         DESTINATION share/metainfo)
+
+# The manual page, gzipped at build time without a name or time stamp so that every build gives
+# the same bytes.
+find_program(QUIREMILL_GZIP gzip REQUIRED)
+set(_quiremill_manpage "${PROJECT_SOURCE_DIR}/docs/quiremill.1")
+set(_quiremill_manpage_gz "${PROJECT_BINARY_DIR}/docs/quiremill.1.gz")
+add_custom_command(OUTPUT "${_quiremill_manpage_gz}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${PROJECT_BINARY_DIR}/docs"
+    COMMAND sh -c "\"$0\" -9 -n -c \"$1\" > \"$2\"" "${QUIREMILL_GZIP}" "${_quiremill_manpage}"
+            "${_quiremill_manpage_gz}"
+    DEPENDS "${_quiremill_manpage}"
+    COMMENT "Compressing the manual page"
+    VERBATIM)
+add_custom_target(quiremill_manpage ALL DEPENDS "${_quiremill_manpage_gz}")
+install(FILES "${_quiremill_manpage_gz}" DESTINATION share/man/man1)
 
 # The Debian package: `cpack -G DEB` in the build folder.
 set(CPACK_PACKAGE_NAME "quiremill")
