@@ -72,6 +72,7 @@ void ConversionRun::start()
     run.conversionsAtOnce = ConversionsAtOnceFor(
         settings.conversionsAtOnce, static_cast<int>(m_inputs.size()), CurrentMachineResources());
     run.stallTimeout = std::chrono::seconds(settings.stallTimeoutSeconds);
+    run.paperSize = settings.converterPaperSize();
     run.tempFolder = m_controls.tempFolder;
     m_converting.clear();
     m_done = 0;

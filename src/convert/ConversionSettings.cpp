@@ -1,6 +1,7 @@
 #include "convert/ConversionSettings.h"
 
 #include "base/SettingsStore.h"
+#include "convert/PaperSize.h"
 
 #include <QFile>
 #include <QThread>
@@ -43,7 +44,13 @@ ConversionSettings ReadConversionSettings(const SettingsStore &settings)
     result.conversionsAtOnce = readCount(settings, SettingKey::ConversionsAtOnce, 0);
     result.stallTimeoutSeconds =
         readCount(settings, SettingKey::StallTimeoutSeconds, DefaultStallTimeoutSeconds);
+    result.paperSize = settings.read(SettingKey::PaperSize, QString());
     return result;
+}
+
+QString ConversionSettings::converterPaperSize() const
+{
+    return PaperSizeNameFor(paperSize, LocalePaperSize());
 }
 
 MachineResources CurrentMachineResources()

@@ -13,6 +13,11 @@ struct ConversionSettings {
     int conversionsAtOnce = 0;
     // A converter that shows no progress for this long is ended: 0 waits for ever.
     int stallTimeoutSeconds = 0;
+    // The page size as stored: a converter's name, or anything else for the locale's paper.
+    QString paperSize;
+
+    // The name to give the converter as --paper-size; empty for its own default.
+    QString converterPaperSize() const;
 };
 
 // Missing, empty or unreadable values read as their defaults; negative numbers too.
