@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 
@@ -17,6 +18,8 @@ struct AppEnvironment {
     std::function<int()> drawHomePageNumber;
     // The temporary folder the converter is unpacked into.
     QString tempFolder;
+    // The converter's tool set to unpack; empty for the one compiled into the program.
+    QByteArray engineArchive;
 };
 
 inline const QString ProductName = QStringLiteral("Quiremill");

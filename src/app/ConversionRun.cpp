@@ -74,6 +74,7 @@ void ConversionRun::start()
     run.stallTimeout = std::chrono::seconds(settings.stallTimeoutSeconds);
     run.paperSize = settings.converterPaperSize();
     run.tempFolder = m_controls.tempFolder;
+    run.engineArchive = m_controls.engineArchive;
     m_converting.clear();
     m_done = 0;
     m_shownProgress = 0;

@@ -29,6 +29,7 @@ struct ConversionControls {
     std::function<OutputChoice()> outputChoice;
     std::function<QString()> appTitle;
     QString tempFolder;
+    QByteArray engineArchive;
 };
 
 inline const QString ConversionLocation =

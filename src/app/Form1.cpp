@@ -372,6 +372,7 @@ void Form1::wireConversion()
     controls.outputChoice = [this] { return outputChoice(); };
     controls.appTitle = [this] { return m_appTitle; };
     controls.tempFolder = m_environment.tempFolder;
+    controls.engineArchive = m_environment.engineArchive;
     m_conversion = new ConversionRun(controls, this);
     connect(PushButton2, &QPushButton::clicked, m_conversion, &ConversionRun::start);
     // During a run the button stops it.
