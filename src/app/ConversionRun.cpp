@@ -7,8 +7,12 @@
 #include "app/WindowPointer.h"
 #include "base/Dialogs.h"
 #include "base/GuardedSteps.h"
+#include "base/RuntimeError.h"
+#include "base/SettingsStore.h"
 #include "convert/ConversionSettings.h"
+#include "convert/TimeInWords.h"
 
+#include <QFileInfo>
 #include <QTimer>
 
 #include <algorithm>
@@ -17,9 +21,12 @@
 ConversionRun::ConversionRun(const ConversionControls &controls, QObject *parent)
     : QObject(parent), m_controls(controls), m_wait(new WaitDisplay(controls.bar, this))
 {
+    m_refresh.setInterval(1000);
+    connect(&m_refresh, &QTimer::timeout, this, &ConversionRun::showParallelProgress);
     connect(&m_engine, &BatchRun::preparing, this, &ConversionRun::preparing);
     connect(&m_engine, &BatchRun::stepFailed, this, &ConversionRun::reportStep);
     connect(&m_engine, &BatchRun::bookStarted, this, &ConversionRun::bookStarted);
+    connect(&m_engine, &BatchRun::bookProgress, this, &ConversionRun::bookProgress);
     connect(&m_engine, &BatchRun::bookFinished, this, &ConversionRun::bookFinished);
     connect(&m_engine, &BatchRun::finished, this, &ConversionRun::engineFinished);
 }
@@ -78,6 +85,17 @@ void ConversionRun::start()
     m_converting.clear();
     m_done = 0;
     m_shownProgress = 0;
+    m_estimate.reset();
+    if (!m_serial) {
+        QList<qint64> sizes;
+        for (const QString &input : m_inputs)
+            sizes.append(QFileInfo(input).size());
+        m_estimate.emplace(sizes, run.conversionsAtOnce,
+                           RememberedRate::FromSettingText(
+                               m_controls.settings->read(SettingKey::ConversionRate, QString())));
+        m_clock.start();
+        m_refresh.start();
+    }
     m_engine.start(m_inputs, m_controls.outputChoice, run);
 }
 
@@ -110,6 +128,7 @@ void ConversionRun::bookStarted(int position)
 {
     if (!m_serial) {
         m_converting.append(position);
+        m_estimate->bookStarted(position - 1, seconds());
         showParallelProgress();
         return;
     }
@@ -123,6 +142,12 @@ void ConversionRun::bookStarted(int position)
     m_wait->start(count);
 }
 
+void ConversionRun::bookProgress(int position, int percent)
+{
+    if (m_estimate)
+        m_estimate->bookPercent(position - 1, percent);
+}
+
 void ConversionRun::bookFinished(const ConversionOutcome &outcome)
 {
     if (m_serial) {
@@ -131,31 +156,53 @@ void ConversionRun::bookFinished(const ConversionOutcome &outcome)
     }
     m_converting.removeOne(outcome.position);
     ++m_done;
+    m_estimate->bookFinished(outcome.position - 1, seconds(), outcome.converted);
     showParallelProgress();
+}
+
+double ConversionRun::seconds() const
+{
+    return m_clock.elapsed() / 1000.0;
 }
 
 void ConversionRun::showParallelProgress()
 {
-    if (m_engine.isStopping())
+    if (!m_estimate || !m_engine.isRunning() || m_engine.isStopping())
         return;
     CaptionedProgressBar &bar = *m_controls.bar;
     const int total = static_cast<int>(m_inputs.size());
-    // The share of books done; the bar never moves back.
-    m_shownProgress =
-        std::max(m_shownProgress, total > 0 ? static_cast<int>(100.0 * m_done / total) : 0);
+    // The work done, rounded down so the bar shows 100 only once every book is done; it never
+    // moves back.
+    const double now = seconds();
+    m_shownProgress = std::max(m_shownProgress,
+                               static_cast<int>(std::floor(100 * m_estimate->doneFraction(now))));
     bar.setProgress(m_shownProgress);
+    const std::optional<double> left = m_estimate->secondsLeft(now);
     QList<int> converting = m_converting;
     std::sort(converting.begin(), converting.end());
     QStringList names;
     for (const int position : converting)
         names.append(FileNameOf(m_inputs[position - 1]));
-    bar.setCaption(ParallelCaption(m_done, total, names, QString(),
+    bar.setCaption(ParallelCaption(m_done, total, names, left ? TimeLeftInWords(*left) : QString(),
                                    [&bar](const QString &text) { return bar.captionFits(text); }));
 }
 
 void ConversionRun::engineFinished(const RunSummary &summary)
 {
     m_wait->stop();
+    m_refresh.stop();
+    if (m_estimate) {
+        // What this run learned of the machine's speed makes the next run's estimate better.
+        if (const std::optional<RememberedRate> rate = m_estimate->rememberedRate()) {
+            try {
+                m_controls.settings->write(SettingKey::ConversionRate, rate->toSettingText());
+            } catch (const RuntimeError &) {
+                // Only the next estimate is the poorer for it.
+            }
+        }
+        m_estimate.reset();
+    }
+    emit runEnded(summary.convertedCount(), summary.notConvertedCount(), summary.stopped);
     GuardedSteps steps(
         [this](int line, const QString &description) { reportStep(line, description); });
     steps.step(208, [&] { m_controls.pointer->releaseBusy(this); });
@@ -220,6 +267,8 @@ void ConversionRun::abandon()
         return;
     m_engine.abandon();
     m_wait->stop();
+    m_refresh.stop();
+    m_estimate.reset();
     m_controls.pointer->releaseBusy(this);
     setBusy(false);
 }

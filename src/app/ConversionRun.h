@@ -2,12 +2,16 @@
 
 #include "convert/BatchRun.h"
 #include "convert/OutputLocation.h"
+#include "convert/TimeEstimate.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
+#include <optional>
 
 class CaptionedProgressBar;
 class Dialogs;
@@ -65,15 +69,20 @@ public:
 signals:
     // A run began or ended: the button reads "Stop Converting" in between.
     void busyChanged(bool busy);
+    // The conversion itself is over (before its final message): how many books were converted
+    // and how many not, and whether it was stopped.
+    void runEnded(int converted, int notConverted, bool stopped);
     // The run is over: refused with its message, or done and its final message shown.
     void finished();
 
 private:
     void preparing();
     void bookStarted(int position);
+    void bookProgress(int position, int percent);
     void bookFinished(const ConversionOutcome &outcome);
     void engineFinished(const RunSummary &summary);
     void showParallelProgress();
+    double seconds() const;
     void endRun();
     void setBusy(bool busy);
     // Shows a message of the run from the event loop, one after the other, so that no engine
@@ -92,6 +101,11 @@ private:
     QList<int> m_converting;
     int m_done = 0;
     int m_shownProgress = 0;
+    // Several at once: the batch's work done and the time left, from the books' sizes and the
+    // rate learned so far, refreshed every second.
+    std::optional<BatchEstimate> m_estimate;
+    QElapsedTimer m_clock;
+    QTimer m_refresh;
     QList<std::function<void()>> m_messages;
     bool m_showing = false;
 };

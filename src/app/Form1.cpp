@@ -3,8 +3,10 @@
 #include "app/CaptionedProgressBar.h"
 #include "app/ConversionReport.h"
 #include "app/ConversionRun.h"
+#include "app/DesktopNotifier.h"
 #include "app/InputActions.h"
 #include "app/InputList.h"
+#include "app/LauncherEntry.h"
 #include "app/SampleFiles.h"
 #include "base/Dialogs.h"
 #include "base/FilePaths.h"
@@ -375,6 +377,20 @@ void Form1::wireConversion()
     controls.engineArchive = m_environment.engineArchive;
     m_conversion = new ConversionRun(controls, this);
     connect(PushButton2, &QPushButton::clicked, m_conversion, &ConversionRun::start);
+    // Word on the desktop: progress on the dock during a run, and a notification when a run ends
+    // while the user is elsewhere.
+    auto *notifier = new DesktopNotifier(this);
+    auto *launcher = new LauncherEntry(QDBusConnection::sessionBus(), this);
+    connect(ProgressBar1, &QProgressBar::valueChanged, launcher, [this, launcher](int value) {
+        if (m_conversion->engine().isRunning())
+            launcher->setProgress(value / 100.0);
+    });
+    connect(m_conversion, &ConversionRun::runEnded, this,
+            [notifier, launcher](int converted, int notConverted, bool stopped) {
+                launcher->clear();
+                const QString counts = DesktopNotifier::runOutcomeText(converted, notConverted);
+                notifier->notifyRunEnded(stopped ? QStringLiteral("Stopped: ") + counts : counts);
+            });
     // During a run the button stops it.
     connect(m_conversion, &ConversionRun::busyChanged, this, [this](bool busy) {
         const QString text = busy ? StopConvertingText : StartConvertingText;

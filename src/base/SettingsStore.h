@@ -18,6 +18,8 @@ inline const QString Snapshot = QStringLiteral("Snapshot");
 inline const QString ConversionsAtOnce = QStringLiteral("ConversionsAtOnce");
 inline const QString StallTimeoutSeconds = QStringLiteral("StallTimeoutSeconds");
 inline const QString PaperSize = QStringLiteral("PaperSize");
+// How fast books converted here before, for the time-left estimate: "overhead s/MB books".
+inline const QString ConversionRate = QStringLiteral("ConversionRate");
 } // namespace SettingKey
 
 // The per-user store of the few values the program remembers between runs. Every value is text

@@ -232,6 +232,8 @@ void BatchRun::startBook(int index)
     m_running.insert(index, job);
     connect(job, &ConversionJob::finished, this,
             [this, job](const ConversionOutcome &outcome) { jobEnded(job, outcome); });
+    connect(job, &ConversionJob::progress, this,
+            [this, index](int percent) { emit bookProgress(index + 1, percent); });
     job->start(task);
 }
 

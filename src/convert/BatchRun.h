@@ -85,6 +85,8 @@ signals:
     void stepFailed(int line, const QString &description);
     // A book (1-based position among the inputs) is being converted.
     void bookStarted(int position);
+    // The converter of a running book says how far it is, in percent.
+    void bookProgress(int position, int percent);
     void bookFinished(const ConversionOutcome &outcome);
     void finished(const RunSummary &summary);
 

@@ -3,6 +3,7 @@
 #include "base/FilePaths.h"
 #include "convert/ConverterLog.h"
 #include "convert/OutputLocation.h"
+#include "convert/TimeInWords.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -56,19 +57,6 @@ QByteArray activityOf(const ConversionTask &task, const QString &temporaryOutput
     return stamp;
 }
 
-QString durationInWords(std::chrono::seconds duration)
-{
-    const auto count = duration.count();
-    const auto unit = [](long long n, const char *one, const char *many) {
-        return QString::number(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
-    };
-    if (count % 3600 == 0 && count >= 3600)
-        return unit(count / 3600, "hour", "hours");
-    if (count % 60 == 0 && count >= 60)
-        return unit(count / 60, "minute", "minutes");
-    return unit(count, "second", "seconds");
-}
-
 } // namespace
 
 QString ConversionOutcome::errorDetail() const
@@ -89,7 +77,7 @@ QString StoppedBeforeReason()
 QString StalledReason(std::chrono::seconds silence)
 {
     return QStringLiteral("the converter stopped responding (no progress for %1)")
-        .arg(durationInWords(silence));
+        .arg(DurationInWords(static_cast<int>(silence.count())));
 }
 
 QString NotPreparedReason(const QString &why)
@@ -127,7 +115,7 @@ ConversionJob::ConversionJob(StepFailureReport report, QObject *parent)
 {
     connect(&m_runner, &ChildProcessRunner::started, this, &ConversionJob::started);
     connect(&m_runner, &ChildProcessRunner::finished, this, &ConversionJob::converterEnded);
-    m_watch.setInterval(1000);
+    m_watch.setInterval(WatchMilliseconds);
     connect(&m_watch, &QTimer::timeout, this, &ConversionJob::watchForProgress);
 }
 
@@ -158,11 +146,10 @@ void ConversionJob::start(const ConversionTask &task)
         command.niceness = task.niceness;
     });
     m_steps.step(178, [&] { m_runner.RunAndWait(command); });
-    if (task.stallLimit.count() > 0) {
-        m_lastActivity.clear();
-        m_sinceActivity.start();
-        m_watch.start();
-    }
+    m_progress.reset();
+    m_lastActivity.clear();
+    m_sinceActivity.start();
+    m_watch.start();
 }
 
 void ConversionJob::stop()
@@ -183,6 +170,10 @@ void ConversionJob::abandon()
 void ConversionJob::watchForProgress()
 {
     if (m_ending != Ending::None)
+        return;
+    if (m_progress.readAppended(m_task.logPath) && m_progress.percent())
+        emit progress(*m_progress.percent());
+    if (m_task.stallLimit.count() <= 0)
         return;
     const QByteArray activity = activityOf(m_task, m_temporaryOutput);
     if (activity != m_lastActivity) {

@@ -2,6 +2,7 @@
 
 #include "base/GuardedSteps.h"
 #include "convert/ChildProcessRunner.h"
+#include "convert/ConverterProgress.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -75,8 +76,13 @@ public:
     // How long a converter is given to end after the polite request.
     static constexpr std::chrono::milliseconds Grace{3000};
 
+    // How often the converter's log and files are looked at.
+    static constexpr int WatchMilliseconds = 1000;
+
 signals:
     void started();
+    // The converter's own percentage, as its log says.
+    void progress(int percent);
     void finished(const ConversionOutcome &outcome);
 
 private:
@@ -92,6 +98,7 @@ private:
     QElapsedTimer m_clock;
     // Progress is what the converter writes: its log, its scratch files and its output.
     QTimer m_watch;
+    ConverterProgressReader m_progress;
     QByteArray m_lastActivity;
     QElapsedTimer m_sinceActivity;
     enum class Ending { None, Stopped, Stalled } m_ending = Ending::None;

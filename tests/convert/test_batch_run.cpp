@@ -301,6 +301,11 @@ void TestBatchRun::stalledConvertersAreEndedAndTheRunGoesOn()
     slow.stallTimeout = std::chrono::seconds(3);
     BatchRun engine;
     QSignalSpy finished(&engine, &BatchRun::bookFinished);
+    QList<int> tricklePercents;
+    connect(&engine, &BatchRun::bookProgress, this, [&](int position, int percent) {
+        if (position == 4)
+            tricklePercents.append(percent);
+    });
     const Result result = run(engine, inputs, slow, {false, true, QString()});
     QVERIFY(result.summary);
     QVERIFY(!result.summary->stopped);
@@ -310,6 +315,10 @@ void TestBatchRun::stalledConvertersAreEndedAndTheRunGoesOn()
     QCOMPARE(reasonsOf(*result.summary),
              (QStringList{stalled, stalled, stalled, "converted", "converted"}));
     QCOMPARE(finished.count(), 5); // each reported once
+    // The converter's own percentages come through as it prints them.
+    QVERIFY2(tricklePercents.size() >= 3 &&
+                 std::is_sorted(tricklePercents.begin(), tricklePercents.end()),
+             qPrintable(QString::number(tricklePercents.size())));
     for (const qint64 pid : m_converter->processIds())
         QTRY_VERIFY2_WITH_TIMEOUT(processGone(pid), qPrintable(QString::number(pid)), 2000);
     QCOMPARE(QDir(work).entryList({"*.pdf", ".*.pdf"}, QDir::Files | QDir::Hidden),

@@ -1,0 +1,458 @@
+#include "app/CaptionedProgressBar.h"
+#include "app/ConversionRun.h"
+#include "app/Form1.h"
+#include "app/InputList.h"
+#include "base/SettingsStore.h"
+#include "support/StandInConverter.h"
+#include "support/TestEnvironment.h"
+#include "support/ZipFixture.h"
+
+#include <QDirIterator>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+// The window's run with a stand-in converter: several books at once, what the bar and caption
+// show, stopping, and a run that keeps to the books it started with whatever happens to the list.
+class TestWindowRun : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void severalAtOnceShowTheBatch();
+    void timeLeftOnlyOnceThereIsEnoughToGoOn();
+    void oneBigBookMovesTheBarSteadily();
+    void stopAsksAndNoLetsTheRunGoOn();
+    void stopWithYesEndsTheRunAndANewOneWorks_data();
+    void stopWithYesEndsTheRunAndANewOneWorks();
+    void reorderingDuringARunChangesOnlyTheList_data();
+    void reorderingDuringARunChangesOnlyTheList();
+    void scansEndingMidRunLeaveTheRunBusy();
+    void aToolSetThatCannotBeUnpackedIsShownOnce();
+    void aConverterThatCannotStartSaysWhy();
+    void closingAsABookFinishesEndsEverything();
+    void closingMidRunLeavesNothing();
+
+private:
+    void start();
+    bool waitForEnd(int seconds = 60);
+    QStringList books(const QStringList &specs); // "name:result:sleep"
+    QPoint rowCentre(int row) const;
+
+    std::unique_ptr<TestEnvironment> m_test;
+    std::unique_ptr<StandInConverter> m_converter;
+    std::unique_ptr<Form1> m_form;
+    std::unique_ptr<QSignalSpy> m_finished;
+};
+
+namespace
+{
+
+QStringList entriesBelow(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries.append(it.next());
+    return entries;
+}
+
+bool nonDecreasing(const QList<int> &values)
+{
+    return std::is_sorted(values.begin(), values.end());
+}
+
+// Everything the bar shows while a run goes on.
+struct BarRecorder {
+    explicit BarRecorder(CaptionedProgressBar *bar)
+    {
+        QObject::connect(bar, &QProgressBar::valueChanged, &timer,
+                         [this](int value) { values.append(value); });
+        QObject::connect(&timer, &QTimer::timeout, &timer, [this, bar] {
+            if (captions.isEmpty() || captions.last() != bar->caption())
+                captions.append(bar->caption());
+        });
+        timer.start(10);
+    }
+    QTimer timer;
+    QList<int> values;
+    QStringList captions;
+};
+
+} // namespace
+
+void TestWindowRun::init()
+{
+    m_test = std::make_unique<TestEnvironment>();
+    m_converter = std::make_unique<StandInConverter>();
+    m_converter->install();
+    m_form = std::make_unique<Form1>(m_test->environment());
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_finished = std::make_unique<QSignalSpy>(m_form->conversion(), &ConversionRun::finished);
+    // Each PDF beside its book.
+    QTest::mouseClick(m_form->Option2, Qt::LeftButton);
+}
+
+void TestWindowRun::cleanup()
+{
+    m_finished.reset();
+    m_form.reset();
+    m_converter.reset();
+    m_test.reset();
+}
+
+QStringList TestWindowRun::books(const QStringList &specs)
+{
+    QStringList paths;
+    for (const QString &spec : specs) {
+        const QStringList parts = spec.split(QLatin1Char(':'));
+        const QString path = m_test->workFolder() + QStringLiteral("/books/") + parts[0];
+        if (parts.value(1) == QLatin1String("trickle"))
+            writeFile(path,
+                      QStringLiteral("RESULT=trickle TRICKLE=%1\n").arg(parts.value(2)).toUtf8());
+        else
+            StandInConverter::writeBook(path, parts.value(1, QStringLiteral("pdf")),
+                                        parts.value(2, QStringLiteral("0")).toDouble());
+        paths.append(path);
+        m_form->ListView1->Append(path);
+    }
+    return paths;
+}
+
+void TestWindowRun::start()
+{
+    QTest::mouseClick(m_form->PushButton2, Qt::LeftButton);
+}
+
+bool TestWindowRun::waitForEnd(int seconds)
+{
+    const QDeadlineTimer deadline(seconds * 1000);
+    while (m_finished->isEmpty() && !deadline.hasExpired())
+        QTest::qWait(20);
+    return !m_finished->isEmpty();
+}
+
+QPoint TestWindowRun::rowCentre(int row) const
+{
+    return m_form->ListView1->visualItemRect(m_form->ListView1->topLevelItem(row)).center();
+}
+
+void TestWindowRun::severalAtOnceShowTheBatch()
+{
+    m_test->settings().write(SettingKey::ConversionsAtOnce, QStringLiteral("3"));
+    const QStringList inputs = books({"a.azw3:pdf:1.5", "b.azw3:fail:1", "c.azw3:fail:0",
+                                      "d.azw3:pdf:1", "e.azw3:pdf:0.5", "f.azw3:pdf:1"});
+    BarRecorder recorder(m_form->ProgressBar1);
+    start();
+    QVERIFY(m_form->pointer().isBusy());
+    QCOMPARE(m_form->PushButton2->text(), QStringLiteral("Stop Converting"));
+    QCOMPARE(m_form->PushButton2->accessibleName(), QStringLiteral("Stop Converting"));
+    QVERIFY(waitForEnd());
+
+    QVERIFY(m_converter->mostAtOnce() <= 3);
+    // Failures in list order, though the third failed first, with the usual wording.
+    QCOMPARE(m_test->dialogs.texts(),
+             QStringList{"Done.\r\n\r\nThese files:\r\n\r\n" + inputs[1] +
+                         " Error: ValueError: this is not a book\r\n" + inputs[2] +
+                         " Error: ValueError: this is not a book\r\n\r\nwere not converted."});
+    // The bar never moves back, and shows 100 only once every book is done, then rests at 0.
+    QVERIFY2(recorder.values.size() >= 3, qPrintable(QString::number(recorder.values.size())));
+    QCOMPARE(recorder.values.last(), 0);
+    const QList<int> during = recorder.values.mid(0, recorder.values.size() - 1);
+    QVERIFY2(nonDecreasing(during), qPrintable(QString::number(during.size())));
+    QVERIFY(during.count(100) <= 1);
+    // The caption names how many are done of how many and what is being converted.
+    QVERIFY2(std::any_of(recorder.captions.begin(), recorder.captions.end(),
+                         [](const QString &caption) {
+                             return caption.startsWith(QStringLiteral("0 of 6 done: a.azw3"));
+                         }),
+             qPrintable(recorder.captions.join(" | ")));
+    for (const QString &caption : recorder.captions)
+        QVERIFY2(m_form->ProgressBar1->captionFits(caption), qPrintable(caption));
+    QCOMPARE(m_form->ProgressBar1->caption(), QStringLiteral("Progress Bar"));
+    QVERIFY(!m_form->pointer().isBusy());
+    QCOMPARE(m_form->PushButton2->text(), QStringLiteral("Start Converting"));
+    // What the run learned of the machine's speed is kept for the next run's estimate.
+    QVERIFY(!m_test->storedValue(SettingKey::ConversionRate, QString()).isEmpty());
+    QVERIFY(entriesBelow(m_test->tempFolder()).isEmpty());
+}
+
+void TestWindowRun::timeLeftOnlyOnceThereIsEnoughToGoOn()
+{
+    m_test->settings().write(SettingKey::ConversionsAtOnce, QStringLiteral("2"));
+    books({"a.azw3:pdf:2", "b.azw3:trickle:14", "c.azw3:pdf:3", "d.azw3:pdf:3", "e.azw3:pdf:3"});
+    QElapsedTimer clock;
+    QList<qint64> shownAt;
+    QTimer sampler;
+    connect(&sampler, &QTimer::timeout, this, [&] {
+        if (m_form->ProgressBar1->caption().contains(QStringLiteral(" left")))
+            shownAt.append(clock.elapsed());
+    });
+    clock.start();
+    sampler.start(50);
+    start();
+    QVERIFY(waitForEnd());
+    sampler.stop();
+    // Never in the first ten seconds, then once a book has been converted in this run.
+    QVERIFY(!shownAt.isEmpty());
+    QVERIFY2(shownAt.first() >= 10000, qPrintable(QString::number(shownAt.first())));
+}
+
+void TestWindowRun::oneBigBookMovesTheBarSteadily()
+{
+    // Automatic: the display of the whole batch, even for a single book.
+    books({"big.azw3:trickle:8"});
+    BarRecorder recorder(m_form->ProgressBar1);
+    start();
+    QVERIFY(waitForEnd());
+    const QList<int> during = recorder.values.mid(0, recorder.values.size() - 1);
+    QVERIFY(nonDecreasing(during));
+    // It moved on its own while the book converted, not in one jump at its end.
+    QVERIFY2(std::count_if(during.begin(), during.end(), [](int v) { return v > 0 && v < 100; }) >=
+                 3,
+             qPrintable(QString::number(during.size())));
+    QCOMPARE(m_test->dialogs.texts(), QStringList{"Done."});
+}
+
+void TestWindowRun::stopAsksAndNoLetsTheRunGoOn()
+{
+    books({"a.azw3:pdf:1.5", "b.azw3:pdf:0"});
+    start();
+    QTRY_VERIFY_WITH_TIMEOUT(m_form->conversion()->converterProcessId() > 0, 20000);
+    // The button and Escape both ask; No is the default and lets the run go on untouched.
+    start();
+    QTest::keyClick(m_form.get(), Qt::Key_Escape);
+    QCOMPARE(m_test->dialogs.messages.size(), 2);
+    for (const ScriptedDialogs::Message &question : m_test->dialogs.messages) {
+        QVERIFY(question.question);
+        QCOMPARE(question.text,
+                 QStringLiteral("Stop converting? Books already converted keep their PDFs."));
+        QCOMPARE(question.defaultAnswer, Dialogs::Default::No);
+        QCOMPARE(question.title, m_form->appTitle());
+    }
+    QVERIFY(waitForEnd());
+    QCOMPARE(m_test->dialogs.messages.last().text, QStringLiteral("Done."));
+    QCOMPARE(m_converter->started().size(), 2);
+}
+
+void TestWindowRun::stopWithYesEndsTheRunAndANewOneWorks_data()
+{
+    QTest::addColumn<QString>("atOnce");
+    QTest::newRow("one at a time") << "1";
+    QTest::newRow("several at once") << "2";
+}
+
+void TestWindowRun::stopWithYesEndsTheRunAndANewOneWorks()
+{
+    QFETCH(QString, atOnce);
+    m_test->settings().write(SettingKey::ConversionsAtOnce, atOnce);
+    const QStringList inputs =
+        books({"done.azw3", "hangs.azw3:hang", "stubborn.azw3:stubborn", "never.azw3"});
+    writeFile(m_test->workFolder() + QStringLiteral("/books/hangs.pdf"), "earlier");
+    start();
+    // The first book converted, the next one (or two) running.
+    QTRY_VERIFY_WITH_TIMEOUT(m_converter->started().size() == (atOnce == "1" ? 2 : 3), 20000);
+    QTest::qWait(500);
+    const QString folder = m_form->conversion()->workingFolder();
+    m_test->dialogs.yesNoAnswers.enqueue(true);
+    start();
+    QVERIFY(waitForEnd(20));
+    const QString stopped = QStringLiteral(" Error: the run was stopped during its conversion");
+    const QString before = QStringLiteral(" Error: the run was stopped before it started");
+    const QString expected =
+        atOnce == "1"
+            ? "Stopped.\r\n\r\nThese files:\r\n\r\n" + inputs[1] + stopped + "\r\n" + inputs[2] +
+                  before + "\r\n" + inputs[3] + before + "\r\n\r\nwere not converted."
+            : "Stopped.\r\n\r\nThese files:\r\n\r\n" + inputs[1] + stopped + "\r\n" + inputs[2] +
+                  stopped + "\r\n" + inputs[3] + before + "\r\n\r\nwere not converted.";
+    QCOMPARE(m_test->dialogs.messages.size(), 2);
+    QCOMPARE(m_test->dialogs.messages[1].text, expected);
+    for (const qint64 pid : m_converter->processIds())
+        QVERIFY2(processGone(pid), qPrintable(QString::number(pid)));
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(entriesBelow(m_test->tempFolder()).isEmpty());
+    const QString booksFolder = m_test->workFolder() + QStringLiteral("/books");
+    QCOMPARE(QDir(booksFolder).entryList({"*.pdf", ".*.pdf"}, QDir::Files | QDir::Hidden),
+             (QStringList{"done.pdf", "hangs.pdf"}));
+    QCOMPARE(m_form->ProgressBar1->caption(), QStringLiteral("Progress Bar"));
+    QCOMPARE(m_form->ProgressBar1->value(), 0);
+    QVERIFY(!m_form->pointer().isBusy());
+    QCOMPARE(m_form->PushButton2->text(), QStringLiteral("Start Converting"));
+
+    // Nothing of the stopped run goes on, and a new run starts normally.
+    const int startedBefore = static_cast<int>(m_converter->started().size());
+    QTest::qWait(500);
+    QCOMPARE(m_converter->started().size(), startedBefore);
+    m_form->ListView1->clear();
+    books({"again.azw3"});
+    m_finished->clear();
+    start();
+    QVERIFY(waitForEnd());
+    QCOMPARE(m_test->dialogs.messages.last().text, QStringLiteral("Done."));
+}
+
+void TestWindowRun::reorderingDuringARunChangesOnlyTheList_data()
+{
+    QTest::addColumn<QString>("atOnce");
+    QTest::newRow("one at a time") << "1";
+    QTest::newRow("several at once") << "2";
+}
+
+// Dragging the last entry to the top while the first converts: the run still converts each
+// book it started with once, in the order they had.
+void TestWindowRun::reorderingDuringARunChangesOnlyTheList()
+{
+    QFETCH(QString, atOnce);
+    m_test->settings().write(SettingKey::ConversionsAtOnce, atOnce);
+    const QStringList inputs = books({"a.azw3:pdf:1.5", "b.azw3:pdf:0.5", "c.azw3:pdf:0.5"});
+    start();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_converter->started().isEmpty(), 20000);
+    QWidget *viewport = m_form->ListView1->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, rowCentre(2));
+    QTest::mouseMove(viewport, rowCentre(1));
+    QTest::mouseMove(viewport, rowCentre(0));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, rowCentre(0));
+    QCOMPARE(m_form->ListView1->paths(), (QStringList{inputs[2], inputs[0], inputs[1]}));
+    QVERIFY(waitForEnd());
+    // Each once; one at a time also in their first order (at once, they start together).
+    QStringList started = m_converter->started();
+    if (atOnce != "1")
+        started.sort();
+    QCOMPARE(started, inputs);
+    QCOMPARE(m_test->dialogs.texts(), QStringList{"Done."});
+}
+
+void TestWindowRun::scansEndingMidRunLeaveTheRunBusy()
+{
+    m_test->settings().write(SettingKey::ConversionsAtOnce, QStringLiteral("1"));
+    const QStringList inputs = books({"a.azw3:pdf:2", "b.azw3:pdf:1"});
+    const QString more = m_test->workFolder() + QStringLiteral("/more");
+    const QString added = StandInConverter::writeBook(more + QStringLiteral("/d.azw3"));
+    const QString dropped = StandInConverter::writeBook(more + QStringLiteral("/sub/e.azw3"));
+    start();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_converter->started().isEmpty(), 20000);
+    // "Add All" on a folder, and a folder dropped from the file manager, both finish mid-run.
+    m_test->dialogs.folderAnswers.enqueue(more + QStringLiteral("/sub"));
+    QTest::mouseClick(m_form->PushButton4, Qt::LeftButton);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(more + QStringLiteral("/d.azw3"))});
+    QWidget *viewport = m_form->ListView1->viewport();
+    const QPoint where = viewport->rect().center();
+    QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(viewport, &enter);
+    QDropEvent drop(where, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(viewport, &drop);
+    QTRY_COMPARE_WITH_TIMEOUT(m_form->ListView1->Count(), 4, 10000);
+    QVERIFY(m_converter->started().size() == 1);
+    // Delete and "Clear List" stay refused for the whole run.
+    QVERIFY(m_form->pointer().isBusy());
+    m_form->ListView1->setCurrentItem(m_form->ListView1->topLevelItem(0));
+    QTest::keyClick(m_form->ListView1, Qt::Key_Delete);
+    QTest::mouseClick(m_form->PushButton6, Qt::LeftButton);
+    QCOMPARE(m_form->ListView1->Count(), 4);
+    QVERIFY(waitForEnd());
+    // The books added meanwhile wait for the next run.
+    QCOMPARE(m_converter->started(), inputs);
+    QCOMPARE(m_test->dialogs.texts(), QStringList{"Done."});
+    QVERIFY(!QFile::exists(more + QStringLiteral("/d.pdf")));
+    QVERIFY(!QFile::exists(more + QStringLiteral("/sub/e.pdf")));
+    QCOMPARE(m_form->ListView1->paths(), (QStringList{inputs[0], inputs[1], dropped, added}));
+    QVERIFY(!m_form->pointer().isBusy());
+}
+
+void TestWindowRun::aToolSetThatCannotBeUnpackedIsShownOnce()
+{
+    AppEnvironment environment = m_test->environment();
+    environment.engineArchive = "not a ZIP archive";
+    m_form = std::make_unique<Form1>(environment);
+    m_finished = std::make_unique<QSignalSpy>(m_form->conversion(), &ConversionRun::finished);
+    QTest::mouseClick(m_form->Option2, Qt::LeftButton);
+    const QStringList inputs = books({"a.azw3", "b.azw3"});
+    start();
+    QVERIFY(waitForEnd());
+    QCOMPARE(m_test->dialogs.messages.size(), 2);
+    const ScriptedDialogs::Message &box = m_test->dialogs.messages[0];
+    QCOMPARE(box.title, QStringLiteral("Application Error"));
+    QCOMPARE(box.icon, Dialogs::Icon::Warning);
+    QVERIFY2(box.text.contains(QStringLiteral(
+                 "\r\nin Vellumio2021/08/31.Form1.PushButton2_Click at line 138\r\r")),
+             qPrintable(box.text));
+    const QString why = box.text.left(box.text.indexOf(QStringLiteral("\r\n")));
+    const QString reason = " Error: the converter could not be prepared: " + why;
+    QCOMPARE(m_test->dialogs.messages[1].text, "Done.\r\n\r\nThese files:\r\n\r\n" + inputs[0] +
+                                                   reason + "\r\n" + inputs[1] + reason +
+                                                   "\r\n\r\nwere not converted.");
+    QVERIFY(m_converter->started().isEmpty());
+}
+
+void TestWindowRun::aConverterThatCannotStartSaysWhy()
+{
+    QTemporaryDir dir;
+    FixtureEntry launcher = FileEntry("ebook-convert", "#!/bin/sh\n");
+    launcher.unixMode = 0100644u; // not runnable
+    QCOMPARE(WriteZip(dir.filePath(QStringLiteral("tools.zip")), {launcher}), QString());
+    QFile archive(dir.filePath(QStringLiteral("tools.zip")));
+    QVERIFY(archive.open(QIODevice::ReadOnly));
+    AppEnvironment environment = m_test->environment();
+    environment.engineArchive = archive.readAll();
+    m_form = std::make_unique<Form1>(environment);
+    m_finished = std::make_unique<QSignalSpy>(m_form->conversion(), &ConversionRun::finished);
+    QTest::mouseClick(m_form->Option2, Qt::LeftButton);
+    const QStringList inputs = books({"a.azw3"});
+    start();
+    QVERIFY(waitForEnd());
+    QCOMPARE(m_test->dialogs.messages.size(), 1);
+    const QString text = m_test->dialogs.messages[0].text;
+    QVERIFY2(text.startsWith("Done.\r\n\r\nThese files:\r\n\r\n" + inputs[0] +
+                             " Error: the converter could not be started: ") &&
+                 text.endsWith("Permission denied\r\n\r\nwere not converted."),
+             qPrintable(text));
+}
+
+// The window closed in the very pass of the event loop in which a converter finished: the next
+// book never starts and nothing more is shown.
+void TestWindowRun::closingAsABookFinishesEndsEverything()
+{
+    m_test->settings().write(SettingKey::ConversionsAtOnce, QStringLiteral("1"));
+    const QStringList inputs = books({"a.azw3", "b.azw3", "c.azw3"});
+    connect(&m_form->conversion()->engine(), &BatchRun::bookFinished, m_form.get(),
+            [this] { m_form->close(); });
+    start();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_form->isVisible(), 20000);
+    QTest::qWait(1500);
+    QCOMPARE(m_converter->started(), QStringList{inputs[0]});
+    QVERIFY(m_test->dialogs.messages.isEmpty());
+    QCOMPARE(m_finished->count(), 0);
+    QVERIFY(!m_form->conversion()->ConversionBusy());
+    QVERIFY(entriesBelow(m_test->tempFolder()).isEmpty());
+}
+
+void TestWindowRun::closingMidRunLeavesNothing()
+{
+    m_test->settings().write(SettingKey::ConversionsAtOnce, QStringLiteral("3"));
+    books({"a.azw3:hang", "b.azw3:stubborn", "c.azw3:spin", "d.azw3"});
+    start();
+    QTRY_COMPARE_WITH_TIMEOUT(m_converter->started().size(), 3, 20000);
+    QTest::qWait(500);
+    QVERIFY(m_form->close());
+    for (const qint64 pid : m_converter->processIds())
+        QTRY_VERIFY2_WITH_TIMEOUT(processGone(pid), qPrintable(QString::number(pid)), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(entriesBelow(m_test->tempFolder()).isEmpty(), 5000);
+    QTest::qWait(300);
+    QCOMPARE(m_converter->started().size(), 3);
+    QVERIFY(m_test->dialogs.messages.isEmpty());
+    QCOMPARE(m_finished->count(), 0);
+    QVERIFY(QDir(m_test->workFolder() + "/books")
+                .entryList({"*.pdf", ".*.pdf"}, QDir::Files | QDir::Hidden)
+                .isEmpty());
+}
+
+QTEST_MAIN(TestWindowRun)
+#include "test_window_run.moc"
