@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QUrl>
 
@@ -391,22 +392,16 @@ void Form1::wireConversion()
                 const QString counts = DesktopNotifier::runOutcomeText(converted, notConverted);
                 notifier->notifyRunEnded(stopped ? QStringLiteral("Stopped: ") + counts : counts);
             });
-    // During a run the button stops it.
-    connect(m_conversion, &ConversionRun::busyChanged, this, [this](bool busy) {
+    // During a run the button stops it, and so does Escape wherever the focus is.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setEnabled(false);
+    connect(escape, &QShortcut::activated, m_conversion, &ConversionRun::askToStop);
+    connect(m_conversion, &ConversionRun::busyChanged, this, [this, escape](bool busy) {
+        escape->setEnabled(busy);
         const QString text = busy ? StopConvertingText : StartConvertingText;
         PushButton2->setText(text);
         PushButton2->setAccessibleName(text);
     });
-}
-
-void Form1::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && m_conversion->ConversionBusy()) {
-        m_conversion->askToStop();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void Form1::closeEvent(QCloseEvent *event)

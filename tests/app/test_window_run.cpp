@@ -228,7 +228,9 @@ void TestWindowRun::stopAsksAndNoLetsTheRunGoOn()
     QTRY_VERIFY_WITH_TIMEOUT(m_form->conversion()->converterProcessId() > 0, 20000);
     // The button and Escape both ask; No is the default and lets the run go on untouched.
     start();
-    QTest::keyClick(m_form.get(), Qt::Key_Escape);
+    // Escape reaches the question wherever the focus is.
+    m_form->ListView1->setFocus();
+    QTest::keyClick(m_form->ListView1, Qt::Key_Escape);
     QCOMPARE(m_test->dialogs.messages.size(), 2);
     for (const ScriptedDialogs::Message &question : m_test->dialogs.messages) {
         QVERIFY(question.question);
