@@ -73,7 +73,12 @@ Form1::Form1(const AppEnvironment &environment, QWidget *parent)
     wireConversion();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    // A run still going when the window goes without being closed ends first, while the list,
+    // the bar and the pointer it works with are still there.
+    delete m_conversion;
+}
 
 void Form1::buildControls()
 {

@@ -2,10 +2,10 @@
 #include "app/ConversionRun.h"
 #include "app/Form1.h"
 #include "app/InputList.h"
+#include "support/FileFixture.h"
 #include "support/RealConverter.h"
 #include "support/TestEnvironment.h"
 
-#include <QDirIterator>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -32,12 +32,10 @@ private slots:
     void allConvertedSaysDoneAndIgnoresPlantedFiles();
     void missingConverterIsNamedInTheReport();
     void unusableTemporaryFolderIsReportedAtLine112();
+    void closingTheWindowStopsTheRun_data();
     void closingTheWindowStopsTheRun();
 
 private:
-    QString makeBook(const QString &name, const QString &text, const QString &format);
-    std::unique_ptr<Form1> makeForm(TestEnvironment &test);
-
     QTemporaryDir m_cache;
     QString m_alpha; // AZW3
     QString m_beta;  // MOBI, named .azw
@@ -48,19 +46,6 @@ namespace
 
 const QString AlphaText = QStringLiteral("The lighthouse keeper counted seventeen gulls.");
 const QString BetaText = QStringLiteral("Orchard ladders lean against the stone wall.");
-
-QString copyTo(const QString &source, const QString &target)
-{
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    QFile::remove(target);
-    return QFile::copy(source, target) ? target : QString();
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // What the converter itself says about a file it cannot convert: its last line that mentions an
 // error, as a user running it by hand would see it.
@@ -73,22 +58,6 @@ QString convertersOwnErrorLine(const QString &input, const QString &scratch)
             found = line.trimmed();
     }
     return result.finished ? found : QString();
-}
-
-QStringList entriesBelow(const QString &folder)
-{
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        entries.append(it.next());
-    return entries;
-}
-
-// Hidden files the converter wrote to before a result replaced its PDF.
-QStringList temporaryOutputsIn(const QString &folder)
-{
-    return QDir(folder).entryList({QStringLiteral("*.quiremill-*")}, QDir::Files | QDir::Hidden);
 }
 
 // Records every caption the bar shows; the run changes it only between events, so sampling
@@ -122,28 +91,14 @@ bool isSubsequence(const QStringList &wanted, const QStringList &seen)
 
 } // namespace
 
-QString TestConversionRun::makeBook(const QString &name, const QString &text, const QString &format)
-{
-    const QString html = m_cache.filePath(name + QStringLiteral(".html"));
-    writeFile(html, QStringLiteral("<html><head><title>%1</title></head><body><h1>%1</h1>"
-                                   "<p>%2</p></body></html>")
-                        .arg(name, text)
-                        .toUtf8());
-    const QString book = m_cache.filePath(name + QLatin1Char('.') + format);
-    const ConverterResult result = RunConverter({html, book});
-    if (!result.finished || result.exitCode != 0 || !QFile::exists(book)) {
-        qWarning() << result.output;
-        return QString();
-    }
-    return book;
-}
-
 void TestConversionRun::initTestCase()
 {
     QVERIFY(m_cache.isValid());
     // Made once for the whole run of this test: every case below copies them.
-    m_alpha = makeBook(QStringLiteral("alpha"), AlphaText, QStringLiteral("azw3"));
-    const QString mobi = makeBook(QStringLiteral("beta"), BetaText, QStringLiteral("mobi"));
+    m_alpha =
+        MakeBook(m_cache.path(), QStringLiteral("alpha"), {AlphaText}, QStringLiteral("azw3"));
+    const QString mobi =
+        MakeBook(m_cache.path(), QStringLiteral("beta"), {BetaText}, QStringLiteral("mobi"));
     QVERIFY(!m_alpha.isEmpty() && !mobi.isEmpty());
     m_beta = m_cache.filePath(QStringLiteral("beta.azw"));
     QVERIFY(QFile::rename(mobi, m_beta));
@@ -157,16 +112,6 @@ void TestConversionRun::init()
 void TestConversionRun::cleanup()
 {
     qunsetenv("QUIREMILL_EBOOK_CONVERT");
-}
-
-std::unique_ptr<Form1> TestConversionRun::makeForm(TestEnvironment &test)
-{
-    qputenv("TEMP", QFile::encodeName(test.tempFolder()));
-    auto form = std::make_unique<Form1>(test.environment());
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        return nullptr;
-    return form;
 }
 
 void TestConversionRun::refusals_data()
@@ -192,9 +137,9 @@ void TestConversionRun::refusals()
     QFETCH(QString, folderText);
     QFETCH(QString, expected);
     TestEnvironment test;
-    auto form = makeForm(test);
+    auto form = test.showWindow();
     QVERIFY(form);
-    const QString book = copyTo(m_alpha, test.workFolder() + QStringLiteral("/book.azw3"));
+    const QString book = copyFile(m_alpha, test.workFolder() + QStringLiteral("/book.azw3"));
     if (withFile)
         form->ListView1->Append(book);
     form->Text1->setText(test.workFolder() + QLatin1Char('/') + folderText);
@@ -219,23 +164,23 @@ void TestConversionRun::mixedBatch()
 {
     TestEnvironment test;
     test.settings().write(SettingKey::ConversionsAtOnce, QStringLiteral("1"));
-    auto form = makeForm(test);
+    auto form = test.showWindow();
     QVERIFY(form);
     const QString books = test.workFolder() + QStringLiteral("/books");
     const QString out = test.workFolder() + QStringLiteral("/out");
     QVERIFY(QDir().mkpath(out));
 
-    const QString alpha = copyTo(m_alpha, books + QStringLiteral("/alpha.azw3"));
-    const QString beta = copyTo(m_beta, books + QStringLiteral("/beta.azw"));
+    const QString alpha = copyFile(m_alpha, books + QStringLiteral("/alpha.azw3"));
+    const QString beta = copyFile(m_beta, books + QStringLiteral("/beta.azw"));
     const QString oddBase = QStringLiteral("-it's a \"quoted\" $HOME; Ünïcode bök");
-    const QString odd = copyTo(m_alpha, books + QLatin1Char('/') + oddBase + ".azw3");
+    const QString odd = copyFile(m_alpha, books + QLatin1Char('/') + oddBase + ".azw3");
     // A truncated book, whose name already has a PDF that must survive the failure.
     const QString corrupt =
-        writeFile(books + QStringLiteral("/corrupt.azw3"), readAll(m_alpha).left(600));
+        writeFile(books + QStringLiteral("/corrupt.azw3"), readFile(m_alpha).left(600));
     writeFile(books + QStringLiteral("/corrupt.pdf"), "keep me");
     const QString text =
         writeFile(books + QStringLiteral("/notabook.azw"), "This is only a text file.\n");
-    const QString extra = copyTo(m_alpha, books + QStringLiteral("/extra.azw3"));
+    const QString extra = copyFile(m_alpha, books + QStringLiteral("/extra.azw3"));
     QVERIFY(!alpha.isEmpty() && !beta.isEmpty() && !odd.isEmpty() && !extra.isEmpty());
 
     for (const QString &input : {alpha, beta, odd, corrupt, text})
@@ -296,7 +241,7 @@ void TestConversionRun::mixedBatch()
     QVERIFY(
         PdfText(books + QLatin1Char('/') + oddBase + QStringLiteral(".pdf")).contains(AlphaText));
     QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{"alpha.pdf"});
-    QCOMPARE(readAll(books + QStringLiteral("/corrupt.pdf")), QByteArray("keep me"));
+    QCOMPARE(readFile(books + QStringLiteral("/corrupt.pdf")), QByteArray("keep me"));
     QVERIFY(!QFile::exists(books + QStringLiteral("/notabook.pdf")));
     QVERIFY(!QFile::exists(books + QStringLiteral("/extra.pdf")));
     QVERIFY(!QFile::exists(out + QStringLiteral("/extra.pdf")));
@@ -324,7 +269,7 @@ void TestConversionRun::allConvertedSaysDoneAndIgnoresPlantedFiles()
 {
     TestEnvironment test;
     test.settings().write(SettingKey::ConversionsAtOnce, QStringLiteral("1"));
-    auto form = makeForm(test);
+    auto form = test.showWindow();
     QVERIFY(form);
     // Someone else's files in the shared temporary folder are neither run nor touched.
     const QString marker = test.workFolder() + QStringLiteral("/planted-ran");
@@ -336,7 +281,7 @@ void TestConversionRun::allConvertedSaysDoneAndIgnoresPlantedFiles()
         .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QStringList planted = entriesBelow(test.tempFolder());
 
-    const QString book = copyTo(m_beta, test.workFolder() + QStringLiteral("/one.azw"));
+    const QString book = copyFile(m_beta, test.workFolder() + QStringLiteral("/one.azw"));
     form->ListView1->Append(book);
     QTest::mouseClick(form->Option2, Qt::LeftButton);
     BarRecorder recorder(form->ProgressBar1);
@@ -349,7 +294,7 @@ void TestConversionRun::allConvertedSaysDoneAndIgnoresPlantedFiles()
     QCOMPARE(recorder.values, (QList<int>{100, 0}));
     QVERIFY(!QFile::exists(marker));
     QCOMPARE(entriesBelow(test.tempFolder()), planted);
-    QCOMPARE(readAll(plantedZip), QByteArray("not an archive"));
+    QCOMPARE(readFile(plantedZip), QByteArray("not an archive"));
 }
 
 void TestConversionRun::missingConverterIsNamedInTheReport()
@@ -358,9 +303,9 @@ void TestConversionRun::missingConverterIsNamedInTheReport()
     const QString absent = QStringLiteral("/nonexistent/ebook-convert");
     qputenv("QUIREMILL_EBOOK_CONVERT", QFile::encodeName(absent));
     TestEnvironment test;
-    auto form = makeForm(test);
+    auto form = test.showWindow();
     QVERIFY(form);
-    const QString book = copyTo(m_alpha, test.workFolder() + QStringLiteral("/a.azw3"));
+    const QString book = copyFile(m_alpha, test.workFolder() + QStringLiteral("/a.azw3"));
     form->ListView1->Append(book);
     QTest::mouseClick(form->Option2, Qt::LeftButton);
     QSignalSpy finished(form->conversion(), &ConversionRun::finished);
@@ -381,7 +326,7 @@ void TestConversionRun::unusableTemporaryFolderIsReportedAtLine112()
     AppEnvironment environment = test.environment();
     environment.tempFolder = test.workFolder() + QStringLiteral("/no such folder");
     Form1 form(environment);
-    const QString book = copyTo(m_alpha, test.workFolder() + QStringLiteral("/a.azw3"));
+    const QString book = copyFile(m_alpha, test.workFolder() + QStringLiteral("/a.azw3"));
     form.ListView1->Append(book);
     QTest::mouseClick(form.Option2, Qt::LeftButton);
     QSignalSpy finished(form.conversion(), &ConversionRun::finished);
@@ -407,8 +352,17 @@ void TestConversionRun::unusableTemporaryFolderIsReportedAtLine112()
     QVERIFY(!QFile::exists(test.workFolder() + QStringLiteral("/a.pdf")));
 }
 
+void TestConversionRun::closingTheWindowStopsTheRun_data()
+{
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("closed") << true;
+    // As when the program is ended without its window being closed first.
+    QTest::newRow("destroyed without closing") << false;
+}
+
 void TestConversionRun::closingTheWindowStopsTheRun()
 {
+    QFETCH(bool, closed);
     TestEnvironment test;
     // A stand-in converter that writes part of its output, starts helpers of its own and never
     // ends by itself.
@@ -421,9 +375,9 @@ void TestConversionRun::closingTheWindowStopsTheRun()
                       .toUtf8());
     QVERIFY(QFile(stub).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     qputenv("QUIREMILL_EBOOK_CONVERT", QFile::encodeName(stub));
-    auto form = makeForm(test);
+    auto form = test.showWindow();
     QVERIFY(form);
-    const QString book = copyTo(m_alpha, test.workFolder() + QStringLiteral("/a.azw3"));
+    const QString book = copyFile(m_alpha, test.workFolder() + QStringLiteral("/a.azw3"));
     writeFile(test.workFolder() + QStringLiteral("/a.pdf"), "earlier result");
     form->ListView1->Append(book);
     QTest::mouseClick(form->Option2, Qt::LeftButton);
@@ -434,19 +388,23 @@ void TestConversionRun::closingTheWindowStopsTheRun()
     const qint64 converter = form->conversion()->converterProcessId();
     const QString workingFolder = form->conversion()->workingFolder();
     QVERIFY(QFileInfo(workingFolder).isDir());
-    QTRY_COMPARE_WITH_TIMEOUT(readAll(helpers).count('\n'), 2, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(readFile(helpers).count('\n'), 2, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(temporaryOutputsIn(test.workFolder()).size(), 1, 20000);
     QList<qint64> group{converter};
-    for (const QByteArray &pid : readAll(helpers).split('\n')) {
+    for (const QByteArray &pid : readFile(helpers).split('\n')) {
         if (!pid.isEmpty())
             group.append(pid.toLongLong());
     }
     for (qint64 pid : group)
         QVERIFY(!processGone(pid));
 
-    QVERIFY(form->close());
+    if (closed) {
+        QVERIFY(form->close());
+        QVERIFY(!form->conversion()->ConversionBusy());
+    } else {
+        form.reset();
+    }
 
-    QVERIFY(!form->conversion()->ConversionBusy());
     for (qint64 pid : group)
         QTRY_VERIFY2_WITH_TIMEOUT(processGone(pid), qPrintable(QString::number(pid)), 5000);
     QVERIFY(!QFileInfo::exists(workingFolder));
@@ -456,7 +414,7 @@ void TestConversionRun::closingTheWindowStopsTheRun()
     QVERIFY(test.dialogs.messages.isEmpty());
     // The half-written output is gone and the earlier PDF untouched.
     QVERIFY(temporaryOutputsIn(test.workFolder()).isEmpty());
-    QCOMPARE(readAll(test.workFolder() + QStringLiteral("/a.pdf")), QByteArray("earlier result"));
+    QCOMPARE(readFile(test.workFolder() + QStringLiteral("/a.pdf")), QByteArray("earlier result"));
 }
 
 QTEST_MAIN(TestConversionRun)

@@ -1,7 +1,10 @@
 #include "RealConverter.h"
 
+#include <QDebug>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 
 ConverterResult RunConverter(const QStringList &arguments)
 {
@@ -20,6 +23,30 @@ ConverterResult RunConverter(const QStringList &arguments)
     return result;
 }
 
+QString MakeBook(const QString &folder, const QString &name, const QStringList &paragraphs,
+                 const QString &format)
+{
+    QString body;
+    for (const QString &paragraph : paragraphs)
+        body += QStringLiteral("<p>%1</p>").arg(paragraph);
+    const QString html = folder + QLatin1Char('/') + name + QStringLiteral(".html");
+    QFile page(html);
+    if (!page.open(QIODevice::WriteOnly) ||
+        page.write(QStringLiteral("<html><head><title>%1</title></head><body><h1>%1</h1>%2"
+                                  "</body></html>")
+                       .arg(name, body)
+                       .toUtf8()) < 0)
+        return QString();
+    page.close();
+    const QString book = folder + QLatin1Char('/') + name + QLatin1Char('.') + format;
+    const ConverterResult result = RunConverter({html, book});
+    if (!result.finished || result.exitCode != 0 || !QFile::exists(book)) {
+        qWarning() << result.output;
+        return QString();
+    }
+    return book;
+}
+
 QString PdfText(const QString &pdf)
 {
     QProcess process;
@@ -28,4 +55,21 @@ QString PdfText(const QString &pdf)
         return QString();
     // Lines are broken where the page breaks them; compare running text.
     return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+std::optional<QSizeF> PdfPageSize(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return std::nullopt;
+    // "Page size:       594.96 x 841.92 pts (A4)"
+    static const QRegularExpression pageSize(
+        QStringLiteral("^Page size:\\s+([0-9.]+) x ([0-9.]+) pts"),
+        QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match =
+        pageSize.match(QString::fromUtf8(process.readAllStandardOutput()));
+    if (!match.hasMatch())
+        return std::nullopt;
+    return QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble());
 }

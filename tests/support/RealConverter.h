@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
-// The outside tools the end-to-end tests use: the real converter and pdftotext.
+#include <optional>
+
+// The outside tools the end-to-end tests use: the real converter, pdftotext and pdfinfo.
 
 struct ConverterResult {
     bool finished = false;
@@ -14,5 +17,14 @@ struct ConverterResult {
 // Runs ebook-convert with the arguments, as root too (its browser engine then needs no sandbox).
 ConverterResult RunConverter(const QStringList &arguments);
 
+// Makes a small book "<name>.<format>" in `folder` with the converter, from an HTML page titled
+// `name` that holds one paragraph per entry of `paragraphs`. Returns the book's path, or an empty
+// string (with the converter's output logged) when it could not be made. Takes a few seconds.
+QString MakeBook(const QString &folder, const QString &name, const QStringList &paragraphs,
+                 const QString &format);
+
 // The text pdftotext finds in a PDF, line breaks turned into spaces; empty when it fails.
 QString PdfText(const QString &pdf);
+
+// The size of a PDF's first page in points, as pdfinfo reports it; nothing when it fails.
+std::optional<QSizeF> PdfPageSize(const QString &pdf);

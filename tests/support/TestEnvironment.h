@@ -4,8 +4,11 @@
 #include "app/AppEnvironment.h"
 #include "base/SettingsStore.h"
 
+#include <QList>
 #include <QTemporaryDir>
 #include <memory>
+
+class Form1;
 
 // A private world for one test: a temporary settings store, a program folder and a temporary
 // folder of its own, and scripted dialogs. Nothing of the user's is read or written.
@@ -15,6 +18,9 @@ public:
     TestEnvironment();
 
     AppEnvironment environment();
+    // The main window in this environment, shown offscreen and exposed; null when it never was.
+    // TEMP names the private temporary folder from now on, for the window and what it starts.
+    std::unique_ptr<Form1> showWindow();
     // The store's INI file, for tests that look at what was written.
     QString settingsFile() const;
     SettingsStore &settings() { return *m_settings; }
@@ -42,3 +48,8 @@ QString writeFile(const QString &path, const QByteArray &bytes = QByteArray("x")
 // Whether a process has ended: it is no longer in the process table, or only a zombie waiting
 // for its parent (a grandchild is not ours to reap).
 bool processGone(qint64 pid);
+
+// The processes that have not ended (as processGone counts them) among `pid` itself, the
+// processes of the group it leads and every process it started, directly or not: a converter
+// with all its helpers.
+QList<qint64> processFamily(qint64 pid);
