@@ -3,6 +3,7 @@
 #include "app/Form1.h"
 #include "app/InputList.h"
 #include "base/SettingsStore.h"
+#include "support/FileFixture.h"
 #include "support/StandInConverter.h"
 #include "support/TestEnvironment.h"
 #include "support/ZipFixture.h"
@@ -52,16 +53,6 @@ private:
 
 namespace
 {
-
-QStringList entriesBelow(const QString &folder)
-{
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        entries.append(it.next());
-    return entries;
-}
 
 bool nonDecreasing(const QList<int> &values)
 {

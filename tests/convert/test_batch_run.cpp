@@ -1,4 +1,5 @@
 #include "convert/BatchRun.h"
+#include "support/FileFixture.h"
 #include "support/StandInConverter.h"
 #include "support/TestEnvironment.h"
 #include "support/ZipFixture.h"
@@ -42,22 +43,6 @@ private:
 namespace
 {
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList entriesBelow(const QString &folder)
-{
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        entries.append(it.next());
-    return entries;
-}
-
 QStringList reasonsOf(const RunSummary &summary)
 {
     QStringList reasons;
@@ -74,7 +59,7 @@ QByteArray toolSet(bool runnable, std::vector<FixtureEntry> more = {})
     launcher.unixMode = runnable ? 0100755u : 0100644u;
     more.insert(more.begin(), launcher);
     const QString path = dir.filePath(QStringLiteral("tools.zip"));
-    return WriteZip(path, more).isEmpty() ? readAll(path) : QByteArray();
+    return WriteZip(path, more).isEmpty() ? readFile(path) : QByteArray();
 }
 
 } // namespace
@@ -184,9 +169,9 @@ void TestBatchRun::booksWithTheSameNameKeepTheirOwnPdfs()
             given.append(FileNameOf(outcome.outputPath, QLatin1Char('/')));
         // The failed third book still took its name.
         QCOMPARE(given, (QStringList{"book.pdf", "book (2).pdf", "book (3).pdf", "book (4).pdf"}));
-        QCOMPARE(readAll(out + "/book.pdf"), StandInPdf("first"));
-        QCOMPARE(readAll(out + "/book (2).pdf"), StandInPdf("second"));
-        QCOMPARE(readAll(out + "/book (4).pdf"), StandInPdf("fourth"));
+        QCOMPARE(readFile(out + "/book.pdf"), StandInPdf("first"));
+        QCOMPARE(readFile(out + "/book (2).pdf"), StandInPdf("second"));
+        QCOMPARE(readFile(out + "/book (4).pdf"), StandInPdf("fourth"));
         // A second run of the same list gives the same names: nothing piles up.
         QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{"book (2).pdf", "book (4).pdf", "book.pdf"}));
@@ -280,7 +265,7 @@ void TestBatchRun::stopEndsEverythingAndKeepsFinishedPdfs()
     QVERIFY(entriesBelow(m_test->tempFolder()).isEmpty());
     QCOMPARE(QDir(work).entryList({"*.pdf", ".*.pdf"}, QDir::Files | QDir::Hidden),
              (QStringList{"hangs.pdf", "quick.pdf"}));
-    QCOMPARE(readAll(work + "/hangs.pdf"), QByteArray("earlier"));
+    QCOMPARE(readFile(work + "/hangs.pdf"), QByteArray("earlier"));
     // Nothing of the stopped run starts again, and a new run works.
     QTest::qWait(300);
     QCOMPARE(m_converter->started().size(), 3);

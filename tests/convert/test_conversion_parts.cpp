@@ -1,5 +1,6 @@
 #include "convert/ConversionJob.h"
 #include "convert/OutputLocation.h"
+#include "support/FileFixture.h"
 #include "support/TestEnvironment.h"
 
 #include <QDeadlineTimer>
@@ -37,12 +38,6 @@ QString repeated(const QString &piece, int times)
     for (int i = 0; i < times; ++i)
         text += piece;
     return text;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A stand-in converter: a shell script that is given the input and the output as $1 and $2, with
@@ -212,7 +207,7 @@ void TestConversionParts::jobHandsTheConverterAbsolutePaths()
     const std::optional<ConversionOutcome> outcome = runJob(task, &failedSteps);
     QVERIFY(outcome);
 
-    const QStringList arguments = QString::fromUtf8(readAll(recorded)).split(QLatin1Char('\n'));
+    const QStringList arguments = QString::fromUtf8(readFile(recorded)).split(QLatin1Char('\n'));
     QCOMPARE(arguments.size(), 5); // four lines and the empty rest after the last line end
     QCOMPARE(arguments[0], folder + QStringLiteral("/-book.azw3"));
     QVERIFY2(arguments[1].startsWith(folder + QStringLiteral("/-out/.-book.quiremill-")) &&
@@ -224,7 +219,7 @@ void TestConversionParts::jobHandsTheConverterAbsolutePaths()
     QCOMPARE(outcome->inputPath, QStringLiteral("-book.azw3"));
     QCOMPARE(outcome->converted, converted);
     QCOMPARE(outcome->errorDetail(), errorDetail);
-    QCOMPARE(readAll(folder + QStringLiteral("/-out/-book.pdf")), pdfAfterwards);
+    QCOMPARE(readFile(folder + QStringLiteral("/-out/-book.pdf")), pdfAfterwards);
     // Nothing is left behind: neither the converter's own name nor its log.
     QCOMPARE(QDir(folder + QStringLiteral("/-out")).entryList(QDir::Files | QDir::Hidden),
              QStringList{"-book.pdf"});
@@ -276,7 +271,7 @@ void TestConversionParts::onlyACompletePdfFromANormalEndCounts()
     QVERIFY(!outcome->converted);
     QCOMPARE(outcome->reason, reason);
     QCOMPARE(outcome->errorDetail(), " Error: " + reason);
-    QCOMPARE(readAll(output), WholePdf + "earlier");
+    QCOMPARE(readFile(output), WholePdf + "earlier");
     QCOMPARE(QDir(folder + QStringLiteral("/out")).entryList(QDir::Files | QDir::Hidden),
              QStringList{"big.pdf"});
     QVERIFY(failedSteps.isEmpty());
