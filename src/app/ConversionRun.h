@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class BookStateTracker;
 class CaptionedProgressBar;
 class Dialogs;
 class InputList;
@@ -85,6 +86,7 @@ private:
     ConversionControls m_controls;
     BatchRun m_engine;
     WaitDisplay *m_wait = nullptr;
+    BookStateTracker *m_states = nullptr;
     bool m_busy = false;
     bool m_serial = true;
     bool m_asking = false;
