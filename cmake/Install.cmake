@@ -93,8 +93,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.quiremill.com/")
 # The libraries the program links come from dpkg-shlibdeps (libqt6*6, libzip4, libc6,
 # libstdc++6); the rest is what it needs at run time without linking it: the X11/Wayland
-# platform plugins and the converter.
-set(_quiremill_runtime_depends "qt6-qpa-plugins, calibre")
+# platform plugins, the SVG icon engine that draws the list's state icons, and the converter.
+set(_quiremill_runtime_depends "qt6-qpa-plugins, libqt6svg6, calibre")
 find_program(QUIREMILL_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(QUIREMILL_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

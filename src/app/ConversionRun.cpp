@@ -1,5 +1,6 @@
 #include "app/ConversionRun.h"
 
+#include "app/BookStateTracker.h"
 #include "app/CaptionedProgressBar.h"
 #include "app/ConversionReport.h"
 #include "app/InputList.h"
@@ -19,7 +20,8 @@
 #include <cmath>
 
 ConversionRun::ConversionRun(const ConversionControls &controls, QObject *parent)
-    : QObject(parent), m_controls(controls), m_wait(new WaitDisplay(controls.bar, this))
+    : QObject(parent), m_controls(controls), m_wait(new WaitDisplay(controls.bar, this)),
+      m_states(new BookStateTracker(*controls.list, m_engine, this))
 {
     m_refresh.setInterval(1000);
     connect(&m_refresh, &QTimer::timeout, this, &ConversionRun::showParallelProgress);
@@ -72,6 +74,7 @@ void ConversionRun::start()
     // the next run only.
     m_inputs.clear();
     steps.step(142, [&] { m_inputs = list.paths(); });
+    m_states->runStarted(static_cast<int>(m_inputs.size()));
 
     const ConversionSettings settings = ReadConversionSettings(*m_controls.settings);
     m_serial = settings.conversionsAtOnce == 1;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class BookStateTracker;
 class CaptionedProgressBar;
 class Dialogs;
 class InputList;
@@ -94,6 +95,7 @@ private:
     ConversionControls m_controls;
     BatchRun m_engine;
     WaitDisplay *m_wait = nullptr;
+    BookStateTracker *m_states = nullptr;
     bool m_busy = false;
     bool m_serial = true;
     bool m_asking = false;

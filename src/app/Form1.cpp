@@ -4,6 +4,7 @@
 #include "app/ConversionReport.h"
 #include "app/ConversionRun.h"
 #include "app/DesktopNotifier.h"
+#include "app/EntryMenu.h"
 #include "app/InputActions.h"
 #include "app/InputList.h"
 #include "app/LauncherEntry.h"
@@ -359,6 +360,9 @@ void Form1::wireInputList()
     ListView1->setDragPointerFile(m_environment.programFolder + QStringLiteral("/drag.ico"));
     ListView1->setScanFailureReport([this](int line, const QString &description) {
         ReportFolderScanFailure(*m_environment.dialogs, this, m_appTitle, line, description);
+    });
+    ListView1->setEntryMenu([this](QTreeWidgetItem *entry, QWidget *parent) {
+        return BuildEntryMenu(*ListView1, entry, *m_environment.dialogs, parent);
     });
     connect(PushButton1, &QPushButton::clicked, this,
             [this] { AddFilesFromDialog(inputListContext()); });

@@ -1,17 +1,28 @@
 #include "app/InputList.h"
 
+#include "app/BookStates.h"
 #include "base/RuntimeError.h"
 #include "inputs/FolderScanJob.h"
 
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QUrl>
+
+namespace
+{
+
+// The entry's id, beside its text in the first column.
+constexpr int EntryIdRole = Qt::UserRole + 1;
+
+} // namespace
 
 InputList::InputList(QWidget *parent) : QTreeWidget(parent)
 {
@@ -34,10 +45,16 @@ InputList::InputList(QWidget *parent) : QTreeWidget(parent)
     setAutoScroll(false);
 }
 
+QTreeWidgetItem *InputList::newEntry(const QString &path)
+{
+    auto *item = new QTreeWidgetItem(QStringList{path});
+    item->setData(0, EntryIdRole, m_nextId++);
+    return item;
+}
+
 void InputList::Append(const QString &path)
 {
-    auto *item = new QTreeWidgetItem(this);
-    item->setText(0, path);
+    addTopLevelItem(newEntry(path));
 }
 
 void InputList::AppendAll(const QStringList &paths)
@@ -45,8 +62,52 @@ void InputList::AppendAll(const QStringList &paths)
     QList<QTreeWidgetItem *> items;
     items.reserve(paths.size());
     for (const QString &path : paths)
-        items.append(new QTreeWidgetItem(QStringList{path}));
+        items.append(newEntry(path));
     addTopLevelItems(items);
+}
+
+quint64 InputList::entryId(const QTreeWidgetItem *entry)
+{
+    return entry == nullptr ? 0 : entry->data(0, EntryIdRole).toULongLong();
+}
+
+QTreeWidgetItem *InputList::entryWithId(quint64 id) const
+{
+    if (id == 0)
+        return nullptr;
+    const auto seenAt = [this, id]() -> QTreeWidgetItem * {
+        const QPersistentModelIndex index = m_idIndex.value(id);
+        if (!index.isValid() || index.data(EntryIdRole).toULongLong() != id)
+            return nullptr;
+        return itemFromIndex(index);
+    };
+    if (QTreeWidgetItem *entry = seenAt())
+        return entry;
+    // Entries were added, moved or removed since the last look: one pass finds them all again.
+    m_idIndex.clear();
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        QTreeWidgetItem *entry = topLevelItem(i);
+        m_idIndex.insert(entryId(entry), QPersistentModelIndex(indexFromItem(entry)));
+    }
+    return seenAt();
+}
+
+QList<quint64> InputList::entryIds(int count) const
+{
+    QList<quint64> ids;
+    count = qMin(count, topLevelItemCount());
+    ids.reserve(qMax(count, 0));
+    for (int i = 0; i < count; ++i)
+        ids.append(entryId(topLevelItem(i)));
+    return ids;
+}
+
+void InputList::clearStatuses()
+{
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        if (EntryStatus(topLevelItem(i)).state != BookState::None)
+            SetEntryStatus(topLevelItem(i), BookStatus());
+    }
 }
 
 bool InputList::Contains(const QString &path) const
@@ -96,6 +157,37 @@ bool InputList::RemoveSelectedUnlessBusy()
     return true;
 }
 
+bool InputList::RemoveEntryUnlessBusy(QTreeWidgetItem *entry)
+{
+    if (isBusy() || entry == nullptr || indexOfTopLevelItem(entry) < 0)
+        return false;
+    delete takeTopLevelItem(indexOfTopLevelItem(entry));
+    return true;
+}
+
+int InputList::RemoveConvertedUnlessBusy()
+{
+    if (isBusy())
+        return 0;
+    int removed = 0;
+    for (int i = topLevelItemCount() - 1; i >= 0; --i) {
+        if (EntryStatus(topLevelItem(i)).state == BookState::Converted) {
+            delete takeTopLevelItem(i);
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+bool InputList::hasConvertedEntry() const
+{
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        if (EntryStatus(topLevelItem(i)).state == BookState::Converted)
+            return true;
+    }
+    return false;
+}
+
 QTreeWidgetItem *InputList::draggedItem() const
 {
     return m_dragged.isValid() ? itemFromIndex(m_dragged) : nullptr;
@@ -108,7 +200,54 @@ void InputList::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // The menu keys. Where the desktop turns the Menu key into a context-menu event of its own,
+    // that event comes first and the open menu takes the key press.
+    if (event->key() == Qt::Key_Menu ||
+        (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        showEntryMenuFromKeyboard();
+        event->accept();
+        return;
+    }
     QTreeWidget::keyPressEvent(event);
+}
+
+void InputList::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        showEntryMenuFromKeyboard();
+        return;
+    }
+    // Mouse positions come in the viewport's coordinates, as for every item view.
+    QTreeWidgetItem *entry = itemAt(event->pos());
+    if (entry != nullptr)
+        setCurrentItem(entry);
+    showEntryMenu(entry, event->globalPos());
+}
+
+void InputList::showEntryMenuFromKeyboard()
+{
+    const QList<QTreeWidgetItem *> selected = selectedItems();
+    QTreeWidgetItem *entry = selected.isEmpty() ? nullptr : selected.first();
+    QPoint at(0, 0);
+    if (entry != nullptr) {
+        scrollToItem(entry);
+        at = visualItemRect(entry).bottomLeft();
+    }
+    showEntryMenu(entry, viewport()->mapToGlobal(at));
+}
+
+void InputList::showEntryMenu(QTreeWidgetItem *entry, const QPoint &globalPosition)
+{
+    // A right press starts the move gesture like any press, and the menu takes the release.
+    endGesture();
+    if (!m_entryMenu)
+        return;
+    QMenu *menu = m_entryMenu(entry, this);
+    if (menu == nullptr)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPosition);
 }
 
 void InputList::mousePressEvent(QMouseEvent *event)
@@ -145,14 +284,27 @@ void InputList::dragTo(const QPoint &position)
     QTreeWidgetItem *hover = itemAt(position);
     if (dragged == nullptr || hover == nullptr || dragged->text(0) == hover->text(0))
         return;
-    // The moving path changes places with the one under the pointer; entries in between keep
+    // The moving entry changes places with the one under the pointer; entries in between keep
     // theirs, so a fast move swaps only the two ends.
-    const QString moving = dragged->text(0);
-    dragged->setText(0, hover->text(0));
-    hover->setText(0, moving);
+    swapEntries(dragged, hover);
     setCurrentItem(hover);
     m_dragged = QPersistentModelIndex(indexFromItem(hover));
     scrollNearEdge(hover, position.y());
+}
+
+void InputList::swapEntries(QTreeWidgetItem *one, QTreeWidgetItem *other)
+{
+    // An entry is its path, its id and its book's state: all three change places together, so
+    // a run in progress keeps reporting each book to the entry that holds it.
+    const QString text = one->text(0);
+    const QVariant id = one->data(0, EntryIdRole);
+    const BookStatus status = EntryStatus(one);
+    one->setText(0, other->text(0));
+    one->setData(0, EntryIdRole, other->data(0, EntryIdRole));
+    SetEntryStatus(one, EntryStatus(other));
+    other->setText(0, text);
+    other->setData(0, EntryIdRole, id);
+    SetEntryStatus(other, status);
 }
 
 void InputList::scrollNearEdge(QTreeWidgetItem *hover, int y)
@@ -169,9 +321,14 @@ void InputList::scrollNearEdge(QTreeWidgetItem *hover, int y)
 
 void InputList::mouseReleaseEvent(QMouseEvent *event)
 {
+    endGesture();
+    QTreeWidget::mouseReleaseEvent(event);
+}
+
+void InputList::endGesture()
+{
     m_buttonHeld = false;
     viewport()->unsetCursor();
-    QTreeWidget::mouseReleaseEvent(event);
 }
 
 void InputList::mouseDoubleClickEvent(QMouseEvent *event)

@@ -3,22 +3,28 @@
 #include "inputs/FolderScan.h"
 #include "inputs/FolderScanJob.h"
 
+#include <QHash>
 #include <QPersistentModelIndex>
 #include <QString>
 #include <QTreeWidget>
 
 #include <functional>
 
+class QContextMenuEvent;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
+class QMenu;
 
-// The list of input files: one full path per entry and nothing else, in the order they were
-// added, duplicates allowed, never sorted. Shown as a single-column report view.
+// The list of input files: one full path per entry, in the order they were added, duplicates
+// allowed, never sorted. Shown as a single-column report view. Besides its path an entry carries
+// an id of its own, given when it is added, and the state of its book in the latest run (see
+// BookStates.h); both move with the path when the entry is dragged.
 //
 // The user edits it directly: the Delete key and a double-click remove the selected entry (not
-// while the window is busy), pressing on an entry and dragging moves it by swapping texts with
-// each entry the pointer passes, and files or folders dropped from other programs are appended.
+// while the window is busy), pressing on an entry and dragging moves it by swapping it with each
+// entry the pointer passes, files or folders dropped from other programs are appended, and the
+// context menu (right click, the Menu key or Shift+F10) offers what fits the entry.
 class InputList : public QTreeWidget
 {
     Q_OBJECT
@@ -42,12 +48,32 @@ public:
 
     // Removes the selected entry unless the window is busy; false when nothing was removed.
     bool RemoveSelectedUnlessBusy();
+    // Removes the entry unless the window is busy; false when nothing was removed.
+    bool RemoveEntryUnlessBusy(QTreeWidgetItem *entry);
+    // Removes every entry whose book was converted, the others keeping their order, unless the
+    // window is busy; the number removed.
+    int RemoveConvertedUnlessBusy();
+    bool hasConvertedEntry() const;
+    bool isBusy() const { return m_isBusy && m_isBusy(); }
+
+    // The entry's id, 0 for an entry not added through this list; and the entry holding an id
+    // now, null once it was removed.
+    static quint64 entryId(const QTreeWidgetItem *entry);
+    QTreeWidgetItem *entryWithId(quint64 id) const;
+    // The ids of the entries at positions 1..count, in order.
+    QList<quint64> entryIds(int count) const;
+    // Takes every state away, as a new run does before it begins.
+    void clearStatuses();
 
     // Wiring from the window: its busy test, the picture shown while an entry is dragged (may be
     // missing) and where failures of a folder scan are shown.
     void setBusyCheck(std::function<bool()> isBusy) { m_isBusy = std::move(isBusy); }
     void setDragPointerFile(const QString &path) { m_dragPointerFile = path; }
     void setScanFailureReport(ScanFailureReport report) { m_scanFailureReport = std::move(report); }
+    // Builds the context menu for an entry (null: the pointer is on no entry); the list shows it
+    // and deletes it once closed.
+    using EntryMenuBuilder = std::function<QMenu *(QTreeWidgetItem *entry, QWidget *parent)>;
+    void setEntryMenu(EntryMenuBuilder build) { m_entryMenu = std::move(build); }
 
     // The entry moved by the current or last drag gesture; null when none or removed since.
     QTreeWidgetItem *draggedItem() const;
@@ -66,9 +92,14 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    bool isBusy() const { return m_isBusy && m_isBusy(); }
+    QTreeWidgetItem *newEntry(const QString &path);
+    static void swapEntries(QTreeWidgetItem *one, QTreeWidgetItem *other);
+    void endGesture();
+    void showEntryMenu(QTreeWidgetItem *entry, const QPoint &globalPosition);
+    void showEntryMenuFromKeyboard();
     // The entry at position 1..Count(); throws "Subscript out of range" otherwise.
     QTreeWidgetItem *entryAt(int position) const;
     void itemClicked();
@@ -78,8 +109,12 @@ private:
     std::function<bool()> m_isBusy;
     QString m_dragPointerFile;
     ScanFailureReport m_scanFailureReport;
+    EntryMenuBuilder m_entryMenu;
     bool m_buttonHeld = false;
     QPersistentModelIndex m_dragged;
+    quint64 m_nextId = 1;
+    // Where each id was last seen; checked on every look-up and refreshed when out of date.
+    mutable QHash<quint64, QPersistentModelIndex> m_idIndex;
 };
 
 // The local file paths a drag carries, in its order; empty when it carries no files.

@@ -1,0 +1,77 @@
+#include "app/BookStates.h"
+
+#include <QTreeWidgetItem>
+
+namespace
+{
+
+// The status lives in the entry's first column beside its text.
+constexpr int StateRole = Qt::UserRole + 10;
+constexpr int DetailRole = Qt::UserRole + 11;
+
+QString iconFile(BookState state)
+{
+    switch (state) {
+    case BookState::Waiting:
+        return QStringLiteral(":/states/waiting.svg");
+    case BookState::Converting:
+        return QStringLiteral(":/states/converting.svg");
+    case BookState::Converted:
+        return QStringLiteral(":/states/converted.svg");
+    case BookState::NotConverted:
+        return QStringLiteral(":/states/not-converted.svg");
+    case BookState::None:
+        break;
+    }
+    return QString();
+}
+
+} // namespace
+
+QString BookStatusText(const BookStatus &status)
+{
+    switch (status.state) {
+    case BookState::Waiting:
+        return QStringLiteral("Waiting");
+    case BookState::Converting:
+        return QStringLiteral("Converting");
+    case BookState::Converted:
+        return QStringLiteral("Converted: ") + status.detail;
+    case BookState::NotConverted:
+        return status.detail.isEmpty() ? QStringLiteral("Not converted")
+                                       : QStringLiteral("Not converted: ") + status.detail;
+    case BookState::None:
+        break;
+    }
+    return QString();
+}
+
+QIcon BookStateIcon(BookState state)
+{
+    const QString file = iconFile(state);
+    return file.isEmpty() ? QIcon() : QIcon(file);
+}
+
+BookStatus EntryStatus(const QTreeWidgetItem *entry)
+{
+    const QVariant state = entry->data(0, StateRole);
+    if (!state.isValid())
+        return {};
+    return {static_cast<BookState>(state.toInt()), entry->data(0, DetailRole).toString()};
+}
+
+void SetEntryStatus(QTreeWidgetItem *entry, const BookStatus &status)
+{
+    if (status.state == BookState::None) {
+        for (const int role : {StateRole, DetailRole, int(Qt::DecorationRole), int(Qt::ToolTipRole),
+                               int(Qt::AccessibleDescriptionRole)})
+            entry->setData(0, role, QVariant());
+        return;
+    }
+    const QString text = BookStatusText(status);
+    entry->setData(0, StateRole, static_cast<int>(status.state));
+    entry->setData(0, DetailRole, status.detail);
+    entry->setIcon(0, BookStateIcon(status.state));
+    entry->setToolTip(0, text);
+    entry->setData(0, Qt::AccessibleDescriptionRole, text);
+}
