@@ -3,6 +3,7 @@
 #include "app/QtDialogs.h"
 #include "base/FilePaths.h"
 #include "base/SettingsStore.h"
+#include "cli/CommandLine.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -10,6 +11,13 @@
 
 namespace
 {
+
+void nameTheProgram()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarnwick"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quiremill"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUIREMILL_VERSION));
+}
 
 // The application icon in every size built into the program; the window copies it.
 QIcon applicationIcon()
@@ -25,10 +33,15 @@ QIcon applicationIcon()
 
 int main(int argc, char *argv[])
 {
+    // "quiremill convert ..." runs without a window: a core application needs no display.
+    if (argc > 1 && IsCommandLineCall(QString::fromLocal8Bit(argv[1]))) {
+        QCoreApplication app(argc, argv);
+        nameTheProgram();
+        return RunCommandLine(QCoreApplication::arguments().mid(1));
+    }
+
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Tarnwick"));
-    QApplication::setApplicationName(QStringLiteral("Quiremill"));
-    QApplication::setApplicationVersion(QStringLiteral(QUIREMILL_VERSION));
+    nameTheProgram();
     // Ties the windows to the menu entry, so desktops show its name and icon for them.
     QApplication::setDesktopFileName(QStringLiteral(QUIREMILL_APP_ID));
     QApplication::setWindowIcon(applicationIcon());
@@ -43,6 +56,8 @@ int main(int argc, char *argv[])
     environment.tempFolder = TempValue();
 
     Form1 window(environment);
+    // What is left after Qt's own options are the books to list.
+    window.listPaths(QApplication::arguments().mid(1));
     window.show();
     return app.exec();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/FilePaths.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -28,6 +30,3 @@ inline const QString HomePageAddress = QStringLiteral("https://www.quiremill.com
 // The title of message boxes: the product name without its last word, cut until it is at most 40
 // characters long. A name without a space stays whole.
 QString AppTitleFrom(const QString &productName);
-
-// The user's desktop folder with a trailing separator; the home folder when there is no desktop.
-QString DesktopFolder();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "convert/ProgressCaption.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,13 +20,6 @@ inline const QString StopQuestion =
 
 // The bar's caption while one input is converted.
 QString ProcessingCaption(const QString &inputPath);
-
-// The bar's caption while several books convert at once: how many are done of how many, and the
-// names of those being converted, as many as `fits` lets the caption hold (the rest counted, the
-// one left cut in the middle when even it does not fit). `extra` (the time left, say) ends it when
-// there is room.
-QString ParallelCaption(int done, int total, const QStringList &converting, const QString &extra,
-                        const std::function<bool(const QString &)> &fits);
 
 // One line of the not-converted list: CR LF, the input's path and its error detail.
 QString NotConvertedEntry(const QString &inputPath, const QString &errorDetail);

@@ -354,6 +354,11 @@ InputListContext Form1::inputListContext()
                             *m_environment.settings};
 }
 
+FolderScanJob *Form1::listPaths(const QStringList &paths)
+{
+    return ListStartupPaths(inputListContext(), paths);
+}
+
 void Form1::wireInputList()
 {
     ListView1->setBusyCheck([this] { return m_pointer.isBusy(); });

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class CaptionedProgressBar;
+class FolderScanJob;
 class ConversionRun;
 class InputList;
 class QGroupBox;
@@ -45,6 +46,8 @@ public:
     OutputChoice outputChoice() const;
     // The "Start Converting" run behind PushButton2.
     ConversionRun *conversion() const { return m_conversion; }
+    // Lists the books the program was started with; see ListStartupPaths.
+    FolderScanJob *listPaths(const QStringList &paths);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

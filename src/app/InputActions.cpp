@@ -9,6 +9,10 @@
 #include "inputs/FolderScanJob.h"
 #include "inputs/TreeScan.h"
 
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
 #include <memory>
 
 QStringList PathsFromFileDialog(const QStringList &chosen)
@@ -86,5 +90,31 @@ FolderScanJob *AddAllFilesInFolder(const InputListContext &context)
         steps.step(112, [&] { context.pointer.releaseBusy(holder.get()); });
         return nullptr;
     }
+    return job;
+}
+
+FolderScanJob *ListStartupPaths(const InputListContext &context, const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return nullptr;
+    QStringList absolute;
+    for (const QString &path : paths)
+        absolute.append(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
+    const auto holder = std::make_shared<char>();
+    context.pointer.holdBusy(holder.get());
+    FolderScanJob *job =
+        context.list.startScan([absolute](const FoundFile &found, const ScanFailureReport &report,
+                                          const std::atomic<bool> *cancelled) {
+            ExpandBookPaths(
+                absolute, found,
+                [](const QString &path) {
+                    std::fprintf(stderr, "quiremill: no such file: %s\n",
+                                 QFile::encodeName(path).constData());
+                },
+                report, cancelled);
+        });
+    WindowPointer *pointer = &context.pointer;
+    QObject::connect(job, &FolderScanJob::finished, &context.list,
+                     [pointer, holder] { pointer->releaseBusy(holder.get()); });
     return job;
 }

@@ -49,6 +49,13 @@ void ClearInputList(const InputListContext &context);
 // cancelled or the scan could not start.
 FolderScanJob *AddAllFilesInFolder(const InputListContext &context);
 
+// Lists the books named when the program was started (on its command line, or by a file manager
+// opening files with it): a folder stands for every file "Add All AZW File(s) In Folder" would add
+// from it, relative paths are taken from the current folder, and a path that names nothing is said
+// on standard error and left out. The scan runs on a worker thread with the busy pointer showing,
+// like the folder button's; it is returned (a child of the list), or null for no paths.
+FolderScanJob *ListStartupPaths(const InputListContext &context, const QStringList &paths);
+
 // Shows a failure of a folder scan in the error box, titled with the application title.
 void ReportFolderScanFailure(Dialogs &dialogs, QWidget *owner, const QString &appTitle, int line,
                              const QString &description);

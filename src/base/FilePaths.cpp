@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstring>
@@ -174,4 +175,15 @@ QString TempValue()
     }
     const QString tmpdir = environment.value(QStringLiteral("TMPDIR"));
     return tmpdir.isEmpty() ? QStringLiteral("/tmp") : tmpdir;
+}
+
+QString DesktopFolder()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!FolderExists(folder))
+        folder = QDir::homePath();
+    if (folder.isEmpty())
+        throw RuntimeError(RuntimeError::InvalidProcedureCall,
+                           QStringLiteral("Invalid procedure call or argument"));
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }

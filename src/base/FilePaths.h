@@ -27,3 +27,7 @@ QString NormalizePath(const QString &path, QChar separator = NativeSeparator);
 // The temporary folder the program works in: TEMP (name matched without regard to case),
 // else TMPDIR, else /tmp.
 QString TempValue();
+
+// The user's desktop folder with a trailing separator; the home folder when there is no desktop.
+// The default of "Save results to this folder:".
+QString DesktopFolder();

@@ -1,5 +1,7 @@
 #include "convert/ConversionSettings.h"
 
+#include "base/FilePaths.h"
+#include "base/RuntimeError.h"
 #include "base/SettingsStore.h"
 #include "convert/PaperSize.h"
 
@@ -46,6 +48,32 @@ ConversionSettings ReadConversionSettings(const SettingsStore &settings)
         readCount(settings, SettingKey::StallTimeoutSeconds, DefaultStallTimeoutSeconds);
     result.paperSize = settings.read(SettingKey::PaperSize, QString());
     return result;
+}
+
+OutputChoice ReadOutputChoice(const SettingsStore &settings)
+{
+    const auto chosen = [&settings](const QString &key, const QString &fallback) {
+        try {
+            return SettingsStore::readBoolean(settings.read(key, fallback));
+        } catch (const RuntimeError &) {
+            return false;
+        }
+    };
+    OutputChoice choice;
+    // The window takes the first option that reads true, and a missing first option reads true.
+    choice.besideOriginal = !chosen(SettingKey::Option1, QStringLiteral("1")) &&
+                            chosen(SettingKey::Option2, QStringLiteral("0"));
+    choice.intoFolder = !choice.besideOriginal;
+    if (!choice.intoFolder)
+        return choice;
+    QString desktop;
+    try {
+        desktop = DesktopFolder();
+    } catch (const RuntimeError &) {
+        // No home either: only a stored folder can name one.
+    }
+    choice.folderText = settings.read(SettingKey::Text1, desktop);
+    return choice;
 }
 
 QString ConversionSettings::converterPaperSize() const

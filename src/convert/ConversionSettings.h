@@ -1,5 +1,7 @@
 #pragma once
 
+#include "convert/OutputLocation.h"
+
 #include <QString>
 
 #include <chrono>
@@ -24,6 +26,11 @@ struct ConversionSettings {
 ConversionSettings ReadConversionSettings(const SettingsStore &settings);
 
 constexpr int DefaultStallTimeoutSeconds = 600;
+
+// The save option the window starts with, as the store keeps it: beside the original when
+// "Option1" reads false (a missing one reads true) and "Option2" true, else into the folder
+// "Text1" (the desktop folder when missing). A value that is not a boolean counts as false.
+OutputChoice ReadOutputChoice(const SettingsStore &settings);
 
 // What the automatic count goes by.
 struct MachineResources {

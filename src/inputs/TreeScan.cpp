@@ -2,6 +2,8 @@
 
 #include "base/FilePaths.h"
 
+#include <QFileInfo>
+
 namespace
 {
 
@@ -58,5 +60,20 @@ void ExpandDroppedPaths(const QStringList &paths, const FoundFile &found,
             ScanFolderTree(path, AllFilesPattern, found, report, cancelled);
         else
             found(path);
+    }
+}
+
+void ExpandBookPaths(const QStringList &paths, const FoundFile &found, const FoundFile &missing,
+                     const ScanFailureReport &report, const std::atomic<bool> *cancelled)
+{
+    for (const QString &path : paths) {
+        if (IsCancelled(cancelled))
+            return;
+        if (FolderExists(WithoutTrailingSeparators(path)))
+            ScanFolderTree(path, AzwPattern, found, report, cancelled);
+        else if (QFileInfo::exists(path))
+            found(path);
+        else
+            missing(path);
     }
 }

@@ -32,3 +32,10 @@ bool IsExpandableFolder(const QString &path);
 void ExpandDroppedPaths(const QStringList &paths, const FoundFile &found,
                         const ScanFailureReport &report = {},
                         const std::atomic<bool> *cancelled = nullptr);
+
+// The books named on a command line, in order: a folder stands for every file of its tree that
+// "Add All AZW File(s) In Folder" would add (AzwPattern, whatever the folder's own name), any other
+// existing path is taken as one file, and a path that names nothing goes to `missing`.
+void ExpandBookPaths(const QStringList &paths, const FoundFile &found, const FoundFile &missing,
+                     const ScanFailureReport &report = {},
+                     const std::atomic<bool> *cancelled = nullptr);

@@ -38,6 +38,7 @@ private slots:
     void treeScanSkipsTildeAndDotFilesAndNormalises();
     void treeScanSkipsOnlyPlainWritableDotFiles();
     void dropExpansionKeepsDropOrder();
+    void bookPathsTakeBooksOfFoldersAndSetMissingApart();
     void fileDialogPaths_data();
     void fileDialogPaths();
 
@@ -441,6 +442,28 @@ void TestFolderScan::dropExpansionKeepsDropOrder()
                        [&](const QString &path) { found << path; });
     QCOMPARE(found, QStringList({base + "/B/x.azw3", first, base + "/A/notes.txt", base + "/.H",
                                  base + "/gone.azw3"}));
+}
+
+void TestFolderScan::bookPathsTakeBooksOfFoldersAndSetMissingApart()
+{
+    // Unlike a drop, a folder named on the command line stands for its books only, and a folder
+    // whose name starts with "." is searched as well, as the folder button would.
+    const QString base = root() + "/named";
+    const QString text = writeFile(base + "/notes.txt");
+    for (const char *name : {"/A/~$book.azw3", "/A/notes.txt", "/A/b.AZW", "/A/deep/c.azw3",
+                             "/.H/inside.azw3", "/.H/skip.pdf"})
+        writeFile(base + name);
+    makeLink(base + "/A/b.AZW", base + "/link.azw3");
+    makeLink(base + "/nowhere", base + "/dangling.azw3");
+    QStringList found;
+    QStringList missing;
+    ExpandBookPaths(
+        {base + "/A/", text, base + "/gone.azw3", base + "/.H", base + "/link.azw3",
+         base + "/dangling.azw3"},
+        [&](const QString &path) { found << path; }, [&](const QString &path) { missing << path; });
+    QCOMPARE(found, QStringList({base + "/A/b.AZW", base + "/A/deep/c.azw3", text,
+                                 base + "/.H/inside.azw3", base + "/link.azw3"}));
+    QCOMPARE(missing, QStringList({base + "/gone.azw3", base + "/dangling.azw3"}));
 }
 
 void TestFolderScan::fileDialogPaths_data()

@@ -1,0 +1,224 @@
+#include "cli/CommandLine.h"
+
+#include "base/FilePaths.h"
+#include "base/SettingsStore.h"
+#include "cli/ConvertArguments.h"
+#include "cli/ConvertProgress.h"
+#include "cli/TerminationSignals.h"
+#include "convert/BatchRun.h"
+#include "convert/ConversionSettings.h"
+#include "inputs/TreeScan.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <cstdio>
+#include <optional>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace
+{
+
+const QString ConvertCommand = QStringLiteral("convert");
+const QString HelpOption = QStringLiteral("--help");
+const QString VersionOption = QStringLiteral("--version");
+const QString NoSuchFileReason = QStringLiteral("no such file");
+
+void writeTo(std::FILE *stream, const QByteArray &bytes)
+{
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+void errorLine(const QString &line)
+{
+    writeTo(stderr, (QStringLiteral("quiremill: ") + line + QLatin1Char('\n')).toUtf8());
+}
+
+int usageFailure(const QString &error)
+{
+    // The first line says what is wrong; any further line (the accepted values) follows as it is.
+    const qsizetype end = error.indexOf(QLatin1Char('\n'));
+    errorLine(error.left(end));
+    if (end >= 0)
+        writeTo(stderr, error.mid(end + 1).toUtf8() + '\n');
+    writeTo(stderr, "Try 'quiremill convert --help' for more information.\n");
+    return 2;
+}
+
+int terminalWidth()
+{
+    winsize size{};
+    if (::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+        return size.ws_col;
+    return 80;
+}
+
+// One run of "convert" on the event loop: hands the books to the engine, tells what it reports,
+// and ends the loop with the exit status. A termination signal abandons the run at once (every
+// converter ended, the working folder and unfinished PDFs removed, finished PDFs kept).
+class ConvertSession : public QObject
+{
+public:
+    ConvertSession(const ConvertPlan &plan, ProgressDisplay &display)
+        : m_plan(plan), m_display(display)
+    {
+        connect(&m_engine, &BatchRun::preparing, this, [this] { m_display.preparing(); });
+        connect(&m_engine, &BatchRun::stepFailed, this, [this](int line, const QString &text) {
+            m_display.message(StepFailedLine(line, text));
+        });
+        connect(&m_engine, &BatchRun::bookStarted, this,
+                [this](int position) { m_display.bookStarted(m_books.value(position - 1)); });
+        connect(&m_engine, &BatchRun::bookFinished, this, &ConvertSession::bookFinished);
+        connect(&m_engine, &BatchRun::finished, this, &ConvertSession::engineFinished);
+    }
+
+    // Starts the run; the loop ends with its exit status.
+    void start(const QStringList &books, const QStringList &missing, TerminationSignals &ending)
+    {
+        connect(&ending, &TerminationSignals::arrived, this, &ConvertSession::terminated);
+        m_books = books;
+        m_total = static_cast<int>(books.size() + missing.size());
+        m_clock.start();
+        m_display.begin(m_total, 0);
+        for (const QString &path : missing) {
+            ConversionOutcome outcome;
+            outcome.inputPath = path;
+            outcome.reason = NoSuchFileReason;
+            bookFinished(outcome);
+        }
+        RunSettings run;
+        run.conversionsAtOnce = ConversionsAtOnceFor(
+            m_plan.conversionsAtOnce, static_cast<int>(books.size()), CurrentMachineResources());
+        run.stallTimeout = std::chrono::seconds(m_plan.stallTimeoutSeconds);
+        run.paperSize = m_plan.paperSize;
+        run.tempFolder = TempValue();
+        const OutputChoice output = m_plan.output;
+        m_engine.start(
+            books, [output] { return output; }, run);
+    }
+
+private:
+    void bookFinished(const ConversionOutcome &outcome)
+    {
+        if (outcome.converted)
+            ++m_converted;
+        if (m_plan.json) {
+            // Both on one terminal: the JSON line must not land in the middle of the live line.
+            if (m_jsonOnTerminal)
+                m_display.clearLine();
+            writeTo(stdout, JsonLine(outcome));
+        }
+        m_display.bookFinished(outcome);
+    }
+
+    void engineFinished(const RunSummary &)
+    {
+        m_display.end(SummaryLine(m_converted, m_total, m_clock.elapsed() / 1000.0));
+        exitWith(m_converted == m_total ? 0 : 1);
+    }
+
+    void terminated(int signalNumber)
+    {
+        if (m_ended)
+            return;
+        m_engine.abandon();
+        m_display.end(StoppedLine(signalNumber, m_converted, m_total));
+        exitWith(128 + signalNumber);
+    }
+
+    // Queued, so that a run that ends before the loop has started still ends it.
+    void exitWith(int status)
+    {
+        m_ended = true;
+        QTimer::singleShot(0, QCoreApplication::instance(),
+                           [status] { QCoreApplication::exit(status); });
+    }
+
+    ConvertPlan m_plan;
+    ProgressDisplay &m_display;
+    BatchRun m_engine;
+    QStringList m_books;
+    QElapsedTimer m_clock;
+    int m_total = 0;
+    int m_converted = 0;
+    bool m_ended = false;
+    const bool m_jsonOnTerminal = ::isatty(STDOUT_FILENO) == 1;
+};
+
+int runConvert(const QStringList &arguments)
+{
+    const QString currentFolder = QDir::currentPath();
+    const ConvertArguments parsed = ParseConvertArguments(arguments, currentFolder);
+    switch (parsed.action) {
+    case ConvertArguments::Action::Help:
+        writeTo(stdout, ConvertHelpText().toUtf8());
+        return 0;
+    case ConvertArguments::Action::Version:
+        writeTo(stdout, "quiremill " + QCoreApplication::applicationVersion().toUtf8() + '\n');
+        return 0;
+    case ConvertArguments::Action::UsageError:
+        return usageFailure(parsed.error);
+    case ConvertArguments::Action::Convert:
+        break;
+    }
+
+    const SettingsStore settings;
+    const ConvertPlan plan = PlanFor(parsed, ReadConversionSettings(settings),
+                                     ReadOutputChoice(settings), currentFolder, LocalePaperSize());
+    if (const QString problem = PlanProblem(plan); !problem.isEmpty()) {
+        errorLine(problem);
+        return 2;
+    }
+
+    // From here on a signal ends the run in order; during the scan it only cuts the scan short.
+    TerminationSignals ending;
+    QStringList books;
+    QStringList missing;
+    ExpandBookPaths(
+        parsed.paths, [&books](const QString &path) { books.append(path); },
+        [&missing](const QString &path) { missing.append(path); },
+        [](int, const QString &description) { errorLine(description); },
+        TerminationSignals::cancelled());
+    if (const int signalNumber = TerminationSignals::received()) {
+        writeTo(stderr,
+                StoppedLine(signalNumber, 0, static_cast<int>(books.size())).toUtf8() + '\n');
+        return 128 + signalNumber;
+    }
+    if (books.isEmpty()) {
+        for (const QString &path : std::as_const(missing))
+            errorLine(NoSuchFileReason + QStringLiteral(": ") + path);
+        errorLine(missing.isEmpty()
+                      ? QStringLiteral("nothing to convert: no *.azw* books in the folders given")
+                      : QStringLiteral("nothing to convert"));
+        return 2;
+    }
+
+    ProgressDisplay display([](const QByteArray &bytes) { writeTo(stderr, bytes); },
+                            ::isatty(STDERR_FILENO) == 1, terminalWidth);
+    ConvertSession session(plan, display);
+    session.start(books, missing, ending);
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+bool IsCommandLineCall(const QString &firstArgument)
+{
+    return firstArgument == ConvertCommand || firstArgument == HelpOption ||
+           firstArgument == VersionOption;
+}
+
+int RunCommandLine(const QStringList &arguments)
+{
+    const QString first = arguments.value(0);
+    if (first == ConvertCommand)
+        return runConvert(arguments.mid(1));
+    // "quiremill --help" and "quiremill --version" answer as "quiremill convert" would.
+    if (first == HelpOption || first == VersionOption)
+        return runConvert({first});
+    return usageFailure(QStringLiteral("unknown command '%1'").arg(first));
+}

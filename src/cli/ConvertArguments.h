@@ -1,0 +1,63 @@
+#pragma once
+
+#include "convert/OutputLocation.h"
+#include "convert/PaperSize.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct ConversionSettings;
+
+// What "quiremill convert" was asked, before the settings fill in what was left out.
+struct ConvertArguments {
+    enum class Action { Convert, Help, Version, UsageError };
+    Action action = Action::Convert;
+    // With UsageError: what is wrong, in one line (a line of accepted values may follow).
+    QString error;
+    // The PATHs in their order, made absolute from the current folder and cleaned.
+    QStringList paths;
+    // --output, made absolute and cleaned; empty when not given.
+    QString outputFolder;
+    bool beside = false;
+    std::optional<int> jobs;
+    std::optional<int> stallTimeoutSeconds;
+    // --paper-size as the converter spells it, or "auto".
+    std::optional<QString> paperSize;
+    bool json = false;
+};
+
+// Reads the arguments that follow "convert". Relative paths are taken from `currentFolder`. Every
+// mistake is a UsageError: an unknown option, a missing or malformed value, an unknown paper
+// size, --output together with --beside, or no PATH at all.
+ConvertArguments ParseConvertArguments(const QStringList &arguments, const QString &currentFolder);
+
+// What --help prints: both forms of the command and every option of "convert".
+QString ConvertHelpText();
+
+// `path` made absolute from `currentFolder` (when relative) and cleaned.
+QString AbsolutePathFrom(const QString &path, const QString &currentFolder);
+
+// How a run of "convert" converts: what the arguments say, and the window's settings for the rest.
+struct ConvertPlan {
+    OutputChoice output;
+    // Whether the output choice came from the settings (and not from --output or --beside).
+    bool outputFromSettings = false;
+    // Converters at once as set: 0 chooses for the machine.
+    int conversionsAtOnce = 0;
+    int stallTimeoutSeconds = 0;
+    // The converter's name of the page size; empty leaves the converter's default.
+    QString paperSize;
+    bool json = false;
+};
+
+// `storedOutput` is the settings' save option; a relative folder in it is taken from
+// `currentFolder` too. `localePaper` serves "auto" and a setting that names no size.
+ConvertPlan PlanFor(const ConvertArguments &arguments, const ConversionSettings &settings,
+                    const OutputChoice &storedOutput, const QString &currentFolder,
+                    const std::optional<PaperMillimetres> &localePaper);
+
+// Why the plan cannot start, in one line; empty when it can. The output folder must exist, as the
+// window's "Folder does not exist" check demands.
+QString PlanProblem(const ConvertPlan &plan);

@@ -1,0 +1,195 @@
+#include "cli/ConvertProgress.h"
+
+#include "base/FilePaths.h"
+#include "convert/ProgressCaption.h"
+#include "convert/TimeInWords.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+
+#include <cmath>
+#include <csignal>
+#include <cwchar>
+
+namespace
+{
+
+// One value in JSON, escaped as JSON escapes it.
+QByteArray jsonValue(const QJsonValue &value)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+QString books(int count)
+{
+    return count == 1 ? QStringLiteral("book") : QStringLiteral("books");
+}
+
+QString signalName(int signalNumber)
+{
+    switch (signalNumber) {
+    case SIGINT:
+        return QStringLiteral("SIGINT");
+    case SIGTERM:
+        return QStringLiteral("SIGTERM");
+    case SIGHUP:
+        return QStringLiteral("SIGHUP");
+    case SIGPIPE:
+        return QStringLiteral("SIGPIPE");
+    default:
+        return QStringLiteral("signal %1").arg(signalNumber);
+    }
+}
+
+const QByteArray ClearToEnd = "\x1b[K";
+
+} // namespace
+
+QByteArray JsonLine(const ConversionOutcome &outcome)
+{
+    const double seconds = std::round(outcome.seconds * 1000) / 1000;
+    return "{\"input\": " + jsonValue(outcome.inputPath) +
+           ", \"output\": " + jsonValue(outcome.outputPath) +
+           ", \"converted\": " + jsonValue(outcome.converted) +
+           ", \"reason\": " + jsonValue(outcome.converted ? QString() : outcome.reason) +
+           ", \"seconds\": " + jsonValue(seconds) + "}\n";
+}
+
+QString OutcomeLine(const ConversionOutcome &outcome)
+{
+    if (outcome.converted)
+        return QStringLiteral("converted: %1 -> %2").arg(outcome.inputPath, outcome.outputPath);
+    QString line = QStringLiteral("not converted: ") + outcome.inputPath;
+    if (!outcome.reason.isEmpty())
+        line += QStringLiteral(": ") + outcome.reason;
+    return line;
+}
+
+int TerminalColumns(const QString &text)
+{
+    int columns = 0;
+    for (const char32_t codePoint : text.toUcs4()) {
+        const int width = ::wcwidth(static_cast<wchar_t>(codePoint));
+        // Unknown to the locale (say under LANG=C): most such characters take one column.
+        columns += width < 0 ? 1 : width;
+    }
+    return columns;
+}
+
+QString ProgressLine(int done, int total, const QStringList &converting, int columns)
+{
+    QStringList names;
+    for (const QString &path : converting)
+        names.append(FileNameOf(path, QLatin1Char('/')));
+    return ParallelCaption(done, total, names, QString(), [columns](const QString &text) {
+        return TerminalColumns(text) < columns;
+    });
+}
+
+QString SummaryLine(int converted, int total, double seconds)
+{
+    QString line =
+        QStringLiteral("%1 of %2 %3 converted").arg(converted).arg(total).arg(books(total));
+    if (converted < total)
+        line += QStringLiteral(", %1 not converted,").arg(total - converted);
+    return line + QStringLiteral(" in ") + DurationInWords(static_cast<int>(seconds));
+}
+
+QString StoppedLine(int signalNumber, int converted, int total)
+{
+    return QStringLiteral("stopped by %1: %2 of %3 %4 converted")
+        .arg(signalName(signalNumber))
+        .arg(converted)
+        .arg(total)
+        .arg(books(total));
+}
+
+QString StepFailedLine(int line, const QString &description)
+{
+    return QStringLiteral("quiremill: %1 (statement %2)").arg(description).arg(line);
+}
+
+ProgressDisplay::ProgressDisplay(Sink sink, bool live, std::function<int()> columns)
+    : m_sink(std::move(sink)), m_live(live), m_columns(std::move(columns))
+{
+}
+
+void ProgressDisplay::begin(int total, int alreadyDone)
+{
+    m_total = total;
+    m_done = alreadyDone;
+    redraw();
+}
+
+void ProgressDisplay::preparing()
+{
+    m_preparing = true;
+    redraw();
+}
+
+void ProgressDisplay::bookStarted(const QString &inputPath)
+{
+    m_preparing = false;
+    m_converting.append(inputPath);
+    redraw();
+}
+
+void ProgressDisplay::bookFinished(const ConversionOutcome &outcome)
+{
+    m_preparing = false;
+    m_converting.removeOne(outcome.inputPath);
+    ++m_done;
+    // On a terminal only the books not converted keep a line: the live line counts the others.
+    if (!m_live || !outcome.converted)
+        message(OutcomeLine(outcome));
+    else
+        redraw();
+}
+
+void ProgressDisplay::message(const QString &line)
+{
+    if (!m_live) {
+        write(line + QLatin1Char('\n'));
+        return;
+    }
+    m_sink("\r" + line.toUtf8() + ClearToEnd + "\n");
+    m_shown.clear();
+    redraw();
+}
+
+void ProgressDisplay::clearLine()
+{
+    if (!m_live || m_shown.isEmpty())
+        return;
+    m_sink("\r" + ClearToEnd);
+    m_shown.clear();
+}
+
+void ProgressDisplay::end(const QString &summary)
+{
+    if (m_live)
+        m_sink("\r" + ClearToEnd);
+    m_shown.clear();
+    write(summary + QLatin1Char('\n'));
+}
+
+void ProgressDisplay::redraw()
+{
+    if (!m_live)
+        return;
+    const int columns = m_columns ? m_columns() : 80;
+    QString line = ProgressLine(m_done, m_total, m_converting, columns);
+    if (m_preparing && m_converting.isEmpty())
+        line = QStringLiteral("preparing the converter");
+    if (line == m_shown)
+        return;
+    m_shown = line;
+    m_sink("\r" + line.toUtf8() + ClearToEnd);
+}
+
+void ProgressDisplay::write(const QString &text)
+{
+    m_sink(text.toUtf8());
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "convert/ConversionJob.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// What "quiremill convert" tells while it runs: the JSON line of each book on standard output, and
+// on standard error either one live line kept up to date (a terminal) or plain lines (a log).
+
+// The --json line of one book, ending in a newline: input, output, converted, reason, seconds.
+// The reason is the outcome's own (the final message's detail without " Error: "), empty for a
+// converted book; seconds are rounded to milliseconds.
+QByteArray JsonLine(const ConversionOutcome &outcome);
+
+// The plain line of one book: "converted: <input> -> <output>" or
+// "not converted: <input>: <reason>" (without ": <reason>" when there is none).
+QString OutcomeLine(const ConversionOutcome &outcome);
+
+// The columns a text takes on a terminal: wide characters two, combining marks none.
+int TerminalColumns(const QString &text);
+
+// The live line: "3 of 12 done: a.azw3, b.azw3", with as many of the names of the books being
+// converted as fit in `columns` less one (so the cursor never wraps); the rest counted.
+QString ProgressLine(int done, int total, const QStringList &converting, int columns);
+
+// The last line of a run: "12 of 12 books converted in 2 minutes", or
+// "10 of 12 books converted, 2 not converted, in 2 minutes".
+QString SummaryLine(int converted, int total, double seconds);
+
+// The last line of a run ended by a signal: "stopped by SIGTERM: 3 of 12 books converted".
+QString StoppedLine(int signalNumber, int converted, int total);
+
+// A numbered statement of the engine that failed: "quiremill: <description> (statement N)".
+QString StepFailedLine(int line, const QString &description);
+
+// Tells a run's progress on standard error. Live, the last line is rewritten in place ("\r", the
+// text, then clearing to the end of the line) and lines that stay (books not converted, errors)
+// are written above it; plain, each book finished gets a line of its own.
+class ProgressDisplay
+{
+public:
+    using Sink = std::function<void(const QByteArray &bytes)>;
+
+    // `columns` tells the terminal's width at the time of each redraw (live only).
+    ProgressDisplay(Sink sink, bool live, std::function<int()> columns = {});
+
+    // The run has `total` books, of which `alreadyDone` (paths that name nothing) count as done.
+    void begin(int total, int alreadyDone);
+    void preparing();
+    void bookStarted(const QString &inputPath);
+    void bookFinished(const ConversionOutcome &outcome);
+    // A line that stays, such as an error.
+    void message(const QString &line);
+    // Takes the live line away until the next change, so that something else written to the same
+    // terminal (the JSON lines) starts on a clean line.
+    void clearLine();
+    // Clears the live line and writes the last line.
+    void end(const QString &summary);
+
+private:
+    void redraw();
+    void write(const QString &text);
+
+    Sink m_sink;
+    bool m_live = false;
+    std::function<int()> m_columns;
+    int m_total = 0;
+    int m_done = 0;
+    bool m_preparing = false;
+    QStringList m_converting;
+    QString m_shown;
+};

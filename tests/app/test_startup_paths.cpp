@@ -1,0 +1,102 @@
+#include "app/Form1.h"
+#include "app/InputList.h"
+#include "base/SettingsStore.h"
+#include "convert/ConversionSettings.h"
+#include "inputs/FolderScanJob.h"
+#include "support/TestEnvironment.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+// The window as "quiremill FILE|FOLDER..." or a file manager starts it: the books it was given
+// are listed; and the command line's save option is the one the window would start with.
+class TestStartupPaths : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void givenFilesAndFoldersAreListed();
+    void noPathsListNothing();
+    void storedSaveOptionIsTheWindows_data();
+    void storedSaveOptionIsTheWindows();
+
+private:
+    QString m_startFolder = QDir::currentPath();
+};
+
+void TestStartupPaths::cleanup()
+{
+    QDir::setCurrent(m_startFolder);
+}
+
+void TestStartupPaths::givenFilesAndFoldersAreListed()
+{
+    TestEnvironment test;
+    const QString work = test.workFolder();
+    for (const char *name : {"/books/a.azw3", "/books/notes.txt", "/books/sub/b.azw",
+                             "/books/~$temp.azw3", "/loose.AZW3", "/other/c.azw3"})
+        writeFile(work + name);
+    Form1 form(test.environment());
+    // Relative paths are taken from the current folder, as a shell gives them.
+    QVERIFY(QDir::setCurrent(work + "/books"));
+    FolderScanJob *job = form.listPaths({".", work + "/loose.AZW3", "gone.azw3", "../other/"});
+    QVERIFY(job);
+    QSignalSpy finished(job, &FolderScanJob::finished);
+    QVERIFY(form.pointer().isBusy());
+    QVERIFY(finished.wait(10000));
+    // A folder gives its books only (as "Add All AZW File(s) In Folder" does); a path that names
+    // nothing is left out.
+    QCOMPARE(form.ListView1->paths(),
+             QStringList({work + "/books/a.azw3", work + "/books/sub/b.azw", work + "/loose.AZW3",
+                          work + "/other/c.azw3"}));
+    QVERIFY(!form.pointer().isBusy());
+    QVERIFY(test.dialogs.messages.isEmpty());
+}
+
+void TestStartupPaths::noPathsListNothing()
+{
+    TestEnvironment test;
+    Form1 form(test.environment());
+    QCOMPARE(form.listPaths({}), nullptr);
+    QCOMPARE(form.ListView1->Count(), 0);
+    QVERIFY(!form.pointer().isBusy());
+}
+
+void TestStartupPaths::storedSaveOptionIsTheWindows_data()
+{
+    // Option1, Option2 and Text1 as stored; "-" for not stored.
+    QTest::addColumn<QStringList>("stored");
+    QTest::newRow("beside the original") << QStringList{"False", "True", "/pdfs/"};
+    QTest::newRow("numbers") << QStringList{"0", "-1", "/pdfs/"};
+    QTest::newRow("one folder") << QStringList{"True", "False", "/pdfs/"};
+    QTest::newRow("both set: the first wins") << QStringList{"True", "True", "/pdfs/"};
+    QTest::newRow("only the second stored") << QStringList{"-", "True", "/pdfs/"};
+    QTest::newRow("neither falls back to the folder") << QStringList{"False", "False", "/pdfs/"};
+    QTest::newRow("unreadable second option") << QStringList{"True", "maybe", "/pdfs/"};
+    QTest::newRow("unreadable first option") << QStringList{"perhaps", "False", "/pdfs/"};
+    QTest::newRow("unreadable first option, second set")
+        << QStringList{"perhaps", "True", "/pdfs/"};
+    QTest::newRow("nothing stored: the desktop folder") << QStringList{"-", "-", "-"};
+}
+
+void TestStartupPaths::storedSaveOptionIsTheWindows()
+{
+    QFETCH(QStringList, stored);
+    TestEnvironment test;
+    const QStringList keys{SettingKey::Option1, SettingKey::Option2, SettingKey::Text1};
+    for (int i = 0; i < keys.size(); ++i) {
+        if (stored[i] != "-")
+            test.settings().write(keys[i], stored[i]);
+    }
+    // Read before the window starts: it writes its choice back.
+    const OutputChoice read = ReadOutputChoice(test.settings());
+    Form1 form(test.environment());
+    const OutputChoice window = form.outputChoice();
+    QCOMPARE(read.besideOriginal, window.besideOriginal);
+    QCOMPARE(read.intoFolder, window.intoFolder);
+    if (window.intoFolder)
+        QCOMPARE(read.folderText, window.folderText);
+}
+
+QTEST_MAIN(TestStartupPaths)
+#include "test_startup_paths.moc"

@@ -1,0 +1,287 @@
+#include "cli/ConvertArguments.h"
+#include "convert/ConversionSettings.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(ConvertArguments::Action)
+
+// The arguments of "quiremill convert" and how the window's settings fill in what they leave out.
+class TestConvertArguments : public QObject
+{
+    Q_OBJECT
+private slots:
+    void accepted_data();
+    void accepted();
+    void refused_data();
+    void refused();
+    void helpAndVersion_data();
+    void helpAndVersion();
+    void helpListsEveryOption();
+    void plan_data();
+    void plan();
+    void outputFolderMustExist();
+};
+
+namespace
+{
+
+using Action = ConvertArguments::Action;
+
+const QString Here = QStringLiteral("/work/here");
+constexpr int Unset = -1;
+
+int orUnset(const std::optional<int> &value)
+{
+    return value.value_or(Unset);
+}
+
+} // namespace
+
+void TestConvertArguments::accepted_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<QString>("outputFolder");
+    QTest::addColumn<bool>("beside");
+    QTest::addColumn<int>("jobs");
+    QTest::addColumn<int>("stallTimeout");
+    QTest::addColumn<QString>("paperSize"); // empty: not given
+    QTest::addColumn<bool>("json");
+
+    QTest::newRow("paths only, made absolute and cleaned")
+        << QStringList{"a.azw3", "sub/../b/", "/abs//c.azw3", "."}
+        << QStringList{"/work/here/a.azw3", "/work/here/b", "/abs/c.azw3", "/work/here"} << ""
+        << false << Unset << Unset << "" << false;
+    QTest::newRow("every option")
+        << QStringList{"--output", "../out",       "--jobs", "3",      "--stall-timeout",
+                       "0",        "--paper-size", " A4 ",   "--json", "x.azw"}
+        << QStringList{"/work/here/x.azw"} << "/work/out" << false << 3 << 0 << "a4" << true;
+    QTest::newRow("options after the paths, with =")
+        << QStringList{"x.azw", "--beside", "--jobs=0", "--paper-size=LETTER"}
+        << QStringList{"/work/here/x.azw"} << "" << true << 0 << Unset << "letter" << false;
+    QTest::newRow("auto paper in any case")
+        << QStringList{"--paper-size", "Auto", "x"} << QStringList{"/work/here/x"} << "" << false
+        << Unset << Unset << "auto" << false;
+    QTest::newRow("-- ends the options") << QStringList{"--json", "--", "--beside", "-x.azw3"}
+                                         << QStringList{"/work/here/--beside", "/work/here/-x.azw3"}
+                                         << "" << false << Unset << Unset << "" << true;
+    QTest::newRow("a large stall time-out")
+        << QStringList{"--stall-timeout", "86400", "x"} << QStringList{"/work/here/x"} << ""
+        << false << Unset << 86400 << "" << false;
+}
+
+void TestConvertArguments::accepted()
+{
+    QFETCH(QStringList, arguments);
+    const ConvertArguments parsed = ParseConvertArguments(arguments, Here);
+    QVERIFY2(parsed.action == Action::Convert, qPrintable(parsed.error));
+    QTEST(parsed.paths, "paths");
+    QTEST(parsed.outputFolder, "outputFolder");
+    QTEST(parsed.beside, "beside");
+    QTEST(orUnset(parsed.jobs), "jobs");
+    QTEST(orUnset(parsed.stallTimeoutSeconds), "stallTimeout");
+    QTEST(parsed.paperSize.value_or(QString()), "paperSize");
+    QTEST(parsed.json, "json");
+}
+
+void TestConvertArguments::refused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    // The start of the first line, which says what is wrong; then what a later line holds.
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<QString>("thenLists");
+
+    QTest::newRow("unknown option") << QStringList{"--fast", "x"} << "unknown option --fast"
+                                    << "";
+    QTest::newRow("unknown short option") << QStringList{"-q", "x"} << "unknown option -q"
+                                          << "";
+    QTest::newRow("value missing at the end")
+        << QStringList{"x", "--jobs"} << "missing value after '--jobs'"
+        << "";
+    QTest::newRow("jobs not a number") << QStringList{"--jobs", "many", "x"}
+                                       << "--jobs needs a whole number of 0 or more, not 'many'"
+                                       << "";
+    QTest::newRow("jobs negative")
+        << QStringList{"--jobs", "-2", "x"} << "--jobs needs a whole number of 0 or more, not '-2'"
+        << "";
+    QTest::newRow("stall time-out with a fraction")
+        << QStringList{"--stall-timeout", "1.5", "x"}
+        << "--stall-timeout needs a whole number of 0 or more, not '1.5'"
+        << "";
+    QTest::newRow("stall time-out too large") << QStringList{"--stall-timeout", "99999999999", "x"}
+                                              << "--stall-timeout needs a whole number"
+                                              << "";
+    QTest::newRow("unknown paper size")
+        << QStringList{"--paper-size", "a7", "x"} << "unknown paper size 'a7'"
+        << "accepted paper sizes: a0, a1, a2, a3, a4, a5, a6, b0, b1, b2, b3, b4, b5, b6, legal, "
+           "letter, auto";
+    QTest::newRow("output and beside") << QStringList{"--output", "/o", "--beside", "x"}
+                                       << "give --output DIR or --beside, not both"
+                                       << "";
+    QTest::newRow("beside and output")
+        << QStringList{"--beside", "x", "--output=/o"} << "give --output DIR or --beside, not both"
+        << "";
+    QTest::newRow("empty output") << QStringList{"--output=", "x"} << "--output needs a folder"
+                                  << "";
+    QTest::newRow("no path") << QStringList{"--json"} << "no PATH given"
+                             << "";
+    QTest::newRow("nothing at all") << QStringList{} << "no PATH given"
+                                    << "";
+    QTest::newRow("empty path") << QStringList{"a", ""} << "an empty PATH names no book"
+                                << "";
+}
+
+void TestConvertArguments::refused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, says);
+    QFETCH(QString, thenLists);
+    const ConvertArguments parsed = ParseConvertArguments(arguments, Here);
+    QCOMPARE(parsed.action, Action::UsageError);
+    const QStringList lines = parsed.error.split(QLatin1Char('\n'));
+    QVERIFY2(lines.first().startsWith(says), qPrintable(parsed.error));
+    QCOMPARE(lines.size(), thenLists.isEmpty() ? 1 : 2);
+    if (!thenLists.isEmpty())
+        QCOMPARE(lines.last(), thenLists);
+}
+
+void TestConvertArguments::helpAndVersion_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Action>("action");
+    QTest::newRow("help") << QStringList{"--help"} << Action::Help;
+    QTest::newRow("help with paths and options")
+        << QStringList{"x", "--jobs", "2", "--help"} << Action::Help;
+    QTest::newRow("version") << QStringList{"--version"} << Action::Version;
+    QTest::newRow("help before version") << QStringList{"--version", "--help"} << Action::Help;
+}
+
+void TestConvertArguments::helpAndVersion()
+{
+    QFETCH(QStringList, arguments);
+    QTEST(ParseConvertArguments(arguments, Here).action, "action");
+}
+
+void TestConvertArguments::helpListsEveryOption()
+{
+    // Each option the parser takes must be in the help: an option the help leaves out is refused
+    // as unknown, so checking one against the other finds either mistake.
+    const QString help = ConvertHelpText();
+    const QStringList withValue{"--output", "--jobs", "--stall-timeout", "--paper-size"};
+    const QStringList switches{"--beside", "--json", "--help", "--version"};
+    for (const QString &option : withValue) {
+        QVERIFY2(help.contains(QStringLiteral("\n  ") + option + QLatin1Char(' ')),
+                 qPrintable(option));
+        const ConvertArguments parsed = ParseConvertArguments({option, "1", "x"}, Here);
+        QVERIFY2(!parsed.error.startsWith(QLatin1String("unknown option")), qPrintable(option));
+    }
+    for (const QString &option : switches) {
+        QVERIFY2(help.contains(QStringLiteral("\n  ") + option + QLatin1Char(' ')),
+                 qPrintable(option));
+        QVERIFY(ParseConvertArguments({option, "x"}, Here).action != Action::UsageError);
+    }
+    // And nothing else is listed as an option.
+    int listed = 0;
+    for (const QString &line : help.split(QLatin1Char('\n')))
+        listed += line.startsWith(QLatin1String("  --"));
+    QCOMPARE(listed, withValue.size() + switches.size());
+    QVERIFY(help.startsWith(QLatin1String("Usage: quiremill convert [OPTION]... PATH...\n")));
+}
+
+void TestConvertArguments::plan_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("settingAtOnce");
+    QTest::addColumn<int>("settingStall");
+    QTest::addColumn<QString>("settingPaper");
+    QTest::addColumn<bool>("storedBeside");
+    QTest::addColumn<QString>("storedFolder");
+    QTest::addColumn<bool>("localeIsA4"); // else the locale's paper is unknown
+    // Expected:
+    QTest::addColumn<bool>("beside");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("fromSettings");
+    QTest::addColumn<int>("atOnce");
+    QTest::addColumn<int>("stall");
+    QTest::addColumn<QString>("paper");
+
+    QTest::newRow("all from the settings")
+        << QStringList{"x"} << 4 << 30 << "letter" << false << "/pdfs/" << true << false << "/pdfs"
+        << true << 4 << 30 << "letter";
+    QTest::newRow("stored relative folder from the current folder")
+        << QStringList{"x"} << 0 << 600 << "" << false << "pdfs" << true << false
+        << "/work/here/pdfs" << true << 0 << 600 << "a4";
+    QTest::newRow("stored beside") << QStringList{"x"} << 0 << 600 << "" << true << "" << false
+                                   << true << "" << true << 0 << 600 << "";
+    QTest::newRow("--output over stored beside")
+        << QStringList{"--output", "o", "x"} << 0 << 600 << "" << true << "" << false << false
+        << "/work/here/o" << false << 0 << 600 << "";
+    QTest::newRow("--beside over the stored folder")
+        << QStringList{"--beside", "x"} << 0 << 600 << "" << false << "/pdfs" << false << true << ""
+        << false << 0 << 600 << "";
+    QTest::newRow("numbers over the settings, 0 included")
+        << QStringList{"--jobs", "0", "--stall-timeout", "0", "x"} << 4 << 30 << "" << true << ""
+        << false << true << "" << true << 0 << 0 << "";
+    QTest::newRow("paper over the setting")
+        << QStringList{"--paper-size", "b5", "x"} << 0 << 600 << "letter" << true << "" << true
+        << true << "" << true << 0 << 600 << "b5";
+    QTest::newRow("auto over the setting takes the locale's")
+        << QStringList{"--paper-size", "auto", "x"} << 0 << 600 << "letter" << true << "" << true
+        << true << "" << true << 0 << 600 << "a4";
+    QTest::newRow("auto with no locale paper leaves the converter's default")
+        << QStringList{"--paper-size", "auto", "x"} << 0 << 600 << "letter" << true << "" << false
+        << true << "" << true << 0 << 600 << "";
+    QTest::newRow("an unknown setting is the locale's, as in the window")
+        << QStringList{"x"} << 0 << 600 << "A9" << true << "" << true << true << "" << true << 0
+        << 600 << "a4";
+}
+
+void TestConvertArguments::plan()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, settingAtOnce);
+    QFETCH(int, settingStall);
+    QFETCH(QString, settingPaper);
+    QFETCH(bool, storedBeside);
+    QFETCH(QString, storedFolder);
+    QFETCH(bool, localeIsA4);
+    const ConvertArguments parsed = ParseConvertArguments(arguments, Here);
+    QVERIFY2(parsed.action == Action::Convert, qPrintable(parsed.error));
+    ConversionSettings settings;
+    settings.conversionsAtOnce = settingAtOnce;
+    settings.stallTimeoutSeconds = settingStall;
+    settings.paperSize = settingPaper;
+    const OutputChoice stored{!storedBeside, storedBeside, storedFolder};
+    const std::optional<PaperMillimetres> locale =
+        localeIsA4 ? std::optional<PaperMillimetres>(PaperMillimetres{210, 297}) : std::nullopt;
+
+    const ConvertPlan plan = PlanFor(parsed, settings, stored, Here, locale);
+    QTEST(plan.output.besideOriginal, "beside");
+    QCOMPARE(plan.output.intoFolder, !plan.output.besideOriginal);
+    QTEST(plan.output.folderText, "folder");
+    QTEST(plan.outputFromSettings, "fromSettings");
+    QTEST(plan.conversionsAtOnce, "atOnce");
+    QTEST(plan.stallTimeoutSeconds, "stall");
+    QTEST(plan.paperSize, "paper");
+}
+
+void TestConvertArguments::outputFolderMustExist()
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("missing"));
+    ConvertPlan plan;
+    plan.output = OutputChoice{true, false, dir.path()};
+    QCOMPARE(PlanProblem(plan), QString());
+    plan.output.folderText = missing;
+    QCOMPARE(PlanProblem(plan), QStringLiteral("the output folder does not exist: ") + missing);
+    plan.outputFromSettings = true;
+    QVERIFY(PlanProblem(plan).startsWith(
+        QStringLiteral("the output folder of the settings does not exist: ") + missing));
+    QVERIFY(PlanProblem(plan).contains(QLatin1String("--beside")));
+    // Beside the books needs no folder.
+    plan.output = OutputChoice{false, true, missing};
+    QCOMPARE(PlanProblem(plan), QString());
+}
+
+QTEST_GUILESS_MAIN(TestConvertArguments)
+#include "test_convert_arguments.moc"

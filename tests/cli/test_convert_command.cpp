@@ -1,0 +1,501 @@
+#include "convert/ConversionJob.h"
+#include "support/ProgramProcess.h"
+#include "support/StandInConverter.h"
+#include "support/TestEnvironment.h"
+
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+#include <csignal>
+
+// "quiremill convert" as a user runs it: the built program in a process of its own, with no
+// display, its own settings and temporary folder, and a stand-in converter.
+class TestConvertCommand : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void exitStatus_data();
+    void exitStatus();
+    void jsonLinesMatchThePdfsOnDisk();
+    void helpListsEveryOptionAndTheDocumentsDoToo();
+    void versionAndHelpWithoutTheCommandWord();
+    void signalEndsTheRunAndLeavesNothingRunning_data();
+    void signalEndsTheRunAndLeavesNothingRunning();
+    void readerGoneEndsTheRunInOrder();
+    void runsWithoutADisplay_data();
+    void runsWithoutADisplay();
+    void settingsAreTheDefaults();
+    void optionsOverrideTheSettings();
+    void besideTheBooksFromTheSettings();
+    void gnuParallelRunsMergeIntoOneLinePerBook();
+
+private:
+    // A book for the stand-in that also records the converter's arguments beside itself and
+    // runs `extra`, shell commands, before the stand-in goes on.
+    QString book(const QString &path, const QString &result = QStringLiteral("pdf"),
+                 double sleepSeconds = 0, const QString &extra = QString());
+    QString work() const { return m_work->path(); }
+
+    std::unique_ptr<StandInConverter> m_converter;
+    std::unique_ptr<ProgramProcess> m_program;
+    std::unique_ptr<QTemporaryDir> m_work;
+};
+
+namespace
+{
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList entriesBelow(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries.append(it.next());
+    return entries;
+}
+
+// The JSON lines of a run, each parsed; a line that is not a JSON object fails the test.
+QList<QJsonObject> jsonLines(const QByteArray &out)
+{
+    QList<QJsonObject> objects;
+    for (const QByteArray &line : out.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+        if (error.error != QJsonParseError::NoError || !document.isObject()) {
+            qWarning() << "not a JSON object:" << line;
+            return {};
+        }
+        objects.append(document.object());
+    }
+    return objects;
+}
+
+// The objects by their input path.
+QMap<QString, QJsonObject> byInput(const QList<QJsonObject> &objects)
+{
+    QMap<QString, QJsonObject> map;
+    for (const QJsonObject &object : objects)
+        map.insert(object.value("input").toString(), object);
+    return map;
+}
+
+QString text(const QByteArray &bytes)
+{
+    return QString::fromUtf8(bytes);
+}
+
+} // namespace
+
+QString TestConvertCommand::book(const QString &path, const QString &result, double sleepSeconds,
+                                 const QString &extra)
+{
+    const QString name = QFileInfo(path).completeBaseName();
+    return writeFile(path, QStringLiteral("RESULT=%1 SLEEP=%2 TEXT='text of %3'\n"
+                                          "printf '%s\\n' \"$@\" > '%4.args'\n")
+                                   .arg(result)
+                                   .arg(sleepSeconds)
+                                   .arg(name, path)
+                                   .toUtf8() +
+                               extra.toUtf8() + '\n');
+}
+
+void TestConvertCommand::init()
+{
+    QVERIFY2(QFileInfo(ProgramProcess::program()).isExecutable(),
+             qPrintable(ProgramProcess::program()));
+    m_converter = std::make_unique<StandInConverter>();
+    m_program = std::make_unique<ProgramProcess>();
+    m_program->environment.insert(QStringLiteral("QUIREMILL_EBOOK_CONVERT"), m_converter->path());
+    m_work = std::make_unique<QTemporaryDir>();
+}
+
+void TestConvertCommand::exitStatus_data()
+{
+    QTest::addColumn<QStringList>("books"); // "name:result" under books/
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("jsonLines");
+    QTest::addColumn<QString>("stderrHas");
+
+    const QStringList good{"one.azw3:pdf", "sub/two.azw:pdf"};
+    QTest::newRow("every book converted")
+        << good << QStringList{"--output", "out", "--json", "books"} << 0 << 2
+        << "2 of 2 books converted";
+    QTest::newRow("one not converted")
+        << QStringList{"one.azw3:pdf", "bad.azw3:fail"}
+        << QStringList{"--output", "out", "--json", "books"} << 1 << 2
+        << "not converted: %1/books/bad.azw3: ValueError: this is not a book";
+    QTest::newRow("half a PDF is not converted")
+        << QStringList{"half.azw3:half"} << QStringList{"--beside", "--json", "books"} << 1 << 1
+        << "0 of 1 book converted, 1 not converted";
+    QTest::newRow("a missing path among books")
+        << good << QStringList{"--output", "out", "--json", "books", "gone.azw3"} << 1 << 3
+        << "not converted: %1/gone.azw3: no such file";
+    QTest::newRow("only missing paths: nothing to convert")
+        << good << QStringList{"--output", "out", "--json", "gone.azw3", "lost"} << 2 << 0
+        << "quiremill: no such file: %1/gone.azw3\nquiremill: no such file: %1/lost\n"
+           "quiremill: nothing to convert\n";
+    QTest::newRow("a folder without books: nothing to convert")
+        << QStringList{"notes.txt:pdf"} << QStringList{"--output", "out", "books"} << 2 << 0
+        << "quiremill: nothing to convert: no *.azw* books in the folders given";
+    QTest::newRow("a file is taken whatever its name")
+        << QStringList{"notes.txt:pdf"} << QStringList{"--output", "out", "books/notes.txt"} << 0
+        << 0 << "converted: %1/books/notes.txt -> %1/out/notes.pdf";
+    QTest::newRow("output folder missing")
+        << good << QStringList{"--output", "nowhere", "books"} << 2 << 0
+        << "quiremill: the output folder does not exist: %1/nowhere\n";
+    QTest::newRow("unknown paper size")
+        << good << QStringList{"--paper-size", "A7", "--beside", "books"} << 2 << 0
+        << "quiremill: unknown paper size 'A7'\naccepted paper sizes: a0, a1, a2, a3, a4, a5, "
+           "a6, b0, b1, b2, b3, b4, b5, b6, legal, letter, auto\n";
+    QTest::newRow("output and beside")
+        << good << QStringList{"--output", "out", "--beside", "books"} << 2 << 0
+        << "quiremill: give --output DIR or --beside, not both\n"
+           "Try 'quiremill convert --help' for more information.\n";
+    QTest::newRow("no path") << good << QStringList{"--beside"} << 2 << 0
+                             << "quiremill: no PATH given";
+    QTest::newRow("unknown option") << good << QStringList{"--beside", "--quick", "books"} << 2 << 0
+                                    << "quiremill: unknown option --quick\n";
+}
+
+void TestConvertCommand::exitStatus()
+{
+    QFETCH(QStringList, books);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, stderrHas);
+    for (const QString &entry : books) {
+        const QStringList parts = entry.split(':');
+        book(work() + "/books/" + parts[0], parts[1]);
+    }
+    QDir(work()).mkpath("out");
+    const ProgramProcess::Result result =
+        m_program->run(QStringList{"convert"} + arguments, work());
+    QVERIFY(result.finished);
+    QTEST(result.exitCode, "status");
+    QVERIFY2(text(result.err).contains(QString(stderrHas).replace("%1", work())),
+             result.err.constData());
+    const QList<QJsonObject> lines = jsonLines(result.out);
+    QTEST(int(lines.size()), "jsonLines");
+    QCOMPARE(result.out.count('\n'), lines.size()); // nothing but JSON on standard output
+    // Whatever the outcome, no working folder is left behind.
+    QCOMPARE(entriesBelow(m_program->tempFolder()), QStringList());
+}
+
+void TestConvertCommand::jsonLinesMatchThePdfsOnDisk()
+{
+    const QStringList books{
+        book(work() + "/books/alpha.azw3"),
+        book(work() + "/books/deep/beta.azw", "pdf", 0.3),
+        book(work() + "/books/broken.azw3", "fail"),
+        book(work() + "/books/half.azw3", "half"),
+        book(work() + "/other/alpha.azw3"), // the same name: a PDF of its own
+    };
+    QDir(work()).mkpath("out");
+    const ProgramProcess::Result result = m_program->run(
+        {"convert", "--json", "--jobs", "2", "--output", "out", "books", "other/alpha.azw3"},
+        work());
+    QCOMPARE(result.exitCode, 1);
+    const QMap<QString, QJsonObject> lines = byInput(jsonLines(result.out));
+    QStringList sortedBooks = books;
+    sortedBooks.sort();
+    QCOMPARE(lines.keys(), sortedBooks);
+
+    QStringList outputs;
+    for (const QJsonObject &line : lines) {
+        const QString input = line.value("input").toString();
+        const QString output = line.value("output").toString();
+        const bool converted = line.value("converted").toBool();
+        QVERIFY(line.value("seconds").isDouble());
+        QVERIFY(line.value("seconds").toDouble() >= 0);
+        QVERIFY2(output.startsWith(work() + "/out/"), qPrintable(output));
+        if (converted) {
+            QCOMPARE(line.value("reason").toString(), QString());
+            QVERIFY(IsCompletePdf(output));
+            // The PDF is the one made from this book, not from another of the same name.
+            QVERIFY(readAll(output).contains("text of " +
+                                             QFileInfo(input).completeBaseName().toUtf8()));
+            outputs.append(output);
+        } else {
+            QVERIFY(!line.value("reason").toString().isEmpty());
+            QVERIFY2(!QFileInfo::exists(output), qPrintable(output));
+        }
+    }
+    QCOMPARE(lines.value(work() + "/books/broken.azw3").value("reason").toString(),
+             QStringLiteral("ValueError: this is not a book"));
+    QCOMPARE(lines.value(work() + "/books/half.azw3").value("converted").toBool(), false);
+    // Exactly the converted books' PDFs are in the folder, and nothing half-made.
+    outputs.sort();
+    QStringList onDisk = entriesBelow(work() + "/out");
+    onDisk.sort();
+    QCOMPARE(onDisk, outputs);
+    QCOMPARE(outputs.size(), 3);
+    QVERIFY(outputs.contains(work() + "/out/alpha (2).pdf"));
+}
+
+void TestConvertCommand::helpListsEveryOptionAndTheDocumentsDoToo()
+{
+    const ProgramProcess::Result help = m_program->run({"convert", "--help"});
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY(help.err.isEmpty());
+    const QString usage = text(help.out);
+    QStringList options;
+    for (const QString &line : usage.split('\n')) {
+        if (line.startsWith(QLatin1String("  --")))
+            options.append(line.mid(2).section(' ', 0, 0));
+    }
+    QCOMPARE(options, QStringList({"--output", "--beside", "--jobs", "--stall-timeout",
+                                   "--paper-size", "--json", "--help", "--version"}));
+    // Every option the program takes is in the manual page and in the README.
+    const QString manual = text(readAll(QUIREMILL_SOURCE_DIR "/docs/quiremill.1"));
+    const QString readme = text(readAll(QUIREMILL_SOURCE_DIR "/README.md"));
+    QVERIFY(!manual.isEmpty() && !readme.isEmpty());
+    for (const QString &option : std::as_const(options)) {
+        QString roff = option;
+        roff.replace('-', "\\-");
+        QVERIFY2(manual.contains(roff), qPrintable(option));
+        if (option != "--help" && option != "--version")
+            QVERIFY2(readme.contains('`' + option), qPrintable(option));
+    }
+}
+
+void TestConvertCommand::versionAndHelpWithoutTheCommandWord()
+{
+    const ProgramProcess::Result version = m_program->run({"--version"});
+    QCOMPARE(version.exitCode, 0);
+    QVERIFY(
+        QRegularExpression("^quiremill \\d+\\.\\d+\\.\\d+\n$").match(text(version.out)).hasMatch());
+    const ProgramProcess::Result help = m_program->run({"--help"});
+    QCOMPARE(help.exitCode, 0);
+    QCOMPARE(help.out, m_program->run({"convert", "--help"}).out);
+}
+
+void TestConvertCommand::signalEndsTheRunAndLeavesNothingRunning_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("SIGTERM") << int(SIGTERM) << "SIGTERM";
+    QTest::newRow("SIGINT") << int(SIGINT) << "SIGINT";
+    QTest::newRow("SIGHUP") << int(SIGHUP) << "SIGHUP";
+}
+
+void TestConvertCommand::signalEndsTheRunAndLeavesNothingRunning()
+{
+    QFETCH(int, signalNumber);
+    QFETCH(QString, name);
+    const QString quick = book(work() + "/books/quick.azw3");
+    book(work() + "/books/slow1.azw3", "hang");
+    book(work() + "/books/slow2.azw3", "hang");
+    const std::unique_ptr<QProcess> process =
+        m_program->start({"convert", "--beside", "--json", "--jobs", "3", "books"}, work());
+    QVERIFY(process->waitForStarted());
+    QByteArray out;
+    // The quick book is done and the two others are converting.
+    QTRY_VERIFY_WITH_TIMEOUT((out += process->readAllStandardOutput()).contains("quick.azw3") &&
+                                 m_converter->started().size() == 3,
+                             20000);
+    QTRY_VERIFY(m_converter->processIds().size() >= 5); // three converters, two sleeps
+    QVERIFY(!entriesBelow(m_program->tempFolder()).isEmpty());
+
+    ::kill(static_cast<pid_t>(process->processId()), signalNumber);
+    QVERIFY(process->waitForFinished(15000));
+    QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process->exitCode(), 128 + signalNumber);
+    QVERIFY(text(process->readAllStandardError())
+                .contains(QStringLiteral("stopped by %1: 1 of 3 books converted").arg(name)));
+
+    for (const qint64 pid : m_converter->processIds())
+        QTRY_VERIFY2(processGone(pid), qPrintable(QString::number(pid)));
+    QCOMPARE(entriesBelow(m_program->tempFolder()), QStringList());
+    // The finished PDF stays; nothing of the others does.
+    QVERIFY(IsCompletePdf(work() + "/books/quick.pdf"));
+    QStringList pdfs =
+        QDir(work() + "/books").entryList({"*.pdf", "*.quiremill-*"}, QDir::Files | QDir::Hidden);
+    QCOMPARE(pdfs, QStringList{"quick.pdf"});
+    QCOMPARE(jsonLines(out).size(), 1);
+}
+
+void TestConvertCommand::readerGoneEndsTheRunInOrder()
+{
+    // "quiremill convert --json ... | true": the first JSON line meets a closed pipe, once the
+    // slow book has started.
+    const QString marker = work() + "/slow-started";
+    book(work() + "/books/quick.azw3", "pdf", 0,
+         QStringLiteral("i=0; while [ ! -e '%1' ] && [ $i -lt 400 ]; do sleep 0.05; i=$((i+1)); "
+                        "done")
+             .arg(marker));
+    book(work() + "/books/slow.azw3", "hang", 0, QStringLiteral("touch '%1'").arg(marker));
+    const ProgramProcess::Result result = m_program->runCommand(
+        "bash",
+        {"-c",
+         "\"$0\" convert --beside --json --jobs 2 books | true; echo \"${PIPESTATUS[0]}\" > status",
+         ProgramProcess::program()},
+        work());
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(readAll(work() + "/status"), QByteArray("141\n"));
+    QVERIFY2(text(result.err).contains("stopped by SIGPIPE: 1 of 2 books converted"),
+             result.err.constData());
+    QCOMPARE(m_converter->started().size(), 2);
+    for (const qint64 pid : m_converter->processIds())
+        QTRY_VERIFY2(processGone(pid), qPrintable(QString::number(pid)));
+    QCOMPARE(entriesBelow(m_program->tempFolder()), QStringList());
+    QVERIFY(IsCompletePdf(work() + "/books/quick.pdf"));
+    QVERIFY(!QFileInfo::exists(work() + "/books/slow.pdf"));
+}
+
+void TestConvertCommand::runsWithoutADisplay_data()
+{
+    QTest::addColumn<QString>("platform"); // empty: unset
+    QTest::newRow("no platform named") << "";
+    // Were a window system asked for, this one would fail without an X server.
+    QTest::newRow("X named, no X server") << "xcb";
+}
+
+void TestConvertCommand::runsWithoutADisplay()
+{
+    QFETCH(QString, platform);
+    if (!platform.isEmpty())
+        m_program->environment.insert("QT_QPA_PLATFORM", platform);
+    QVERIFY(!m_program->environment.contains("DISPLAY"));
+    QVERIFY(!m_program->environment.contains("WAYLAND_DISPLAY"));
+    m_program->environment.remove("XDG_RUNTIME_DIR");
+    book(work() + "/a.azw3");
+    const ProgramProcess::Result result = m_program->run({"convert", "--beside", "a.azw3"}, work());
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(IsCompletePdf(work() + "/a.pdf"));
+    QVERIFY2(!result.err.contains("qt."), result.err.constData());
+}
+
+void TestConvertCommand::settingsAreTheDefaults()
+{
+    const QString pdfs = work() + "/pdfs";
+    QDir().mkpath(pdfs);
+    m_program->writeSetting("Option1", "True");
+    m_program->writeSetting("Option2", "False");
+    m_program->writeSetting("Text1", pdfs + "/");
+    m_program->writeSetting("ConversionsAtOnce", "2");
+    m_program->writeSetting("StallTimeoutSeconds", "1");
+    m_program->writeSetting("PaperSize", "A5");
+    // The silent book first: it holds one converter while the others pass through the second.
+    const QString silent = book(work() + "/books/silent.azw3", "hang");
+    QStringList books;
+    for (const char *name : {"a", "b", "c", "d"})
+        books.append(book(work() + "/books/" + name + ".azw3", "pdf", 0.4));
+
+    const ProgramProcess::Result result =
+        m_program->run({"convert", "--json", "books/silent.azw3", "books/a.azw3", "books/b.azw3",
+                        "books/c.azw3", "books/d.azw3"},
+                       work());
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(m_converter->mostAtOnce(), 2);
+    const QMap<QString, QJsonObject> lines = byInput(jsonLines(result.out));
+    QCOMPARE(lines.size(), 5);
+    // The stall time-out of the settings ended the converter that showed no progress.
+    QVERIFY2(lines.value(silent).value("reason").toString().contains("stopped responding"),
+             result.out.constData());
+    for (const QString &path : std::as_const(books)) {
+        QVERIFY(IsCompletePdf(pdfs + "/" + QFileInfo(path).completeBaseName() + ".pdf"));
+        const QStringList arguments = text(readAll(path + ".args")).split('\n');
+        QVERIFY2(arguments.join(' ').contains("--paper-size a5"), qPrintable(arguments.join(' ')));
+    }
+}
+
+void TestConvertCommand::optionsOverrideTheSettings()
+{
+    const QString pdfs = work() + "/pdfs";
+    const QString elsewhere = work() + "/elsewhere";
+    QDir().mkpath(pdfs);
+    QDir().mkpath(elsewhere);
+    m_program->writeSetting("Text1", pdfs);
+    m_program->writeSetting("ConversionsAtOnce", "3");
+    m_program->writeSetting("StallTimeoutSeconds", "1");
+    m_program->writeSetting("PaperSize", "a5");
+    // Silent long enough that the stall time-out of the settings would end them.
+    QStringList books;
+    for (const char *name : {"a", "b"})
+        books.append(book(work() + "/books/" + name + ".azw3", "pdf", 3));
+
+    const ProgramProcess::Result result =
+        m_program->run({"convert", "--output", "elsewhere", "--jobs", "1", "--stall-timeout", "0",
+                        "--paper-size", "Letter", "books"},
+                       work());
+    // One at a time, none ended for its silence, each with the given paper, all elsewhere.
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(m_converter->mostAtOnce(), 1);
+    QCOMPARE(QDir(pdfs).entryList(QDir::Files), QStringList());
+    for (const QString &path : books) {
+        QVERIFY(IsCompletePdf(elsewhere + "/" + QFileInfo(path).completeBaseName() + ".pdf"));
+        QVERIFY(
+            text(readAll(path + ".args")).split('\n').join(' ').contains("--paper-size letter"));
+    }
+}
+
+void TestConvertCommand::besideTheBooksFromTheSettings()
+{
+    m_program->writeSetting("Option1", "False");
+    m_program->writeSetting("Option2", "True");
+    m_program->writeSetting("Text1", work() + "/missing-folder");
+    book(work() + "/books/a.azw3");
+    const ProgramProcess::Result beside = m_program->run({"convert", "books"}, work());
+    QCOMPARE(beside.exitCode, 0);
+    QVERIFY(IsCompletePdf(work() + "/books/a.pdf"));
+
+    // Saving into a folder that is gone stops before anything is converted, as in the window.
+    m_program->writeSetting("Option1", "True");
+    m_program->writeSetting("Option2", "False");
+    const ProgramProcess::Result refused = m_program->run({"convert", "books"}, work());
+    QCOMPARE(refused.exitCode, 2);
+    QVERIFY(text(refused.err)
+                .startsWith("quiremill: the output folder of the settings does not exist: " +
+                            work() + "/missing-folder"));
+    QCOMPARE(m_converter->started().size(), 1);
+}
+
+void TestConvertCommand::gnuParallelRunsMergeIntoOneLinePerBook()
+{
+    // As the README spreads a library: one program per book, each writing its JSON line to a file
+    // of its own, the files joined with cat. Here parallel runs the jobs on this machine.
+    const QStringList names{"one.azw3", "two.azw", "with space.azw3", "bad.azw3"};
+    QStringList relative;
+    for (const QString &name : names) {
+        book(work() + "/books/" + name, name == "bad.azw3" ? "fail" : "pdf", 0.2);
+        relative.append("books/" + name);
+    }
+    const QString command =
+        QStringLiteral("'%1' convert --beside --jobs 1 --json {} > part-{#}.jsonl")
+            .arg(ProgramProcess::program());
+    const ProgramProcess::Result parallel = m_program->runCommand(
+        "parallel", QStringList{"--will-cite", "--jobs", "3", command, ":::"} + relative, work());
+    QVERIFY(parallel.finished);
+    // parallel's status is the number of jobs that failed: the one book not converted.
+    QCOMPARE(parallel.exitCode, 1);
+
+    const ProgramProcess::Result merged =
+        m_program->runCommand("sh", {"-c", "cat part-*.jsonl"}, work());
+    QCOMPARE(merged.exitCode, 0);
+    const QList<QJsonObject> objects = jsonLines(merged.out);
+    QCOMPARE(objects.size(), names.size());
+    const QMap<QString, QJsonObject> lines = byInput(objects);
+    for (const QString &name : names) {
+        const QString input = work() + "/books/" + name;
+        QVERIFY2(lines.contains(input), qPrintable(input));
+        const QString pdf = work() + "/books/" + QFileInfo(name).completeBaseName() + ".pdf";
+        const bool good = name != "bad.azw3";
+        QCOMPARE(lines.value(input).value("converted").toBool(), good);
+        QCOMPARE(lines.value(input).value("output").toString(), pdf);
+        QCOMPARE(IsCompletePdf(pdf), good);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestConvertCommand)
+#include "test_convert_command.moc"

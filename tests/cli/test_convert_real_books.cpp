@@ -1,0 +1,116 @@
+#include "support/ProgramProcess.h"
+#include "support/RealConverter.h"
+#include "support/TestEnvironment.h"
+
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+// "quiremill convert" from end to end: the built program, with no display, drives the real
+// converter over books the test makes with that converter, and one that is broken.
+class TestConvertRealBooks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void twoBooksConvertAndTheBrokenOneIsNamed();
+
+private:
+    QString makeBook(const QString &name, const QString &text);
+
+    QTemporaryDir m_cache;
+};
+
+namespace
+{
+
+const QString AlphaText = QStringLiteral("The ferryman counted eleven lanterns on the far bank.");
+const QString BetaText = QStringLiteral("A kettle of copper sang on the blacksmith's hearth.");
+
+QStringList entriesBelow(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries.append(it.next());
+    return entries;
+}
+
+} // namespace
+
+QString TestConvertRealBooks::makeBook(const QString &name, const QString &text)
+{
+    const QString html = m_cache.filePath(name + QStringLiteral(".html"));
+    writeFile(html, QStringLiteral("<html><head><title>%1</title></head><body><h1>%1</h1>"
+                                   "<p>%2</p></body></html>")
+                        .arg(name, text)
+                        .toUtf8());
+    const QString book = m_cache.filePath(QStringLiteral("books/") + name + ".azw3");
+    QDir().mkpath(QFileInfo(book).absolutePath());
+    const ConverterResult result = RunConverter({html, book});
+    if (!result.finished || result.exitCode != 0 || !QFile::exists(book)) {
+        qWarning() << result.output;
+        return QString();
+    }
+    return book;
+}
+
+void TestConvertRealBooks::initTestCase()
+{
+    QVERIFY(m_cache.isValid());
+    const QString alpha = makeBook(QStringLiteral("alpha"), AlphaText);
+    QVERIFY(!alpha.isEmpty());
+    QVERIFY(!makeBook(QStringLiteral("beta"), BetaText).isEmpty());
+    // A download cut short: the first part of a real book.
+    QFile whole(alpha);
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    writeFile(m_cache.filePath(QStringLiteral("books/corrupt.azw3")),
+              whole.read(whole.size() * 2 / 5));
+}
+
+void TestConvertRealBooks::twoBooksConvertAndTheBrokenOneIsNamed()
+{
+    ProgramProcess program;
+    program.environment.remove(QStringLiteral("QUIREMILL_EBOOK_CONVERT"));
+    const QString out = m_cache.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(out));
+    const ProgramProcess::Result result = program.run(
+        {"convert", "--output", "out", "--json", "--jobs", "3", "books"}, m_cache.path(), 600000);
+    QVERIFY(result.finished);
+    QCOMPARE(result.exitCode, 1);
+
+    QMap<QString, QJsonObject> lines;
+    for (const QByteArray &line : result.out.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QJsonObject object = QJsonDocument::fromJson(line).object();
+        QVERIFY2(!object.isEmpty(), line.constData());
+        lines.insert(QFileInfo(object.value("input").toString()).fileName(), object);
+    }
+    QCOMPARE(lines.keys(), QStringList({"alpha.azw3", "beta.azw3", "corrupt.azw3"}));
+    QVERIFY(lines["alpha.azw3"].value("converted").toBool());
+    QVERIFY(lines["beta.azw3"].value("converted").toBool());
+    QCOMPARE(lines["alpha.azw3"].value("output").toString(), out + "/alpha.pdf");
+    QVERIFY(PdfText(out + "/alpha.pdf").contains(AlphaText));
+    QVERIFY(PdfText(out + "/beta.pdf").contains(BetaText));
+
+    const QJsonObject broken = lines["corrupt.azw3"];
+    QCOMPARE(broken.value("converted").toBool(), false);
+    const QString reason = broken.value("reason").toString();
+    QVERIFY(!reason.isEmpty());
+    qInfo() << "the broken book's reason:" << reason;
+    QVERIFY(!QFileInfo::exists(out + "/corrupt.pdf"));
+    const QString err = QString::fromUtf8(result.err);
+    QVERIFY2(
+        err.contains("not converted: " + m_cache.filePath("books/corrupt.azw3") + ": " + reason),
+        qPrintable(err));
+    QVERIFY2(err.contains("\n2 of 3 books converted, 1 not converted, in "), qPrintable(err));
+    QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"alpha.pdf", "beta.pdf"}));
+    QCOMPARE(entriesBelow(program.tempFolder()), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestConvertRealBooks)
+#include "test_convert_real_books.moc"
