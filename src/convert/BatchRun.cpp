@@ -1,6 +1,7 @@
 #include "convert/BatchRun.h"
 
 #include "base/FilePaths.h"
+#include "convert/BookText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,12 +26,12 @@ int RunSummary::convertedCount() const
                                           [](const ConversionOutcome &o) { return o.converted; }));
 }
 
-std::chrono::seconds StallLimitFor(std::chrono::seconds base, qint64 bookBytes)
+std::chrono::seconds StallLimitFor(std::chrono::seconds base, qint64 textBytes)
 {
     if (base.count() <= 0)
         return std::chrono::seconds(0);
-    Q_UNUSED(bookBytes);
-    return base;
+    return base + std::chrono::seconds(std::max<qint64>(0, textBytes) *
+                                       StallSecondsPerMegabyteOfText / 1000000);
 }
 
 BatchRun::BatchRun(QObject *parent) : QObject(parent) {}
@@ -223,7 +224,9 @@ void BatchRun::startBook(int index)
     task.scratchFolder = m_folder.scratchFolder(index + 1);
     if (!m_settings.paperSize.isEmpty())
         task.options = {QStringLiteral("--paper-size"), m_settings.paperSize};
-    task.stallLimit = StallLimitFor(m_settings.stallTimeout, QFileInfo(input).size());
+    // A file that is no book of the kind has no text length to go by: its size stands in.
+    task.stallLimit = StallLimitFor(m_settings.stallTimeout,
+                                    BookTextLength(input).value_or(QFileInfo(input).size()));
     task.niceness = m_settings.niceness;
     QDir().mkpath(task.scratchFolder);
 

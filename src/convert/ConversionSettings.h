@@ -39,9 +39,10 @@ struct MachineResources {
 };
 MachineResources CurrentMachineResources();
 
-// The memory one converter with its helpers takes at its peak, as measured on small and large
-// books.
-constexpr qint64 ConverterPeakMemory = 600ll * 1024 * 1024;
+// The memory one converter with its helpers takes at its peak: about 360 MB for a small book,
+// 600 MB for a 1,000-page book of text, 1,260 MB for a 900-page manual with many pictures; with
+// room to spare, 1.5 GB.
+constexpr qint64 ConverterPeakMemory = 1536ll * 1024 * 1024;
 
 // How many converters run at once for a batch of `books`: the set number, or with 0 the automatic
 // choice. The converter waits far more than it computes, so several run per core; the real limit

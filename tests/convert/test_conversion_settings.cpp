@@ -1,0 +1,158 @@
+#include "base/SettingsStore.h"
+#include "convert/BatchRun.h"
+#include "convert/BookText.h"
+#include "convert/ConversionSettings.h"
+#include "support/TestEnvironment.h"
+
+#include <QtEndian>
+#include <QtTest>
+
+// What a run takes from the settings and from the machine: how many converters at once, how long
+// a converter may stay silent.
+class TestConversionSettings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readFromTheStore_data();
+    void readFromTheStore();
+    void conversionsAtOnce_data();
+    void conversionsAtOnce();
+    void stallLimit_data();
+    void stallLimit();
+    void bookTextLength_data();
+    void bookTextLength();
+};
+
+namespace
+{
+
+constexpr qint64 GB = 1024ll * 1024 * 1024;
+
+// A Palm database header of the given type whose first record's text header says `length`.
+QByteArray palmBook(const QByteArray &type, quint32 length)
+{
+    QByteArray bytes(78 + 8 + 2, '\0');
+    bytes.replace(60, 8, type);
+    qToBigEndian<quint16>(1, bytes.data() + 76);
+    qToBigEndian<quint32>(static_cast<quint32>(bytes.size()), bytes.data() + 78);
+    QByteArray record(16, '\0');
+    qToBigEndian<quint32>(length, record.data() + 4);
+    return bytes + record;
+}
+
+} // namespace
+
+void TestConversionSettings::readFromTheStore_data()
+{
+    QTest::addColumn<QString>("atOnce"); // "-" for none stored
+    QTest::addColumn<QString>("stall");
+    QTest::addColumn<int>("expectedAtOnce");
+    QTest::addColumn<int>("expectedStall");
+    QTest::newRow("nothing stored") << "-"
+                                    << "-" << 0 << 600;
+    QTest::newRow("numbers") << "3"
+                             << "45" << 3 << 45;
+    QTest::newRow("one at a time, never time out") << "1"
+                                                   << "0" << 1 << 0;
+    QTest::newRow("spaces") << " 2 "
+                            << " 30" << 2 << 30;
+    QTest::newRow("junk reads as the default") << "many"
+                                               << "soon" << 0 << 600;
+    QTest::newRow("negative reads as the default") << "-3"
+                                                   << "-1" << 0 << 600;
+    QTest::newRow("empty") << ""
+                           << "" << 0 << 600;
+}
+
+void TestConversionSettings::readFromTheStore()
+{
+    QFETCH(QString, atOnce);
+    QFETCH(QString, stall);
+    QFETCH(int, expectedAtOnce);
+    QFETCH(int, expectedStall);
+    TestEnvironment test;
+    if (atOnce != "-")
+        test.settings().write(SettingKey::ConversionsAtOnce, atOnce);
+    if (stall != "-")
+        test.settings().write(SettingKey::StallTimeoutSeconds, stall);
+    const ConversionSettings settings = ReadConversionSettings(test.settings());
+    QCOMPARE(settings.conversionsAtOnce, expectedAtOnce);
+    QCOMPARE(settings.stallTimeoutSeconds, expectedStall);
+}
+
+void TestConversionSettings::conversionsAtOnce_data()
+{
+    QTest::addColumn<int>("setting");
+    QTest::addColumn<int>("books");
+    QTest::addColumn<int>("cores");
+    QTest::addColumn<qint64>("memory");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("set number") << 3 << 20 << 2 << 24 * GB << 3;
+    QTest::newRow("set number, fewer books") << 8 << 2 << 2 << 24 * GB << 2;
+    QTest::newRow("one at a time") << 1 << 20 << 8 << 64 * GB << 1;
+    // Half of 24 GB holds 8 converters at their peak; 2 cores take 8.
+    QTest::newRow("automatic, 2 cores, 24 GB") << 0 << 20 << 2 << 24 * GB << 8;
+    QTest::newRow("automatic, memory is the limit") << 0 << 20 << 8 << 6 * GB << 2;
+    QTest::newRow("automatic, very little memory") << 0 << 20 << 8 << 1 * GB << 1;
+    QTest::newRow("automatic, memory unknown") << 0 << 20 << 2 << qint64(0) << 8;
+    QTest::newRow("automatic, few books") << 0 << 3 << 2 << 24 * GB << 3;
+    QTest::newRow("automatic, no books") << 0 << 0 << 2 << 24 * GB << 1;
+}
+
+void TestConversionSettings::conversionsAtOnce()
+{
+    QFETCH(int, setting);
+    QFETCH(int, books);
+    QFETCH(int, cores);
+    QFETCH(qint64, memory);
+    QFETCH(int, expected);
+    QCOMPARE(ConversionsAtOnceFor(setting, books, MachineResources{cores, memory}), expected);
+}
+
+void TestConversionSettings::stallLimit_data()
+{
+    QTest::addColumn<int>("base");
+    QTest::addColumn<qint64>("textBytes");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("never") << 0 << qint64(2400000) << 0;
+    QTest::newRow("a small book: the base") << 600 << qint64(2341) << 601;
+    QTest::newRow("1,000 pages of text") << 600 << qint64(2417012) << 600 + 1933;
+    QTest::newRow("no text known") << 45 << qint64(-1) << 45;
+}
+
+void TestConversionSettings::stallLimit()
+{
+    QFETCH(int, base);
+    QFETCH(qint64, textBytes);
+    QFETCH(int, expected);
+    QCOMPARE(StallLimitFor(std::chrono::seconds(base), textBytes).count(), expected);
+}
+
+void TestConversionSettings::bookTextLength_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("expected"); // -1: none
+    QTest::newRow("MOBI header") << palmBook("BOOKMOBI", 123456) << qint64(123456);
+    QTest::newRow("PalmDOC header") << palmBook("TEXtREAd", 99) << qint64(99);
+    QTest::newRow("another database") << palmBook("DATAxxxx", 99) << qint64(-1);
+    QTest::newRow("cut short") << palmBook("BOOKMOBI", 99).left(90) << qint64(-1);
+    QTest::newRow("not a book") << QByteArray("plain text") << qint64(-1);
+    QTest::newRow("empty") << QByteArray() << qint64(-1);
+}
+
+void TestConversionSettings::bookTextLength()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, expected);
+    QTemporaryDir dir;
+    const std::optional<qint64> length =
+        BookTextLength(writeFile(dir.filePath(QStringLiteral("book.azw3")), bytes));
+    QCOMPARE(length.value_or(-1), expected);
+    // A real book, as the converter writes them.
+    QCOMPARE(BookTextLength(QStringLiteral(QUIREMILL_SOURCE_DIR "/Samples/Aesop - Fables.azw3"))
+                 .value_or(-1),
+             qint64(12324));
+}
+
+QTEST_GUILESS_MAIN(TestConversionSettings)
+#include "test_conversion_settings.moc"
