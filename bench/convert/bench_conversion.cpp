@@ -1,7 +1,9 @@
 // Converts a batch of small books through the conversion engine at several numbers of converters
 // at once, each time against the bare converter called once per book from a shell loop, and
 // prints the times, their ratio to the loop and the peak memory of all converters together.
-// Then the same books plus one larger book of some hundred pages, the same way.
+// Then the same books plus one larger book of some hundred pages, the same way; that batch's run
+// at the automatic count is recorded as a timeline and played back through bench_time_estimate,
+// which prints at each tenth of the run the time left as estimated against the time in fact left.
 //
 //     bench_conversion [books=16] [counts=1,2,4,8,0]      (0 is the automatic choice)
 
@@ -14,6 +16,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -21,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
 
 namespace
@@ -131,14 +136,59 @@ Measure measured(const std::function<void(QEventLoop &)> &work)
     return measure;
 }
 
+// Writes what a run did as a timeline bench_time_estimate plays back: the books with their sizes,
+// starts and ends, and the converters' percentages as they came.
+class TimelineRecorder
+{
+public:
+    TimelineRecorder(BatchRun &engine, const QStringList &books, int atOnce)
+    {
+        m_lines << QStringLiteral("converters %1").arg(atOnce);
+        m_clock.start();
+        QObject::connect(&engine, &BatchRun::bookStarted, &engine,
+                         [this](int position) { m_started[position] = seconds(); });
+        QObject::connect(&engine, &BatchRun::bookProgress, &engine, [this](int position, int pc) {
+            m_lines
+                << QStringLiteral("line %1 %2 %3% progress").arg(position).arg(seconds()).arg(pc);
+        });
+        QObject::connect(&engine, &BatchRun::bookFinished, &engine,
+                         [this, books](const ConversionOutcome &outcome) {
+                             const int position = outcome.position;
+                             m_lines << QStringLiteral("book %1 %2 %3 %4 %5 %6")
+                                            .arg(position)
+                                            .arg(QFileInfo(books[position - 1]).size())
+                                            .arg(m_started.value(position))
+                                            .arg(seconds())
+                                            .arg(outcome.converted ? 1 : 0)
+                                            .arg(QFileInfo(books[position - 1]).fileName());
+                         });
+    }
+    bool write(const QString &path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) &&
+               file.write(m_lines.join(QLatin1Char('\n')).toUtf8() + '\n') > 0;
+    }
+
+private:
+    double seconds() const { return m_clock.elapsed() / 1000.0; }
+    QElapsedTimer m_clock;
+    QHash<int, double> m_started;
+    QStringList m_lines;
+};
+
 Measure timeEngine(const QStringList &books, const QString &outFolder, const QString &temp,
-                   int atOnce, bool *allConverted)
+                   int atOnce, bool *allConverted, const QString &timeline = QString())
 {
     BatchRun engine;
     RunSettings settings;
-    settings.conversionsAtOnce = atOnce;
+    settings.conversionsAtOnce =
+        ConversionsAtOnceFor(atOnce, static_cast<int>(books.size()), CurrentMachineResources());
     settings.tempFolder = temp;
-    return measured([&](QEventLoop &loop) {
+    std::optional<TimelineRecorder> recorder;
+    if (!timeline.isEmpty())
+        recorder.emplace(engine, books, settings.conversionsAtOnce);
+    const Measure measure = measured([&](QEventLoop &loop) {
         QObject::connect(&engine, &BatchRun::finished, &loop, [&](const RunSummary &summary) {
             *allConverted = summary.convertedCount() == books.size();
             loop.quit();
@@ -150,6 +200,9 @@ Measure timeEngine(const QStringList &books, const QString &outFolder, const QSt
             },
             settings);
     });
+    if (recorder && !recorder->write(timeline))
+        std::fprintf(stderr, "could not write %s\n", qPrintable(timeline));
+    return measure;
 }
 
 Measure timeShellLoop(const QStringList &books, const QString &outFolder, bool *allConverted)
@@ -176,7 +229,7 @@ double megabytes(qint64 bytes)
 }
 
 bool curve(const QString &title, const QStringList &books, const QList<int> &counts,
-           const QString &work)
+           const QString &work, const QString &timeline = QString())
 {
     const MachineResources machine = CurrentMachineResources();
     std::printf("\n%s: %lld books; %d cores, %.0f MB available; automatic picks %d\n",
@@ -195,8 +248,8 @@ bool curve(const QString &title, const QStringList &books, const QList<int> &cou
         QDir().mkpath(temp);
         bool engineConverted = false;
         bool loopConverted = false;
-        const Measure engine =
-            timeEngine(books, engineOut, temp, count ? count : 0, &engineConverted);
+        const Measure engine = timeEngine(books, engineOut, temp, count, &engineConverted,
+                                          count == 0 ? timeline : QString());
         const Measure loop = timeShellLoop(books, loopOut, &loopConverted);
         if (!engineConverted || !loopConverted) {
             std::fprintf(stderr, "a conversion failed (%s)\n",
@@ -249,9 +302,20 @@ int main(int argc, char *argv[])
 
     if (!curve(QStringLiteral("Small books"), books, counts, work.path()))
         return 1;
+    const QString timeline = work.filePath(QStringLiteral("mixed-batch-timeline.txt"));
     if (!curve(QStringLiteral("Small books and a larger one"), books + QStringList{larger}, counts,
-               work.path()))
+               work.path(), timeline))
         return 1;
+    if (QFile::exists(timeline)) {
+        std::printf("\nTime left during the automatic run of that batch:\n");
+        std::fflush(stdout);
+        QProcess replay;
+        replay.setProcessChannelMode(QProcess::ForwardedChannels);
+        replay.start(QCoreApplication::applicationDirPath() +
+                         QStringLiteral("/bench_time_estimate"),
+                     {timeline});
+        replay.waitForFinished(60000);
+    }
     const bool leftovers = !QDir(work.filePath(QStringLiteral("temp")))
                                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
                                 .isEmpty();

@@ -24,14 +24,14 @@ int readCount(const SettingsStore &settings, const QString &key, int fallback)
     return ok && value >= 0 ? value : fallback;
 }
 
-// MemAvailable of /proc/meminfo, in bytes; 0 when it cannot be read.
+// MemAvailable of /proc/meminfo, in bytes; 0 when it cannot be read. The file reports no size,
+// so it is read whole rather than line by line until its end.
 qint64 availableMemory()
 {
     QFile meminfo(QStringLiteral("/proc/meminfo"));
     if (!meminfo.open(QIODevice::ReadOnly))
         return 0;
-    while (!meminfo.atEnd()) {
-        const QByteArray line = meminfo.readLine();
+    for (const QByteArray &line : meminfo.readAll().split('\n')) {
         if (line.startsWith("MemAvailable:"))
             return line.mid(13).trimmed().split(' ').value(0).toLongLong() * 1024;
     }

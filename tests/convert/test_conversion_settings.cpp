@@ -17,6 +17,7 @@ private slots:
     void readFromTheStore();
     void conversionsAtOnce_data();
     void conversionsAtOnce();
+    void machineResourcesAreRead();
     void stallLimit_data();
     void stallLimit();
     void bookTextLength_data();
@@ -107,6 +108,16 @@ void TestConversionSettings::conversionsAtOnce()
     QFETCH(qint64, memory);
     QFETCH(int, expected);
     QCOMPARE(ConversionsAtOnceFor(setting, books, MachineResources{cores, memory}), expected);
+}
+
+void TestConversionSettings::machineResourcesAreRead()
+{
+    const MachineResources machine = CurrentMachineResources();
+    QVERIFY(machine.cores >= 1);
+    if (!QFile::exists(QStringLiteral("/proc/meminfo")))
+        QSKIP("no /proc/meminfo here");
+    QVERIFY2(machine.availableMemory > 64 * 1024 * 1024,
+             qPrintable(QString::number(machine.availableMemory)));
 }
 
 void TestConversionSettings::stallLimit_data()
