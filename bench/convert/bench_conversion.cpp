@@ -8,6 +8,7 @@
 //     bench_conversion [books=16] [counts=1,2,4,8,0]      (0 is the automatic choice)
 
 #include "convert/BatchRun.h"
+#include "convert/BookText.h"
 #include "convert/ConversionSettings.h"
 
 #include <QCoreApplication>
@@ -136,8 +137,8 @@ Measure measured(const std::function<void(QEventLoop &)> &work)
     return measure;
 }
 
-// Writes what a run did as a timeline bench_time_estimate plays back: the books with their sizes,
-// starts and ends, and the converters' percentages as they came.
+// Writes what a run did as a timeline bench_time_estimate plays back: the books (counted from 0)
+// with their sizes, starts and ends, and the converters' percentages as they came.
 class TimelineRecorder
 {
 public:
@@ -148,19 +149,23 @@ public:
         QObject::connect(&engine, &BatchRun::bookStarted, &engine,
                          [this](int position) { m_started[position] = seconds(); });
         QObject::connect(&engine, &BatchRun::bookProgress, &engine, [this](int position, int pc) {
-            m_lines
-                << QStringLiteral("line %1 %2 %3% progress").arg(position).arg(seconds()).arg(pc);
+            m_lines << QStringLiteral("line %1 %2 %3% progress")
+                           .arg(position - 1)
+                           .arg(seconds())
+                           .arg(pc);
         });
         QObject::connect(&engine, &BatchRun::bookFinished, &engine,
                          [this, books](const ConversionOutcome &outcome) {
                              const int position = outcome.position;
-                             m_lines << QStringLiteral("book %1 %2 %3 %4 %5 %6")
-                                            .arg(position)
-                                            .arg(QFileInfo(books[position - 1]).size())
-                                            .arg(m_started.value(position))
-                                            .arg(seconds())
-                                            .arg(outcome.converted ? 1 : 0)
-                                            .arg(QFileInfo(books[position - 1]).fileName());
+                             m_lines
+                                 << QStringLiteral("book %1 %2 %3 %4 %5 %6")
+                                        .arg(position - 1)
+                                        .arg(BookTextLength(books[position - 1])
+                                                 .value_or(QFileInfo(books[position - 1]).size()))
+                                        .arg(m_started.value(position))
+                                        .arg(seconds())
+                                        .arg(outcome.converted ? 1 : 0)
+                                        .arg(QFileInfo(books[position - 1]).fileName());
                          });
     }
     bool write(const QString &path) const

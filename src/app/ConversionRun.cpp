@@ -10,6 +10,7 @@
 #include "base/GuardedSteps.h"
 #include "base/RuntimeError.h"
 #include "base/SettingsStore.h"
+#include "convert/BookText.h"
 #include "convert/ConversionSettings.h"
 #include "convert/TimeInWords.h"
 
@@ -90,9 +91,10 @@ void ConversionRun::start()
     m_shownProgress = 0;
     m_estimate.reset();
     if (!m_serial) {
+        // A book's time follows its text more than its file's size.
         QList<qint64> sizes;
         for (const QString &input : m_inputs)
-            sizes.append(QFileInfo(input).size());
+            sizes.append(BookTextLength(input).value_or(QFileInfo(input).size()));
         m_estimate.emplace(sizes, run.conversionsAtOnce,
                            RememberedRate::FromSettingText(
                                m_controls.settings->read(SettingKey::ConversionRate, QString())));

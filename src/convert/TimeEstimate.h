@@ -15,19 +15,20 @@
 // have finished.
 
 // Seconds one conversion takes: a fixed part (starting the converter, reading the book, writing
-// the PDF) and a part that grows with the book's size.
+// the PDF) and a part that grows with the book's size, best measured by the length of its text
+// (BookTextLength): the pages to render follow the text, where a file's size mostly follows its
+// pictures.
 struct ConversionRate {
     double overheadSeconds = 0;
     double secondsPerMegabyte = 0;
 
     double expectedSeconds(qint64 bytes) const;
 
-    // What is assumed when nothing has been measured. Small books (10-20 kB, a few pages) took
-    // 4-9 s here, nearly all of it fixed. Per megabyte, books differ far more than machines do: a
-    // 6 MB book of 910 pages took 181 s (30 s per MB), a 0.2 MB book of dense text 29 s for 282
-    // pages (115 s per MB), an 8 MB book of pictures 24 s for 109 pages (3 s per MB). 60 s per
-    // MB lies between text with pictures and text alone; the run learns the rest.
-    static ConversionRate BuiltIn() { return {6.0, 60.0}; }
+    // What is assumed when nothing has been measured. Small books (a few pages) took 3-9 s here,
+    // nearly all of it fixed. Per megabyte of text: a 1,015-page book of 2.4 MB of text took
+    // 330-390 s (about 150 s per MB), the 910-page Debian handbook with 3.2 MB of text and many
+    // pictures 303 s (about 95 s per MB); 120 s per MB lies between, and the run learns the rest.
+    static ConversionRate BuiltIn() { return {6.0, 120.0}; }
 };
 
 // A rate learned in earlier runs, kept in the settings between runs.

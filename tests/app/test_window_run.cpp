@@ -42,7 +42,7 @@ private slots:
 private:
     void start();
     bool waitForEnd(int seconds = 60);
-    QStringList books(const QStringList &specs); // "name:result:sleep"
+    QStringList books(const QStringList &descriptions); // "name:result:sleep"
     QPoint rowCentre(int row) const;
 
     std::unique_ptr<TestEnvironment> m_test;
@@ -99,11 +99,11 @@ void TestWindowRun::cleanup()
     m_test.reset();
 }
 
-QStringList TestWindowRun::books(const QStringList &specs)
+QStringList TestWindowRun::books(const QStringList &descriptions)
 {
     QStringList paths;
-    for (const QString &spec : specs) {
-        const QStringList parts = spec.split(QLatin1Char(':'));
+    for (const QString &description : descriptions) {
+        const QStringList parts = description.split(QLatin1Char(':'));
         const QString path = m_test->workFolder() + QStringLiteral("/books/") + parts[0];
         if (parts.value(1) == QLatin1String("trickle"))
             writeFile(path,

@@ -1,4 +1,5 @@
 #include "convert/ConversionJob.h"
+#include "support/FileFixture.h"
 #include "support/ProgramProcess.h"
 #include "support/StandInConverter.h"
 #include "support/TestEnvironment.h"
@@ -46,22 +47,6 @@ private:
 
 namespace
 {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList entriesBelow(const QString &folder)
-{
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        entries.append(it.next());
-    return entries;
-}
 
 // The JSON lines of a run, each parsed; a line that is not a JSON object fails the test.
 QList<QJsonObject> jsonLines(const QByteArray &out)
@@ -223,8 +208,8 @@ void TestConvertCommand::jsonLinesMatchThePdfsOnDisk()
             QCOMPARE(line.value("reason").toString(), QString());
             QVERIFY(IsCompletePdf(output));
             // The PDF is the one made from this book, not from another of the same name.
-            QVERIFY(readAll(output).contains("text of " +
-                                             QFileInfo(input).completeBaseName().toUtf8()));
+            QVERIFY(readFile(output).contains("text of " +
+                                              QFileInfo(input).completeBaseName().toUtf8()));
             outputs.append(output);
         } else {
             QVERIFY(!line.value("reason").toString().isEmpty());
@@ -257,8 +242,8 @@ void TestConvertCommand::helpListsEveryOptionAndTheDocumentsDoToo()
     QCOMPARE(options, QStringList({"--output", "--beside", "--jobs", "--stall-timeout",
                                    "--paper-size", "--json", "--help", "--version"}));
     // Every option the program takes is in the manual page and in the README.
-    const QString manual = text(readAll(QUIREMILL_SOURCE_DIR "/docs/quiremill.1"));
-    const QString readme = text(readAll(QUIREMILL_SOURCE_DIR "/README.md"));
+    const QString manual = text(readFile(QUIREMILL_SOURCE_DIR "/docs/quiremill.1"));
+    const QString readme = text(readFile(QUIREMILL_SOURCE_DIR "/README.md"));
     QVERIFY(!manual.isEmpty() && !readme.isEmpty());
     for (const QString &option : std::as_const(options)) {
         QString roff = option;
@@ -342,7 +327,7 @@ void TestConvertCommand::readerGoneEndsTheRunInOrder()
          ProgramProcess::program()},
         work());
     QCOMPARE(result.exitCode, 0);
-    QCOMPARE(readAll(work() + "/status"), QByteArray("141\n"));
+    QCOMPARE(readFile(work() + "/status"), QByteArray("141\n"));
     QVERIFY2(text(result.err).contains("stopped by SIGPIPE: 1 of 2 books converted"),
              result.err.constData());
     QCOMPARE(m_converter->started().size(), 2);
@@ -405,7 +390,7 @@ void TestConvertCommand::settingsAreTheDefaults()
              result.out.constData());
     for (const QString &path : std::as_const(books)) {
         QVERIFY(IsCompletePdf(pdfs + "/" + QFileInfo(path).completeBaseName() + ".pdf"));
-        const QStringList arguments = text(readAll(path + ".args")).split('\n');
+        const QStringList arguments = text(readFile(path + ".args")).split('\n');
         QVERIFY2(arguments.join(' ').contains("--paper-size a5"), qPrintable(arguments.join(' ')));
     }
 }
@@ -436,7 +421,7 @@ void TestConvertCommand::optionsOverrideTheSettings()
     for (const QString &path : books) {
         QVERIFY(IsCompletePdf(elsewhere + "/" + QFileInfo(path).completeBaseName() + ".pdf"));
         QVERIFY(
-            text(readAll(path + ".args")).split('\n').join(' ').contains("--paper-size letter"));
+            text(readFile(path + ".args")).split('\n').join(' ').contains("--paper-size letter"));
     }
 }
 

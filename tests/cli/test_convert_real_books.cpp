@@ -1,3 +1,4 @@
+#include "support/FileFixture.h"
 #include "support/ProgramProcess.h"
 #include "support/RealConverter.h"
 #include "support/TestEnvironment.h"
@@ -27,16 +28,6 @@ namespace
 
 const QString AlphaText = QStringLiteral("The ferryman counted eleven lanterns on the far bank.");
 const QString BetaText = QStringLiteral("A kettle of copper sang on the blacksmith's hearth.");
-
-QStringList entriesBelow(const QString &folder)
-{
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        entries.append(it.next());
-    return entries;
-}
 
 } // namespace
 

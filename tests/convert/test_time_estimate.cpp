@@ -419,7 +419,7 @@ void TestTimeEstimate::learnsTheRate()
 
 void TestTimeEstimate::slowSmallBooksSlowEveryBook()
 {
-    QList<qint64> sizes(10, 20000);
+    QList<qint64> sizes(10, 10000);
     sizes.append(5 * MB);
     BatchEstimate estimate(sizes, 1);
     for (int i = 0; i < 10; ++i) {
@@ -428,8 +428,8 @@ void TestTimeEstimate::slowSmallBooksSlowEveryBook()
     }
     // Ten books of 10 s where 7 s were expected: the machine is slower, and so is every book.
     const ConversionRate builtIn = ConversionRate::BuiltIn();
-    QVERIFY(builtIn.expectedSeconds(20000) < 7.5);
-    QVERIFY(std::abs(estimate.rate().expectedSeconds(20000) - 10) < 1);
+    QVERIFY(builtIn.expectedSeconds(10000) < 7.5);
+    QVERIFY(std::abs(estimate.rate().expectedSeconds(10000) - 10) < 1);
     QVERIFY(estimate.rate().expectedSeconds(5 * MB) > 1.3 * builtIn.expectedSeconds(5 * MB));
 }
 
@@ -437,7 +437,7 @@ void TestTimeEstimate::bigBooksMoveTheSlope()
 {
     // Small books as expected, big ones three times slower than expected: the size costs more,
     // the fixed part stays.
-    const QList<qint64> sizes = {20000, 4 * MB, 20000, 20000, 4 * MB, 20000, 20000, 20000};
+    const QList<qint64> sizes = {20000, 4 * MB, 20000, 4 * MB, 20000, 4 * MB, 20000, 20000};
     const ConversionRate builtIn = ConversionRate::BuiltIn();
     BatchEstimate estimate(sizes, 1);
     double now = 0;
@@ -449,7 +449,7 @@ void TestTimeEstimate::bigBooksMoveTheSlope()
     }
     QVERIFY2(std::abs(estimate.rate().overheadSeconds - builtIn.overheadSeconds) < 2,
              qPrintable(QString::number(estimate.rate().overheadSeconds)));
-    // Two big books against the start rate's one: most of the way to three times the slope.
+    // Three big books against the start rate's one: most of the way to three times the slope.
     QVERIFY2(estimate.rate().secondsPerMegabyte > 2.2 * builtIn.secondsPerMegabyte,
              qPrintable(QString::number(estimate.rate().secondsPerMegabyte)));
 }
