@@ -410,12 +410,16 @@ void Form1::wireConversion()
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setEnabled(false);
     connect(escape, &QShortcut::activated, m_conversion, &ConversionRun::askToStop);
-    connect(m_conversion, &ConversionRun::busyChanged, this, [this, escape](bool busy) {
-        escape->setEnabled(busy);
-        const QString text = busy ? StopConvertingText : StartConvertingText;
+    const auto showStoppable = [this, escape](bool stoppable) {
+        escape->setEnabled(stoppable);
+        const QString text = stoppable ? StopConvertingText : StartConvertingText;
         PushButton2->setText(text);
         PushButton2->setAccessibleName(text);
-    });
+    };
+    connect(m_conversion, &ConversionRun::busyChanged, this, showStoppable);
+    // Once the conversion is over there is nothing to stop, even while its message is still open.
+    connect(m_conversion, &ConversionRun::runEnded, this,
+            [showStoppable] { showStoppable(false); });
 }
 
 void Form1::closeEvent(QCloseEvent *event)

@@ -145,6 +145,11 @@ void TestWindowRun::severalAtOnceShowTheBatch()
     QVERIFY(m_form->pointer().isBusy());
     QCOMPARE(m_form->PushButton2->text(), QStringLiteral("Stop Converting"));
     QCOMPARE(m_form->PushButton2->accessibleName(), QStringLiteral("Stop Converting"));
+    // The button reads "Start Converting" again as soon as the conversion is over, even before
+    // its message has been shown.
+    QSignalSpy ended(m_form->conversion(), &ConversionRun::runEnded);
+    QVERIFY(ended.wait(60000));
+    QCOMPARE(m_form->PushButton2->text(), QStringLiteral("Start Converting"));
     QVERIFY(waitForEnd());
 
     QVERIFY(m_converter->mostAtOnce() <= 3);
