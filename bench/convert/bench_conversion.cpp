@@ -157,15 +157,13 @@ public:
         QObject::connect(&engine, &BatchRun::bookFinished, &engine,
                          [this, books](const ConversionOutcome &outcome) {
                              const int position = outcome.position;
-                             m_lines
-                                 << QStringLiteral("book %1 %2 %3 %4 %5 %6")
-                                        .arg(position - 1)
-                                        .arg(BookTextLength(books[position - 1])
-                                                 .value_or(QFileInfo(books[position - 1]).size()))
-                                        .arg(m_started.value(position))
-                                        .arg(seconds())
-                                        .arg(outcome.converted ? 1 : 0)
-                                        .arg(QFileInfo(books[position - 1]).fileName());
+                             m_lines << QStringLiteral("book %1 %2 %3 %4 %5 %6")
+                                            .arg(position - 1)
+                                            .arg(BookWorkSize(books[position - 1]))
+                                            .arg(m_started.value(position))
+                                            .arg(seconds())
+                                            .arg(outcome.converted ? 1 : 0)
+                                            .arg(QFileInfo(books[position - 1]).fileName());
                          });
     }
     bool write(const QString &path) const

@@ -14,7 +14,6 @@
 #include "convert/ConversionSettings.h"
 #include "convert/TimeInWords.h"
 
-#include <QFileInfo>
 #include <QTimer>
 
 #include <algorithm>
@@ -53,7 +52,7 @@ void ConversionRun::start()
         return;
     }
     setBusy(true); // 102
-    GuardedSteps steps(*m_controls.dialogs, m_controls.owner, ConversionLocation);
+    GuardedSteps steps = errorBoxSteps();
     InputList &list = *m_controls.list;
     const auto show = [this](const QString &text) {
         m_controls.dialogs->showMessage(m_controls.owner, m_controls.appTitle(), text,
@@ -91,10 +90,9 @@ void ConversionRun::start()
     m_shownProgress = 0;
     m_estimate.reset();
     if (!m_serial) {
-        // A book's time follows its text more than its file's size.
         QList<qint64> sizes;
         for (const QString &input : m_inputs)
-            sizes.append(BookTextLength(input).value_or(QFileInfo(input).size()));
+            sizes.append(BookWorkSize(input));
         m_estimate.emplace(sizes, run.conversionsAtOnce,
                            RememberedRate::FromSettingText(
                                m_controls.settings->read(SettingKey::ConversionRate, QString())));
@@ -124,9 +122,7 @@ void ConversionRun::askToStop()
 
 void ConversionRun::preparing()
 {
-    GuardedSteps([this](int line, const QString &description) {
-        reportStep(line, description);
-    }).step(120, [&] { m_controls.bar->setCaption(PreparingCaption); });
+    laterSteps().step(120, [&] { m_controls.bar->setCaption(PreparingCaption); });
 }
 
 void ConversionRun::bookStarted(int position)
@@ -137,8 +133,7 @@ void ConversionRun::bookStarted(int position)
         showParallelProgress();
         return;
     }
-    GuardedSteps steps(
-        [this](int line, const QString &description) { reportStep(line, description); });
+    GuardedSteps steps = laterSteps();
     CaptionedProgressBar &bar = *m_controls.bar;
     const int count = static_cast<int>(m_inputs.size());
     steps.step(146, [&] { m_controls.pointer->holdBusy(this); });
@@ -208,15 +203,14 @@ void ConversionRun::engineFinished(const RunSummary &summary)
         m_estimate.reset();
     }
     emit runEnded(summary.convertedCount(), summary.notConvertedCount(), summary.stopped);
-    GuardedSteps steps(
-        [this](int line, const QString &description) { reportStep(line, description); });
+    GuardedSteps steps = laterSteps();
     steps.step(208, [&] { m_controls.pointer->releaseBusy(this); });
     steps.step(210, [&] { m_controls.bar->setProgress(0); });
     steps.step(212, [&] { m_controls.bar->setCaption(RestingBarCaption); });
     QString text;
     steps.step(216, [&] { text = FinalMessageText(NotConvertedList(summary), summary.stopped); });
     showLater([this, text] {
-        GuardedSteps(*m_controls.dialogs, m_controls.owner, ConversionLocation).step(218, [&] {
+        errorBoxSteps().step(218, [&] {
             m_controls.dialogs->showMessage(m_controls.owner, m_controls.appTitle(), text,
                                             Dialogs::Icon::None);
         });
@@ -240,10 +234,18 @@ void ConversionRun::setBusy(bool busy)
 
 void ConversionRun::reportStep(int line, const QString &description)
 {
-    showLater([this, line, description] {
-        GuardedSteps(*m_controls.dialogs, m_controls.owner, ConversionLocation)
-            .report(line, description);
-    });
+    showLater([this, line, description] { errorBoxSteps().report(line, description); });
+}
+
+GuardedSteps ConversionRun::errorBoxSteps() const
+{
+    return GuardedSteps(*m_controls.dialogs, m_controls.owner, ConversionLocation);
+}
+
+GuardedSteps ConversionRun::laterSteps()
+{
+    return GuardedSteps(
+        [this](int line, const QString &description) { reportStep(line, description); });
 }
 
 void ConversionRun::showLater(std::function<void()> show)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/GuardedSteps.h"
 #include "convert/BatchRun.h"
 #include "convert/OutputLocation.h"
 #include "convert/TimeEstimate.h"
@@ -91,6 +92,10 @@ private:
     void showLater(std::function<void()> show);
     void showQueued();
     void reportStep(int line, const QString &description);
+    // Steps whose failures show the error box at once (the press of the button), and steps of
+    // the running conversion whose failures wait their turn in the message queue.
+    GuardedSteps errorBoxSteps() const;
+    GuardedSteps laterSteps();
 
     ConversionControls m_controls;
     BatchRun m_engine;

@@ -34,7 +34,11 @@ std::chrono::seconds StallLimitFor(std::chrono::seconds base, qint64 textBytes)
                                        StallSecondsPerMegabyteOfText / 1000000);
 }
 
-BatchRun::BatchRun(QObject *parent) : QObject(parent) {}
+BatchRun::BatchRun(QObject *parent)
+    : QObject(parent),
+      m_report([this](int line, const QString &description) { emit stepFailed(line, description); })
+{
+}
 
 BatchRun::~BatchRun()
 {
@@ -49,11 +53,6 @@ QList<qint64> BatchRun::converterProcessIds() const
             ids.append(job->converterProcessId());
     }
     return ids;
-}
-
-void BatchRun::reportStep(int line, const QString &description)
-{
-    emit stepFailed(line, description);
 }
 
 void BatchRun::start(const QStringList &inputs, OutputRule outputRule, const RunSettings &settings)
@@ -76,8 +75,9 @@ void BatchRun::start(const QStringList &inputs, OutputRule outputRule, const Run
     m_followers.clear();
     m_folder = WorkingFolder();
 
+    // Failing to prepare the converter is reported once; every book then carries the reason.
     GuardedSteps steps([this](int line, const QString &description) {
-        reportStep(line, description);
+        m_report(line, description);
         m_notPrepared = description;
     });
     steps.step(112, [&] { m_folder = MakeWorkingFolder(m_settings.tempFolder); });
@@ -124,8 +124,7 @@ void BatchRun::deploy()
 void BatchRun::engineUnpacked()
 {
     const quint64 generation = m_generation;
-    GuardedSteps steps(
-        [this](int line, const QString &description) { reportStep(line, description); });
+    GuardedSteps steps(m_report);
     if (m_unpack) {
         const UnpackOutcome outcome = m_unpack->result();
         m_unpack.reset();
@@ -156,8 +155,9 @@ void BatchRun::scheduleMore()
     if (generation != m_generation)
         return;
     m_scheduling = false;
-    if (m_running.isEmpty() && m_next >= m_inputs.size() &&
-        std::all_of(m_finished.begin(), m_finished.end(), [](bool done) { return done; }))
+    // With no converter left running every book started has its outcome: a repeated book waits
+    // only on one that is running.
+    if (m_running.isEmpty() && m_next >= m_inputs.size())
         finishRun();
 }
 
@@ -198,8 +198,7 @@ void BatchRun::startBook(int index)
         return;
     }
 
-    GuardedSteps steps(
-        [this](int line, const QString &description) { reportStep(line, description); });
+    GuardedSteps steps(m_report);
     // The output choice is read afresh for every book, so a change during the run counts.
     QString output;
     steps.step(156, [&] { output = OutputPathFor(input, m_outputRule()); });
@@ -224,14 +223,11 @@ void BatchRun::startBook(int index)
     task.scratchFolder = m_folder.scratchFolder(index + 1);
     if (!m_settings.paperSize.isEmpty())
         task.options = {QStringLiteral("--paper-size"), m_settings.paperSize};
-    // A file that is no book of the kind has no text length to go by: its size stands in.
-    task.stallLimit = StallLimitFor(m_settings.stallTimeout,
-                                    BookTextLength(input).value_or(QFileInfo(input).size()));
+    task.stallLimit = StallLimitFor(m_settings.stallTimeout, BookWorkSize(input));
     task.niceness = m_settings.niceness;
     QDir().mkpath(task.scratchFolder);
 
-    auto *job = new ConversionJob(
-        [this](int line, const QString &description) { reportStep(line, description); }, this);
+    auto *job = new ConversionJob(m_report, this);
     m_running.insert(index, job);
     connect(job, &ConversionJob::finished, this,
             [this, job](const ConversionOutcome &outcome) { jobEnded(job, outcome); });
@@ -271,8 +267,6 @@ void BatchRun::finishBook(int index, const ConversionOutcome &outcome)
             return;
     }
     scheduleMore();
-    if (generation == m_generation && m_state == State::Stopping && m_running.isEmpty())
-        finishRun();
 }
 
 void BatchRun::stop()
@@ -315,10 +309,8 @@ void BatchRun::finishRun()
 {
     if (m_state == State::Idle)
         return;
-    GuardedSteps steps(
-        [this](int line, const QString &description) { reportStep(line, description); });
     const quint64 generation = m_generation;
-    steps.step(206, [&] { removeWorkingFolder(); });
+    GuardedSteps(m_report).step(206, [&] { removeWorkingFolder(); });
     if (generation != m_generation)
         return;
     RunSummary summary;

@@ -78,7 +78,6 @@ public:
 
     bool isRunning() const { return m_state != State::Idle; }
     bool isStopping() const { return m_state == State::Stopping; }
-    int bookCount() const { return static_cast<int>(m_inputs.size()); }
     // While a run is in progress: its private working folder, and the running converters.
     QString workingFolder() const { return m_folder.root; }
     QList<qint64> converterProcessIds() const;
@@ -106,9 +105,10 @@ private:
     void finishBook(int index, const ConversionOutcome &outcome);
     void finishRun();
     void removeWorkingFolder();
-    void reportStep(int line, const QString &description);
     ConversionOutcome failedOutcome(int index, const QString &reason) const;
 
+    // Where failed statements go: out through stepFailed().
+    const StepFailureReport m_report;
     State m_state = State::Idle;
     // Tells a run apart from the ones before it, so nothing of an ended run goes on.
     quint64 m_generation = 0;

@@ -1,6 +1,7 @@
 #include "convert/BookText.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 namespace
@@ -36,4 +37,9 @@ std::optional<qint64> BookTextLength(const QString &path)
     if (length.size() != 4)
         return std::nullopt;
     return qFromBigEndian<quint32>(length.constData());
+}
+
+qint64 BookWorkSize(const QString &path)
+{
+    return BookTextLength(path).value_or(QFileInfo(path).size());
 }

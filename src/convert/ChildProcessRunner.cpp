@@ -199,10 +199,7 @@ void ChildProcessRunner::emitFinished()
 
 void ChildProcessRunner::abandon()
 {
-    if (m_process)
-        killGroup();
-    else if (m_pendingResult && m_group > 0)
-        ::kill(static_cast<pid_t>(-m_group), SIGKILL);
+    killGroup();
     m_pendingResult = false;
     m_terminating = false;
     m_graceTimer.stop();

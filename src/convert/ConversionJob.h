@@ -71,7 +71,6 @@ public:
     // Ends the converter and everything it started at once; finished() is not emitted.
     void abandon();
     qint64 converterProcessId() const { return m_runner.processId(); }
-    const ConversionTask &task() const { return m_task; }
 
     // How long a converter is given to end after the polite request.
     static constexpr std::chrono::milliseconds Grace{3000};
