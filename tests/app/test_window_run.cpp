@@ -332,15 +332,17 @@ void TestWindowRun::scansEndingMidRunLeaveTheRunBusy()
     m_test->settings().write(SettingKey::ConversionsAtOnce, QStringLiteral("1"));
     const QStringList inputs = books({"a.azw3:pdf:2", "b.azw3:pdf:1"});
     const QString more = m_test->workFolder() + QStringLiteral("/more");
-    const QString added = StandInConverter::writeBook(more + QStringLiteral("/d.azw3"));
-    const QString dropped = StandInConverter::writeBook(more + QStringLiteral("/sub/e.azw3"));
+    const QString dropped = StandInConverter::writeBook(more + QStringLiteral("/d.azw3"));
+    const QString inFolder = StandInConverter::writeBook(more + QStringLiteral("/sub/e.azw3"));
     start();
     QTRY_VERIFY_WITH_TIMEOUT(!m_converter->started().isEmpty(), 20000);
-    // "Add All" on a folder, and a folder dropped from the file manager, both finish mid-run.
+    // "Add All" on a folder, then a book dropped from the file manager, both finish mid-run.
+    // The drop waits for the folder's scan so that the list's order is known.
     m_test->dialogs.folderAnswers.enqueue(more + QStringLiteral("/sub"));
     QTest::mouseClick(m_form->PushButton4, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(m_form->ListView1->Count(), 3, 10000);
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(more + QStringLiteral("/d.azw3"))});
+    data.setUrls({QUrl::fromLocalFile(dropped)});
     QWidget *viewport = m_form->ListView1->viewport();
     const QPoint where = viewport->rect().center();
     QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, {});
@@ -361,7 +363,7 @@ void TestWindowRun::scansEndingMidRunLeaveTheRunBusy()
     QCOMPARE(m_test->dialogs.texts(), QStringList{"Done."});
     QVERIFY(!QFile::exists(more + QStringLiteral("/d.pdf")));
     QVERIFY(!QFile::exists(more + QStringLiteral("/sub/e.pdf")));
-    QCOMPARE(m_form->ListView1->paths(), (QStringList{inputs[0], inputs[1], dropped, added}));
+    QCOMPARE(m_form->ListView1->paths(), (QStringList{inputs[0], inputs[1], inFolder, dropped}));
     QVERIFY(!m_form->pointer().isBusy());
 }
 
