@@ -83,7 +83,7 @@ public:
         m_books = books;
         m_total = static_cast<int>(books.size() + missing.size());
         m_clock.start();
-        m_display.begin(m_total, 0);
+        m_display.begin(m_total);
         for (const QString &path : missing) {
             ConversionOutcome outcome;
             outcome.inputPath = path;

@@ -116,10 +116,10 @@ ProgressDisplay::ProgressDisplay(Sink sink, bool live, std::function<int()> colu
 {
 }
 
-void ProgressDisplay::begin(int total, int alreadyDone)
+void ProgressDisplay::begin(int total)
 {
     m_total = total;
-    m_done = alreadyDone;
+    m_done = 0;
     redraw();
 }
 

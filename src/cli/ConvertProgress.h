@@ -49,8 +49,8 @@ public:
     // `columns` tells the terminal's width at the time of each redraw (live only).
     ProgressDisplay(Sink sink, bool live, std::function<int()> columns = {});
 
-    // The run has `total` books, of which `alreadyDone` (paths that name nothing) count as done.
-    void begin(int total, int alreadyDone);
+    // The run has `total` books, paths that name nothing included (each reported as finished).
+    void begin(int total);
     void preparing();
     void bookStarted(const QString &inputPath);
     void bookFinished(const ConversionOutcome &outcome);

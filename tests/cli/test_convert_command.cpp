@@ -4,7 +4,6 @@
 #include "support/StandInConverter.h"
 #include "support/TestEnvironment.h"
 
-#include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
@@ -85,14 +84,10 @@ QString text(const QByteArray &bytes)
 QString TestConvertCommand::book(const QString &path, const QString &result, double sleepSeconds,
                                  const QString &extra)
 {
-    const QString name = QFileInfo(path).completeBaseName();
-    return writeFile(path, QStringLiteral("RESULT=%1 SLEEP=%2 TEXT='text of %3'\n"
-                                          "printf '%s\\n' \"$@\" > '%4.args'\n")
-                                   .arg(result)
-                                   .arg(sleepSeconds)
-                                   .arg(name, path)
-                                   .toUtf8() +
-                               extra.toUtf8() + '\n');
+    const QString recordArguments = QStringLiteral("printf '%s\\n' \"$@\" > '%1.args'").arg(path);
+    return StandInConverter::writeBook(path, result, sleepSeconds,
+                                       "text of " + QFileInfo(path).completeBaseName(),
+                                       recordArguments + '\n' + extra);
 }
 
 void TestConvertCommand::init()

@@ -185,7 +185,7 @@ void TestConvertProgress::plainDisplayWritesOneLinePerBook()
 {
     Recorder recorder;
     ProgressDisplay display(recorder.sink(), false);
-    display.begin(3, 0);
+    display.begin(3);
     display.preparing();
     display.bookStarted("/b/a.azw3");
     display.bookStarted("/b/c.azw3");
@@ -206,7 +206,7 @@ void TestConvertProgress::liveDisplayRewritesOneLine()
     Recorder recorder;
     int columns = 80;
     ProgressDisplay display(recorder.sink(), true, [&columns] { return columns; });
-    display.begin(3, 0);
+    display.begin(3);
     display.preparing();
     display.bookStarted("/b/a.azw3");
     display.bookStarted("/b/c.azw3");

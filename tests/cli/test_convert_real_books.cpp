@@ -3,7 +3,6 @@
 #include "support/RealConverter.h"
 #include "support/TestEnvironment.h"
 
-#include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
@@ -18,8 +17,6 @@ private slots:
     void twoBooksConvertAndTheBrokenOneIsNamed();
 
 private:
-    QString makeBook(const QString &name, const QString &text);
-
     QTemporaryDir m_cache;
 };
 
@@ -31,29 +28,16 @@ const QString BetaText = QStringLiteral("A kettle of copper sang on the blacksmi
 
 } // namespace
 
-QString TestConvertRealBooks::makeBook(const QString &name, const QString &text)
-{
-    const QString html = m_cache.filePath(name + QStringLiteral(".html"));
-    writeFile(html, QStringLiteral("<html><head><title>%1</title></head><body><h1>%1</h1>"
-                                   "<p>%2</p></body></html>")
-                        .arg(name, text)
-                        .toUtf8());
-    const QString book = m_cache.filePath(QStringLiteral("books/") + name + ".azw3");
-    QDir().mkpath(QFileInfo(book).absolutePath());
-    const ConverterResult result = RunConverter({html, book});
-    if (!result.finished || result.exitCode != 0 || !QFile::exists(book)) {
-        qWarning() << result.output;
-        return QString();
-    }
-    return book;
-}
-
 void TestConvertRealBooks::initTestCase()
 {
     QVERIFY(m_cache.isValid());
-    const QString alpha = makeBook(QStringLiteral("alpha"), AlphaText);
+    // The pages the books are made from stay beside them: the scan takes *.azw* files only.
+    const QString books = m_cache.filePath(QStringLiteral("books"));
+    QVERIFY(QDir().mkpath(books));
+    const QString alpha =
+        MakeBook(books, QStringLiteral("alpha"), {AlphaText}, QStringLiteral("azw3"));
     QVERIFY(!alpha.isEmpty());
-    QVERIFY(!makeBook(QStringLiteral("beta"), BetaText).isEmpty());
+    QVERIFY(!MakeBook(books, QStringLiteral("beta"), {BetaText}, QStringLiteral("azw3")).isEmpty());
     // A download cut short: the first part of a real book.
     QFile whole(alpha);
     QVERIFY(whole.open(QIODevice::ReadOnly));

@@ -42,29 +42,33 @@ ProgramProcess::Result ProgramProcess::run(const QStringList &arguments,
 std::unique_ptr<QProcess> ProgramProcess::start(const QStringList &arguments,
                                                 const QString &workingFolder) const
 {
-    auto process = std::make_unique<QProcess>();
-    process->setProcessEnvironment(environment);
-    process->setWorkingDirectory(workingFolder.isEmpty() ? m_root.path() : workingFolder);
-    process->start(program(), arguments);
-    return process;
+    return launch(program(), arguments, workingFolder);
 }
 
 ProgramProcess::Result ProgramProcess::runCommand(const QString &command,
                                                   const QStringList &arguments,
                                                   const QString &workingFolder, int timeoutMs) const
 {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(workingFolder.isEmpty() ? m_root.path() : workingFolder);
-    process.start(command, arguments);
+    const std::unique_ptr<QProcess> process = launch(command, arguments, workingFolder);
     Result result;
-    result.finished = process.waitForFinished(timeoutMs);
+    result.finished = process->waitForFinished(timeoutMs);
     if (!result.finished) {
-        process.kill();
-        process.waitForFinished();
+        process->kill();
+        process->waitForFinished();
     }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
+    result.exitCode = process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
+    result.out = process->readAllStandardOutput();
+    result.err = process->readAllStandardError();
     return result;
+}
+
+std::unique_ptr<QProcess> ProgramProcess::launch(const QString &command,
+                                                 const QStringList &arguments,
+                                                 const QString &workingFolder) const
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(environment);
+    process->setWorkingDirectory(workingFolder.isEmpty() ? m_root.path() : workingFolder);
+    process->start(command, arguments);
+    return process;
 }

@@ -48,5 +48,9 @@ public:
                       const QString &workingFolder, int timeoutMs = 120000) const;
 
 private:
+    // Starts `command` in this world, in `workingFolder` (none: the private root).
+    std::unique_ptr<QProcess> launch(const QString &command, const QStringList &arguments,
+                                     const QString &workingFolder) const;
+
     QTemporaryDir m_root;
 };

@@ -42,13 +42,13 @@ void StandInConverter::install()
 }
 
 QString StandInConverter::writeBook(const QString &path, const QString &result, double sleepSeconds,
-                                    const QString &text)
+                                    const QString &text, const QString &commands)
 {
-    return writeFile(path, QStringLiteral("RESULT=%1 SLEEP=%2 TEXT='%3'\n")
-                               .arg(result)
-                               .arg(sleepSeconds)
-                               .arg(text)
-                               .toUtf8());
+    QString book =
+        QStringLiteral("RESULT=%1 SLEEP=%2 TEXT='%3'\n").arg(result).arg(sleepSeconds).arg(text);
+    if (!commands.isEmpty())
+        book += commands + QLatin1Char('\n');
+    return writeFile(path, book.toUtf8());
 }
 
 QStringList StandInConverter::started() const

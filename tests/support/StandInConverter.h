@@ -27,8 +27,10 @@ public:
     void install();
 
     // Writes a book for the stand-in at `path` (folders made as needed) and returns the path.
+    // `commands`, shell lines, run once the stand-in has read the book, before it goes on.
     static QString writeBook(const QString &path, const QString &result = QStringLiteral("pdf"),
-                             double sleepSeconds = 0, const QString &text = QString());
+                             double sleepSeconds = 0, const QString &text = QString(),
+                             const QString &commands = QString());
 
     QStringList started() const;
     int mostAtOnce() const;
