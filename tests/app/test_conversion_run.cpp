@@ -31,7 +31,6 @@ private slots:
     void mixedBatch();
     void allConvertedSaysDoneAndIgnoresPlantedFiles();
     void missingConverterIsNamedInTheReport();
-    void unusableTemporaryFolderIsReportedAtLine112();
     void closingTheWindowStopsTheRun_data();
     void closingTheWindowStopsTheRun();
 
@@ -318,38 +317,6 @@ void TestConversionRun::missingConverterIsNamedInTheReport()
                          "e-book converter: " +
                          absent + "\r\n\r\nwere not converted."});
     QVERIFY(entriesBelow(test.tempFolder()).isEmpty());
-}
-
-void TestConversionRun::unusableTemporaryFolderIsReportedAtLine112()
-{
-    TestEnvironment test;
-    AppEnvironment environment = test.environment();
-    environment.tempFolder = test.workFolder() + QStringLiteral("/no such folder");
-    Form1 form(environment);
-    const QString book = copyFile(m_alpha, test.workFolder() + QStringLiteral("/a.azw3"));
-    form.ListView1->Append(book);
-    QTest::mouseClick(form.Option2, Qt::LeftButton);
-    QSignalSpy finished(form.conversion(), &ConversionRun::finished);
-    QTest::mouseClick(form.PushButton2, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
-
-    // One error box for the working folder, then the run goes on and reports the file with the
-    // reason.
-    QCOMPARE(test.dialogs.messages.size(), 2);
-    const ScriptedDialogs::Message &box = test.dialogs.messages[0];
-    QCOMPARE(box.title, QStringLiteral("Application Error"));
-    QCOMPARE(box.icon, Dialogs::Icon::Warning);
-    QVERIFY2(box.text.contains(QStringLiteral(
-                 "\r\nin Vellumio2021/08/31.Form1.PushButton2_Click at line 112\r\r")),
-             qPrintable(box.text));
-    const QString why = box.text.left(box.text.indexOf(QStringLiteral("\r\n")));
-    QVERIFY2(why.startsWith(QStringLiteral("Cannot make a working folder in ")), qPrintable(why));
-    QCOMPARE(test.dialogs.messages[1].text, "Done.\r\n\r\nThese files:\r\n\r\n" + book +
-                                                " Error: the converter could not be prepared: " +
-                                                why + "\r\n\r\nwere not converted.");
-    QVERIFY(!form.pointer().isBusy());
-    QCOMPARE(form.ProgressBar1->caption(), QStringLiteral("Progress Bar"));
-    QVERIFY(!QFile::exists(test.workFolder() + QStringLiteral("/a.pdf")));
 }
 
 void TestConversionRun::closingTheWindowStopsTheRun_data()

@@ -34,12 +34,15 @@ private slots:
     void reorderingDuringARunChangesOnlyTheList_data();
     void reorderingDuringARunChangesOnlyTheList();
     void scansEndingMidRunLeaveTheRunBusy();
-    void aToolSetThatCannotBeUnpackedIsShownOnce();
+    void aRunThatCannotBePreparedIsShownOnce_data();
+    void aRunThatCannotBePreparedIsShownOnce();
     void aConverterThatCannotStartSaysWhy();
     void closingAsABookFinishesEndsEverything();
     void closingMidRunLeavesNothing();
 
 private:
+    // A new window over `environment`, set to put each PDF beside its book.
+    void makeForm(const AppEnvironment &environment);
     void start();
     bool waitForEnd(int seconds = 60);
     QStringList books(const QStringList &descriptions); // "name:result:sleep"
@@ -83,9 +86,15 @@ void TestWindowRun::init()
     m_test = std::make_unique<TestEnvironment>();
     m_converter = std::make_unique<StandInConverter>();
     m_converter->install();
-    m_form = std::make_unique<Form1>(m_test->environment());
+    makeForm(m_test->environment());
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestWindowRun::makeForm(const AppEnvironment &environment)
+{
+    m_finished.reset();
+    m_form = std::make_unique<Form1>(environment);
     m_finished = std::make_unique<QSignalSpy>(m_form->conversion(), &ConversionRun::finished);
     // Each PDF beside its book.
     QTest::mouseClick(m_form->Option2, Qt::LeftButton);
@@ -367,13 +376,28 @@ void TestWindowRun::scansEndingMidRunLeaveTheRunBusy()
     QVERIFY(!m_form->pointer().isBusy());
 }
 
-void TestWindowRun::aToolSetThatCannotBeUnpackedIsShownOnce()
+void TestWindowRun::aRunThatCannotBePreparedIsShownOnce_data()
 {
+    QTest::addColumn<QString>("unusable");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("tool set not a ZIP archive") << QStringLiteral("tool set") << 138 << QString();
+    QTest::newRow("temporary folder missing") << QStringLiteral("temporary folder") << 112
+                                              << QStringLiteral("Cannot make a working folder in ");
+}
+
+// One error box for what went wrong, then the run goes on and names every book with the reason.
+void TestWindowRun::aRunThatCannotBePreparedIsShownOnce()
+{
+    QFETCH(QString, unusable);
+    QFETCH(int, line);
+    QFETCH(QString, why);
     AppEnvironment environment = m_test->environment();
-    environment.engineArchive = "not a ZIP archive";
-    m_form = std::make_unique<Form1>(environment);
-    m_finished = std::make_unique<QSignalSpy>(m_form->conversion(), &ConversionRun::finished);
-    QTest::mouseClick(m_form->Option2, Qt::LeftButton);
+    if (unusable == QLatin1String("tool set"))
+        environment.engineArchive = "not a ZIP archive";
+    else
+        environment.tempFolder = m_test->workFolder() + QStringLiteral("/no such folder");
+    makeForm(environment);
     const QStringList inputs = books({"a.azw3", "b.azw3"});
     start();
     QVERIFY(waitForEnd());
@@ -381,15 +405,20 @@ void TestWindowRun::aToolSetThatCannotBeUnpackedIsShownOnce()
     const ScriptedDialogs::Message &box = m_test->dialogs.messages[0];
     QCOMPARE(box.title, QStringLiteral("Application Error"));
     QCOMPARE(box.icon, Dialogs::Icon::Warning);
-    QVERIFY2(box.text.contains(QStringLiteral(
-                 "\r\nin Vellumio2021/08/31.Form1.PushButton2_Click at line 138\r\r")),
+    QVERIFY2(box.text.contains(
+                 QStringLiteral("\r\nin Vellumio2021/08/31.Form1.PushButton2_Click at line %1\r\r")
+                     .arg(line)),
              qPrintable(box.text));
-    const QString why = box.text.left(box.text.indexOf(QStringLiteral("\r\n")));
-    const QString reason = " Error: the converter could not be prepared: " + why;
+    const QString shown = box.text.left(box.text.indexOf(QStringLiteral("\r\n")));
+    QVERIFY2(shown.startsWith(why), qPrintable(shown));
+    const QString reason = " Error: the converter could not be prepared: " + shown;
     QCOMPARE(m_test->dialogs.messages[1].text, "Done.\r\n\r\nThese files:\r\n\r\n" + inputs[0] +
                                                    reason + "\r\n" + inputs[1] + reason +
                                                    "\r\n\r\nwere not converted.");
     QVERIFY(m_converter->started().isEmpty());
+    QVERIFY(!m_form->pointer().isBusy());
+    QCOMPARE(m_form->ProgressBar1->caption(), QStringLiteral("Progress Bar"));
+    QVERIFY(!QFile::exists(m_test->workFolder() + QStringLiteral("/books/a.pdf")));
 }
 
 void TestWindowRun::aConverterThatCannotStartSaysWhy()
@@ -402,9 +431,7 @@ void TestWindowRun::aConverterThatCannotStartSaysWhy()
     QVERIFY(archive.open(QIODevice::ReadOnly));
     AppEnvironment environment = m_test->environment();
     environment.engineArchive = archive.readAll();
-    m_form = std::make_unique<Form1>(environment);
-    m_finished = std::make_unique<QSignalSpy>(m_form->conversion(), &ConversionRun::finished);
-    QTest::mouseClick(m_form->Option2, Qt::LeftButton);
+    makeForm(environment);
     const QStringList inputs = books({"a.azw3"});
     start();
     QVERIFY(waitForEnd());
