@@ -24,9 +24,6 @@ public:
     // holder has let go.
     void holdBusy(const void *holder);
     void releaseBusy(const void *holder);
-    // Hold and release for a single piece of work that needs no name of its own.
-    void showBusy() { holdBusy(nullptr); }
-    void showDefault() { releaseBusy(nullptr); }
 
     // Pointer moved over a push button, or over a frame, the background or the list.
     void hoverButton();

@@ -292,12 +292,12 @@ void TestForm1::pointerOverControls()
     QCOMPARE(form.pointer().kind(), WindowPointer::Default);
 
     // Hovering never replaces the busy pointer.
-    form.pointer().showBusy();
+    form.pointer().holdBusy(this);
     QApplication::sendEvent(form.PushButton9, &enter);
     QTest::mouseMove(&form, QPoint(530, 440));
     QCOMPARE(form.pointer().kind(), WindowPointer::Busy);
     QCOMPARE(form.cursor().shape(), Qt::WaitCursor);
-    form.pointer().showDefault();
+    form.pointer().releaseBusy(this);
     QCOMPARE(form.cursor().shape(), Qt::ArrowCursor);
 }
 

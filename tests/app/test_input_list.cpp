@@ -142,7 +142,7 @@ void TestInputList::removeSelectedEntry()
     fill(entries);
     list->clearSelection();
     if (busy)
-        m_form->pointer().showBusy();
+        m_form->pointer().holdBusy(this);
     const QPoint where = selectedRow >= 0 ? rowCentre(selectedRow) : QPoint(20, 140);
     if (doubleClick) {
         // A real double-click: the first click selects, the second removes.
@@ -187,7 +187,7 @@ void TestInputList::clearList()
     QFETCH(int, left);
     fill({"/b/1.azw3", "/b/2.azw3", "/b/3.azw3"});
     if (busy)
-        m_form->pointer().showBusy();
+        m_form->pointer().holdBusy(this);
     QTest::mouseClick(m_form->PushButton6, Qt::LeftButton);
     QCOMPARE(m_form->ListView1->Count(), left);
     QCOMPARE(m_env->dialogs.messages.size(), 0);
