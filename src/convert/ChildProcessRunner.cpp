@@ -112,10 +112,7 @@ void ChildProcessRunner::RunAndWait(const ChildCommand &command)
     });
 
     QProcess *process = m_process;
-    connect(process, &QProcess::started, this, [this] {
-        m_group = m_process ? m_process->processId() : 0;
-        emit started();
-    });
+    connect(process, &QProcess::started, this, &ChildProcessRunner::started);
     connect(process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
         ChildResult result;
         result.kind =
@@ -131,6 +128,8 @@ void ChildProcessRunner::RunAndWait(const ChildCommand &command)
         result.exitCode = FileExists(command.program) ? RuntimeError::PermissionDenied
                                                       : RuntimeError::FileNotFound;
         result.startError = m_process->errorString();
+        // Its id names nothing of ours any more.
+        m_group = 0;
         releaseProcess();
         m_result = result;
         // Reported from the event loop so the caller never sees finished() before RunAndWait has
@@ -142,6 +141,10 @@ void ChildProcessRunner::RunAndWait(const ChildCommand &command)
         });
     });
     process->start();
+    // The child makes its session before it runs anything, so its id names its group from the
+    // start: a stop or a close that comes before the event loop has seen the start still reaches
+    // whatever the child has begun.
+    m_group = process->processId();
 }
 
 qint64 ChildProcessRunner::processId() const
@@ -154,9 +157,8 @@ void ChildProcessRunner::terminate(std::chrono::milliseconds grace)
     if (m_process == nullptr || m_terminating)
         return;
     m_terminating = true;
-    if (m_group > 0)
-        ::kill(static_cast<pid_t>(-m_group), SIGTERM);
-    else
+    // Until the child has made its session there is no group yet, and nothing of its own to end.
+    if (m_group <= 0 || ::kill(static_cast<pid_t>(-m_group), SIGTERM) != 0)
         m_process->terminate();
     m_graceTimer.start(grace);
 }

@@ -65,7 +65,6 @@ signals:
 
 private:
     void processEnded(const ChildResult &result);
-    void finishWhenGroupIsGone();
     void killGroup();
     void emitFinished();
     void releaseProcess();

@@ -20,6 +20,7 @@ private slots:
     void childRunsAtALowerPriority();
     void terminateEndsTheGroupEvenWhenTheSignalIsIgnored_data();
     void terminateEndsTheGroupEvenWhenTheSignalIsIgnored();
+    void abandonEndsEveryProcessOfTheChild_data();
     void abandonEndsEveryProcessOfTheChild();
 };
 
@@ -29,6 +30,16 @@ namespace
 ChildResult resultOf(const QSignalSpy &finished)
 {
     return finished.at(0).at(0).value<ChildResult>();
+}
+
+// Waits for the child to write `file` without running the event loop, as a busy front end
+// would: the runner has not yet been told that its child started.
+void waitWithoutEvents(const QString &file)
+{
+    QDeadlineTimer deadline(5000);
+    while (QFileInfo(file).size() == 0 && !deadline.hasExpired())
+        QThread::msleep(20);
+    QThread::msleep(200); // and for the child's own process to follow
 }
 
 QList<qint64> pidsIn(const QString &file)
@@ -119,21 +130,26 @@ void TestProcessRunner::childRunsAtALowerPriority()
 
 void TestProcessRunner::terminateEndsTheGroupEvenWhenTheSignalIsIgnored_data()
 {
-    QTest::addColumn<QString>("script"); // writes the pids to end into "$1"
-    QTest::addColumn<bool>("fast");      // gone well before the grace is over
-    QTest::newRow("ends when asked") << "sleep 60 & echo $! > \"$1\"; wait" << true;
+    QTest::addColumn<QString>("script");    // writes the pids to end into "$1"
+    QTest::addColumn<bool>("fast");         // gone well before the grace is over
+    QTest::addColumn<bool>("startNoticed"); // the event loop has seen the child start
+    const QString endsWhenAsked = QStringLiteral("sleep 60 & echo $! > \"$1\"; wait");
+    QTest::newRow("ends when asked") << endsWhenAsked << true << true;
+    QTest::newRow("ends when asked, asked before its start is noticed")
+        << endsWhenAsked << true << false;
     QTest::newRow("leader ignores the request")
-        << "trap '' TERM; echo $$ > \"$1\"; while :; do sleep 0.1; done" << false;
+        << "trap '' TERM; echo $$ > \"$1\"; while :; do sleep 0.1; done" << false << true;
     QTest::newRow("helper ignores the request")
         << "(trap '' TERM; echo $(sh -c 'echo $PPID') >> \"$1\"; while :; do sleep 0.1; done) &"
            " sleep 0.3; wait"
-        << false;
+        << false << true;
 }
 
 void TestProcessRunner::terminateEndsTheGroupEvenWhenTheSignalIsIgnored()
 {
     QFETCH(QString, script);
     QFETCH(bool, fast);
+    QFETCH(bool, startNoticed);
     QTemporaryDir dir;
     const QString pidFile = dir.filePath(QStringLiteral("pids"));
     ChildProcessRunner runner;
@@ -142,8 +158,12 @@ void TestProcessRunner::terminateEndsTheGroupEvenWhenTheSignalIsIgnored()
                        {QStringLiteral("-c"), script, QStringLiteral("sh"), pidFile},
                        QString(),
                        QString()});
-    QTRY_VERIFY_WITH_TIMEOUT(!pidsIn(pidFile).isEmpty(), 5000);
-    QTest::qWait(400);
+    if (startNoticed) {
+        QTRY_VERIFY_WITH_TIMEOUT(!pidsIn(pidFile).isEmpty(), 5000);
+        QTest::qWait(400);
+    } else {
+        waitWithoutEvents(pidFile);
+    }
     QList<qint64> group = pidsIn(pidFile);
     group.append(runner.processId());
 
@@ -168,8 +188,16 @@ static bool processAlive(qint64 pid)
     return ::kill(static_cast<pid_t>(pid), 0) == 0;
 }
 
+void TestProcessRunner::abandonEndsEveryProcessOfTheChild_data()
+{
+    QTest::addColumn<bool>("startNoticed"); // the event loop has seen the child start
+    QTest::newRow("start noticed") << true;
+    QTest::newRow("start not yet noticed") << false;
+}
+
 void TestProcessRunner::abandonEndsEveryProcessOfTheChild()
 {
+    QFETCH(bool, startNoticed);
     QTemporaryDir dir;
     const QString pidFile = dir.filePath(QStringLiteral("grandchild"));
     ChildProcessRunner runner;
@@ -180,7 +208,10 @@ void TestProcessRunner::abandonEndsEveryProcessOfTheChild()
                         QStringLiteral("sh"), pidFile},
                        QString(),
                        QString()});
-    QTRY_VERIFY_WITH_TIMEOUT(QFile(pidFile).size() > 0, 5000);
+    if (startNoticed)
+        QTRY_VERIFY_WITH_TIMEOUT(QFile(pidFile).size() > 0, 5000);
+    else
+        waitWithoutEvents(pidFile);
     QFile file(pidFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const qint64 grandchild = file.readAll().trimmed().toLongLong();
