@@ -32,16 +32,6 @@ ChildResult resultOf(const QSignalSpy &finished)
     return finished.at(0).at(0).value<ChildResult>();
 }
 
-// Waits for the child to write `file` without running the event loop, as a busy front end
-// would: the runner has not yet been told that its child started.
-void waitWithoutEvents(const QString &file)
-{
-    QDeadlineTimer deadline(5000);
-    while (QFileInfo(file).size() == 0 && !deadline.hasExpired())
-        QThread::msleep(20);
-    QThread::msleep(200); // and for the child's own process to follow
-}
-
 QList<qint64> pidsIn(const QString &file)
 {
     QList<qint64> pids;
@@ -53,6 +43,24 @@ QList<qint64> pidsIn(const QString &file)
         }
     }
     return pids;
+}
+
+// Waits until the child has written its pids into `file`, then `settleMs` more. With
+// `startNoticed` the event loop runs meanwhile, so the runner hears that its child started;
+// without, it does not, as with a front end busy elsewhere.
+bool waitForPids(const QString &file, bool startNoticed, int settleMs)
+{
+    const auto pause = [startNoticed](int ms) {
+        if (startNoticed)
+            QTest::qWait(ms);
+        else
+            QThread::msleep(ms);
+    };
+    QDeadlineTimer deadline(5000);
+    while (pidsIn(file).isEmpty() && !deadline.hasExpired())
+        pause(20);
+    pause(settleMs);
+    return !pidsIn(file).isEmpty();
 }
 
 } // namespace
@@ -158,12 +166,7 @@ void TestProcessRunner::terminateEndsTheGroupEvenWhenTheSignalIsIgnored()
                        {QStringLiteral("-c"), script, QStringLiteral("sh"), pidFile},
                        QString(),
                        QString()});
-    if (startNoticed) {
-        QTRY_VERIFY_WITH_TIMEOUT(!pidsIn(pidFile).isEmpty(), 5000);
-        QTest::qWait(400);
-    } else {
-        waitWithoutEvents(pidFile);
-    }
+    QVERIFY(waitForPids(pidFile, startNoticed, 400));
     QList<qint64> group = pidsIn(pidFile);
     group.append(runner.processId());
 
@@ -208,13 +211,8 @@ void TestProcessRunner::abandonEndsEveryProcessOfTheChild()
                         QStringLiteral("sh"), pidFile},
                        QString(),
                        QString()});
-    if (startNoticed)
-        QTRY_VERIFY_WITH_TIMEOUT(QFile(pidFile).size() > 0, 5000);
-    else
-        waitWithoutEvents(pidFile);
-    QFile file(pidFile);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const qint64 grandchild = file.readAll().trimmed().toLongLong();
+    QVERIFY(waitForPids(pidFile, startNoticed, 200));
+    const qint64 grandchild = pidsIn(pidFile).first();
     const qint64 child = runner.processId();
     QVERIFY(grandchild > 0 && child > 0);
     QVERIFY(processAlive(grandchild));
