@@ -4,10 +4,10 @@
 //     bench_time_estimate [--remembered "OVERHEAD PER-MB BOOKS"] [timeline files...]
 //
 // Without files it plays the timelines recorded beside this source. A timeline is text: lines
-// "converters N", "book INDEX BYTES START END CONVERTED [NAME]" (seconds from the run's start,
-// CONVERTED 1 or 0) and "line INDEX SECONDS TEXT" for each line the converter printed; "#" starts
-// a comment. Only the converter's percentage lines matter, and they go through the same reader
-// as the live log.
+// "converters N", "book INDEX BYTES START END CONVERTED [NAME]" (BYTES as BookWorkSize measures
+// the book, seconds from the run's start, CONVERTED 1 or 0) and "line INDEX SECONDS TEXT" for
+// each line the converter printed; "#" starts a comment. Only the converter's percentage lines
+// matter, and they go through the same reader as the live log.
 
 #include "convert/ConverterProgress.h"
 #include "convert/TimeEstimate.h"
