@@ -20,6 +20,12 @@ QAction *addAction(QMenu *menu, const QString &text, bool enabled)
     return action;
 }
 
+// The PDF's path or the reason, when the status is in `state`; empty otherwise.
+QString detailIn(const BookStatus &status, BookState state)
+{
+    return status.state == state ? status.detail : QString();
+}
+
 } // namespace
 
 QMenu *BuildEntryMenu(InputList &list, QTreeWidgetItem *entry, Dialogs &dialogs, QWidget *parent)
@@ -27,34 +33,33 @@ QMenu *BuildEntryMenu(InputList &list, QTreeWidgetItem *entry, Dialogs &dialogs,
     auto *menu = new QMenu(parent);
     const quint64 id = InputList::entryId(entry);
     const BookStatus status = entry != nullptr ? EntryStatus(entry) : BookStatus();
-    const bool converted = status.state == BookState::Converted && !status.detail.isEmpty();
-    const bool failed = status.state == BookState::NotConverted && !status.detail.isEmpty();
+    const bool converted = !detailIn(status, BookState::Converted).isEmpty();
+    const bool failed = !detailIn(status, BookState::NotConverted).isEmpty();
     const bool busy = list.isBusy();
     // What the entry holds when the action is chosen, in case it changed while the menu was up.
-    const auto statusNow = [&list, id] {
+    const auto detailNow = [&list, id](BookState state) {
         QTreeWidgetItem *now = list.entryWithId(id);
-        return now != nullptr ? EntryStatus(now) : BookStatus();
+        return now != nullptr ? detailIn(EntryStatus(now), state) : QString();
     };
 
-    QObject::connect(addAction(menu, OpenPdfText, converted), &QAction::triggered, menu,
-                     [&dialogs, statusNow] {
-                         const BookStatus now = statusNow();
-                         if (now.state == BookState::Converted && !now.detail.isEmpty())
-                             dialogs.openOnDesktop(
-                                 QUrl::fromLocalFile(QFileInfo(now.detail).absoluteFilePath()));
-                     });
+    QObject::connect(
+        addAction(menu, OpenPdfText, converted), &QAction::triggered, menu, [&dialogs, detailNow] {
+            const QString pdf = detailNow(BookState::Converted);
+            if (!pdf.isEmpty())
+                dialogs.openOnDesktop(QUrl::fromLocalFile(QFileInfo(pdf).absoluteFilePath()));
+        });
     QObject::connect(addAction(menu, ShowInFolderText, converted), &QAction::triggered, menu,
-                     [&dialogs, statusNow] {
-                         const BookStatus now = statusNow();
-                         if (now.state == BookState::Converted && !now.detail.isEmpty())
+                     [&dialogs, detailNow] {
+                         const QString pdf = detailNow(BookState::Converted);
+                         if (!pdf.isEmpty())
                              dialogs.openOnDesktop(
-                                 QUrl::fromLocalFile(QFileInfo(now.detail).absolutePath()));
+                                 QUrl::fromLocalFile(QFileInfo(pdf).absolutePath()));
                      });
     QObject::connect(addAction(menu, CopyReasonText, failed), &QAction::triggered, menu,
-                     [statusNow] {
-                         const BookStatus now = statusNow();
-                         if (now.state == BookState::NotConverted && !now.detail.isEmpty())
-                             QGuiApplication::clipboard()->setText(now.detail);
+                     [detailNow] {
+                         const QString reason = detailNow(BookState::NotConverted);
+                         if (!reason.isEmpty())
+                             QGuiApplication::clipboard()->setText(reason);
                      });
     menu->addSeparator();
     QObject::connect(addAction(menu, RemoveFromListText, entry != nullptr && !busy),

@@ -148,13 +148,8 @@ QStringList InputList::paths() const
 
 bool InputList::RemoveSelectedUnlessBusy()
 {
-    if (isBusy())
-        return false;
     const QList<QTreeWidgetItem *> selected = selectedItems();
-    if (selected.isEmpty())
-        return false;
-    delete takeTopLevelItem(indexOfTopLevelItem(selected.first()));
-    return true;
+    return RemoveEntryUnlessBusy(selected.isEmpty() ? nullptr : selected.first());
 }
 
 bool InputList::RemoveEntryUnlessBusy(QTreeWidgetItem *entry)
