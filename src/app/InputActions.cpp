@@ -99,7 +99,7 @@ FolderScanJob *ListStartupPaths(const InputListContext &context, const QStringLi
         return nullptr;
     QStringList absolute;
     for (const QString &path : paths)
-        absolute.append(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
+        absolute.append(AbsolutePathFrom(path, QDir::currentPath()));
     const auto holder = std::make_shared<char>();
     context.pointer.holdBusy(holder.get());
     FolderScanJob *job =

@@ -162,6 +162,11 @@ QString NormalizePath(const QString &path, QChar separator)
     return prefix + collapse(path.mid(lead));
 }
 
+QString AbsolutePathFrom(const QString &path, const QString &currentFolder)
+{
+    return QDir::cleanPath(QDir(currentFolder).absoluteFilePath(path));
+}
+
 QString TempValue()
 {
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

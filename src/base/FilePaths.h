@@ -23,6 +23,8 @@ void SaveBytesToFile(const QByteArray &bytes, const QString &path);
 void DeleteFolderTree(const QString &folder);
 void RemoveFolderQuietly(const QString &folder);
 QString NormalizePath(const QString &path, QChar separator = NativeSeparator);
+// `path` made absolute from `currentFolder` (when relative) and cleaned.
+QString AbsolutePathFrom(const QString &path, const QString &currentFolder);
 
 // The temporary folder the program works in: TEMP (name matched without regard to case),
 // else TMPDIR, else /tmp.

@@ -5,7 +5,6 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QDir>
 
 #include <algorithm>
 
@@ -66,11 +65,6 @@ QString acceptedPaperSizes()
 }
 
 } // namespace
-
-QString AbsolutePathFrom(const QString &path, const QString &currentFolder)
-{
-    return QDir::cleanPath(QDir(currentFolder).absoluteFilePath(path));
-}
 
 ConvertArguments ParseConvertArguments(const QStringList &arguments, const QString &currentFolder)
 {

@@ -36,9 +36,6 @@ ConvertArguments ParseConvertArguments(const QStringList &arguments, const QStri
 // What --help prints: both forms of the command and every option of "convert".
 QString ConvertHelpText();
 
-// `path` made absolute from `currentFolder` (when relative) and cleaned.
-QString AbsolutePathFrom(const QString &path, const QString &currentFolder);
-
 // How a run of "convert" converts: what the arguments say, and the window's settings for the rest.
 struct ConvertPlan {
     OutputChoice output;
