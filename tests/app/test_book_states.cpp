@@ -3,6 +3,7 @@
 #include "app/EntryMenu.h"
 #include "app/Form1.h"
 #include "app/InputList.h"
+#include "support/ListGestures.h"
 #include "support/RealConverter.h"
 #include "support/StandInConverter.h"
 #include "support/TestEnvironment.h"
@@ -459,11 +460,7 @@ void TestBookStates::sameBookListedTwiceGetsBothStates()
     QTest::mouseClick(form->PushButton2, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(statusAt(list, 0).state, BookState::Converting, 30000);
     // While the first is converted, the second copy changes places with the failing book.
-    QTest::mousePress(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->topLevelItem(2)).center());
-    QTest::mouseMove(list->viewport(), list->visualItemRect(list->topLevelItem(1)).center());
-    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {},
-                        list->visualItemRect(list->topLevelItem(1)).center());
+    DragThroughRows(*list, {2, 1});
     QCOMPARE(list->paths(), (QStringList{twice, twice, bad}));
     QVERIFY(runToEnd(*form));
 
@@ -485,15 +482,6 @@ void TestBookStates::movedEntriesKeepTheirOwnState()
     const QString c = StandInConverter::writeBook(books + "/c.azw3", "fail", 0.2);
     const QString d = StandInConverter::writeBook(books + "/d.azw3", "pdf", 0.2);
     list->AppendAll({a, b, c, d});
-    const auto rowCentre = [list](int row) {
-        return list->visualItemRect(list->topLevelItem(row)).center();
-    };
-    const auto drag = [&](const QList<int> &rows) {
-        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, rowCentre(rows.first()));
-        for (const int row : rows.mid(1))
-            QTest::mouseMove(list->viewport(), rowCentre(row));
-        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, rowCentre(rows.last()));
-    };
     const QString out = outFolder(test);
 
     QTest::mouseClick(form->PushButton2, Qt::LeftButton);
@@ -501,7 +489,7 @@ void TestBookStates::movedEntriesKeepTheirOwnState()
                                  statusAt(list, 1).state == BookState::Converting,
                              30000);
     // During the run: the converted first book goes to the bottom, one row at a time.
-    drag({0, 1, 2, 3});
+    DragThroughRows(*list, {0, 1, 2, 3});
     QCOMPARE(list->paths(), (QStringList{b, c, d, a}));
     QCOMPARE(statusAt(list, 0).state, BookState::Converting);
     QCOMPARE(statusAt(list, 1).state, BookState::Waiting);
@@ -515,7 +503,7 @@ void TestBookStates::movedEntriesKeepTheirOwnState()
 
     // After the run: the failed book jumps to the top, past the others.
     const QString failure = list->topLevelItem(1)->toolTip(0);
-    drag({1, 0});
+    DragThroughRows(*list, {1, 0});
     QCOMPARE(list->paths(), (QStringList{c, b, d, a}));
     QCOMPARE(list->topLevelItem(0)->toolTip(0), failure);
     QCOMPARE(list->topLevelItem(1)->toolTip(0), "Converted: " + out + "/b.pdf");
@@ -735,8 +723,8 @@ void TestBookStates::menuOpensFromKeyboardAndMouse()
     QTRY_VERIFY(menu.isNull()); // deleted once closed
 
     // The press that opened the menu started no move: passing over the entries moves nothing.
-    QTest::mouseMove(viewport, list->visualItemRect(list->topLevelItem(2)).center());
-    QTest::mouseMove(viewport, list->visualItemRect(list->topLevelItem(0)).center());
+    QTest::mouseMove(viewport, EntryCentre(*list, 2));
+    QTest::mouseMove(viewport, EntryCentre(*list, 0));
     QVERIFY(!list->buttonHeld());
     QCOMPARE(list->paths(), paths);
 }

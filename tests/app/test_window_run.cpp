@@ -4,6 +4,7 @@
 #include "app/InputList.h"
 #include "base/SettingsStore.h"
 #include "support/FileFixture.h"
+#include "support/ListGestures.h"
 #include "support/StandInConverter.h"
 #include "support/TestEnvironment.h"
 #include "support/ZipFixture.h"
@@ -46,7 +47,6 @@ private:
     void start();
     bool waitForEnd(int seconds = 60);
     QStringList books(const QStringList &descriptions); // "name:result:sleep"
-    QPoint rowCentre(int row) const;
 
     std::unique_ptr<TestEnvironment> m_test;
     std::unique_ptr<StandInConverter> m_converter;
@@ -137,11 +137,6 @@ bool TestWindowRun::waitForEnd(int seconds)
     while (m_finished->isEmpty() && !deadline.hasExpired())
         QTest::qWait(20);
     return !m_finished->isEmpty();
-}
-
-QPoint TestWindowRun::rowCentre(int row) const
-{
-    return m_form->ListView1->visualItemRect(m_form->ListView1->topLevelItem(row)).center();
 }
 
 void TestWindowRun::severalAtOnceShowTheBatch()
@@ -321,11 +316,7 @@ void TestWindowRun::reorderingDuringARunChangesOnlyTheList()
     const QStringList inputs = books({"a.azw3:pdf:1.5", "b.azw3:pdf:0.5", "c.azw3:pdf:0.5"});
     start();
     QTRY_VERIFY_WITH_TIMEOUT(!m_converter->started().isEmpty(), 20000);
-    QWidget *viewport = m_form->ListView1->viewport();
-    QTest::mousePress(viewport, Qt::LeftButton, {}, rowCentre(2));
-    QTest::mouseMove(viewport, rowCentre(1));
-    QTest::mouseMove(viewport, rowCentre(0));
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, rowCentre(0));
+    DragThroughRows(*m_form->ListView1, {2, 1, 0});
     QCOMPARE(m_form->ListView1->paths(), (QStringList{inputs[2], inputs[0], inputs[1]}));
     QVERIFY(waitForEnd());
     // Each once; one at a time also in their first order (at once, they start together).
