@@ -2,6 +2,7 @@
 #include "convert/BatchRun.h"
 #include "convert/BookText.h"
 #include "convert/ConversionSettings.h"
+#include "support/FileFixture.h"
 #include "support/TestEnvironment.h"
 
 #include <QtEndian>
@@ -149,6 +150,9 @@ void TestConversionSettings::bookTextLength_data()
     QTest::newRow("cut short") << palmBook("BOOKMOBI", 99).left(90) << qint64(-1);
     QTest::newRow("not a book") << QByteArray("plain text") << qint64(-1);
     QTest::newRow("empty") << QByteArray() << qint64(-1);
+    QTest::newRow("a real book, as the converter writes them")
+        << readFile(QStringLiteral(QUIREMILL_SOURCE_DIR "/Samples/Aesop - Fables.azw3"))
+        << qint64(12324);
 }
 
 void TestConversionSettings::bookTextLength()
@@ -159,10 +163,6 @@ void TestConversionSettings::bookTextLength()
     const std::optional<qint64> length =
         BookTextLength(writeFile(dir.filePath(QStringLiteral("book.azw3")), bytes));
     QCOMPARE(length.value_or(-1), expected);
-    // A real book, as the converter writes them.
-    QCOMPARE(BookTextLength(QStringLiteral(QUIREMILL_SOURCE_DIR "/Samples/Aesop - Fables.azw3"))
-                 .value_or(-1),
-             qint64(12324));
 }
 
 QTEST_GUILESS_MAIN(TestConversionSettings)
