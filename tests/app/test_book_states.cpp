@@ -3,6 +3,7 @@
 #include "app/EntryMenu.h"
 #include "app/Form1.h"
 #include "app/InputList.h"
+#include "support/FileFixture.h"
 #include "support/ListGestures.h"
 #include "support/RealConverter.h"
 #include "support/StandInConverter.h"
@@ -734,27 +735,16 @@ void TestBookStates::realConverterOutcomesShowOnTheEntries()
     m_converter.reset(); // the converter of the calibre package this time
     TestEnvironment test;
     QTemporaryDir cache;
-    const QString html = cache.filePath(QStringLiteral("good.html"));
-    writeFile(html, "<html><head><title>Good</title></head><body><h1>Good</h1>"
-                    "<p>The ferry leaves at dawn.</p></body></html>");
-    const QString books = test.workFolder() + QStringLiteral("/books");
-    const QString good = books + QStringLiteral("/good.azw3");
-    QDir().mkpath(books);
-    const ConverterResult made = RunConverter({html, good});
-    QVERIFY2(made.finished && made.exitCode == 0 && QFile::exists(good), qPrintable(made.output));
-    QFile whole(good);
-    QVERIFY(whole.open(QIODevice::ReadOnly));
-    const QString corrupt = writeFile(books + QStringLiteral("/corrupt.azw3"), whole.read(600));
+    const QString good =
+        MakeBook(cache.path(), QStringLiteral("good"),
+                 {QStringLiteral("The ferry leaves at dawn.")}, QStringLiteral("azw3"));
+    QVERIFY(!good.isEmpty());
+    const QString corrupt = writeFile(test.workFolder() + QStringLiteral("/books/corrupt.azw3"),
+                                      readFile(good).left(600));
 
-    // What the converter itself says about the corrupt book: its last line naming an error.
-    const ConverterResult own = RunConverter({corrupt, cache.filePath(QStringLiteral("x.pdf"))});
-    QVERIFY(own.finished);
-    QString errorLine;
-    for (const QString &line : own.output.split(QLatin1Char('\n'))) {
-        if (line.contains(QLatin1String("error"), Qt::CaseInsensitive))
-            errorLine = line.trimmed();
-    }
-    QVERIFY2(!errorLine.isEmpty(), qPrintable(own.output));
+    // What the converter itself says about the corrupt book.
+    const QString errorLine = ConvertersOwnErrorLine(corrupt, cache.path());
+    QVERIFY(!errorLine.isEmpty());
 
     auto form = makeForm(test, QStringLiteral("2"));
     QVERIFY(form);

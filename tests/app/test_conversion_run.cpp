@@ -46,19 +46,6 @@ namespace
 const QString AlphaText = QStringLiteral("The lighthouse keeper counted seventeen gulls.");
 const QString BetaText = QStringLiteral("Orchard ladders lean against the stone wall.");
 
-// What the converter itself says about a file it cannot convert: its last line that mentions an
-// error, as a user running it by hand would see it.
-QString convertersOwnErrorLine(const QString &input, const QString &scratch)
-{
-    const ConverterResult result = RunConverter({input, scratch + QStringLiteral("/x.pdf")});
-    QString found;
-    for (const QString &line : result.output.split(QLatin1Char('\n'))) {
-        if (line.contains(QLatin1String("error"), Qt::CaseInsensitive))
-            found = line.trimmed();
-    }
-    return result.finished ? found : QString();
-}
-
 // Records every caption the bar shows; the run changes it only between events, so sampling
 // from the event loop sees each file's caption (a conversion lasts seconds).
 struct BarRecorder {
@@ -221,8 +208,8 @@ void TestConversionRun::mixedBatch()
 
     // The final message names exactly the two failures, each with the converter's own line.
     QTemporaryDir scratch;
-    const QString corruptLine = convertersOwnErrorLine(corrupt, scratch.path());
-    const QString textLine = convertersOwnErrorLine(text, scratch.path());
+    const QString corruptLine = ConvertersOwnErrorLine(corrupt, scratch.path());
+    const QString textLine = ConvertersOwnErrorLine(text, scratch.path());
     QVERIFY(corruptLine.contains(QLatin1String("error"), Qt::CaseInsensitive));
     QVERIFY(textLine.contains(QLatin1String("error"), Qt::CaseInsensitive));
     QCOMPARE(test.dialogs.messages.size(), 2);

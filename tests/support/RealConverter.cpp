@@ -47,6 +47,17 @@ QString MakeBook(const QString &folder, const QString &name, const QStringList &
     return book;
 }
 
+QString ConvertersOwnErrorLine(const QString &input, const QString &scratch)
+{
+    const ConverterResult result = RunConverter({input, scratch + QStringLiteral("/x.pdf")});
+    QString found;
+    for (const QString &line : result.output.split(QLatin1Char('\n'))) {
+        if (line.contains(QLatin1String("error"), Qt::CaseInsensitive))
+            found = line.trimmed();
+    }
+    return result.finished ? found : QString();
+}
+
 QString PdfText(const QString &pdf)
 {
     QProcess process;

@@ -23,6 +23,10 @@ ConverterResult RunConverter(const QStringList &arguments);
 QString MakeBook(const QString &folder, const QString &name, const QStringList &paragraphs,
                  const QString &format);
 
+// What the converter itself says about a file it cannot convert (into a PDF in `scratch`): its
+// last line that mentions an error, as a user running it by hand would see it; empty when none.
+QString ConvertersOwnErrorLine(const QString &input, const QString &scratch);
+
 // The text pdftotext finds in a PDF, line breaks turned into spaces; empty when it fails.
 QString PdfText(const QString &pdf);
 
