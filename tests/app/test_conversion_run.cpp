@@ -2,6 +2,7 @@
 #include "app/ConversionRun.h"
 #include "app/Form1.h"
 #include "app/InputList.h"
+#include "support/BarRecorder.h"
 #include "support/FileFixture.h"
 #include "support/RealConverter.h"
 #include "support/TestEnvironment.h"
@@ -45,25 +46,6 @@ namespace
 
 const QString AlphaText = QStringLiteral("The lighthouse keeper counted seventeen gulls.");
 const QString BetaText = QStringLiteral("Orchard ladders lean against the stone wall.");
-
-// Records every caption the bar shows; the run changes it only between events, so sampling
-// from the event loop sees each file's caption (a conversion lasts seconds).
-struct BarRecorder {
-    explicit BarRecorder(CaptionedProgressBar *bar) : bar(bar)
-    {
-        QObject::connect(bar, &QProgressBar::valueChanged, &timer,
-                         [this](int value) { values.append(value); });
-        QObject::connect(&timer, &QTimer::timeout, &timer, [this] {
-            if (captions.isEmpty() || captions.last() != this->bar->caption())
-                captions.append(this->bar->caption());
-        });
-        timer.start(10);
-    }
-    CaptionedProgressBar *bar;
-    QTimer timer;
-    QList<int> values;
-    QStringList captions;
-};
 
 bool isSubsequence(const QStringList &wanted, const QStringList &seen)
 {

@@ -3,6 +3,7 @@
 #include "app/Form1.h"
 #include "app/InputList.h"
 #include "base/SettingsStore.h"
+#include "support/BarRecorder.h"
 #include "support/FileFixture.h"
 #include "support/ListGestures.h"
 #include "support/StandInConverter.h"
@@ -61,23 +62,6 @@ bool nonDecreasing(const QList<int> &values)
 {
     return std::is_sorted(values.begin(), values.end());
 }
-
-// Everything the bar shows while a run goes on.
-struct BarRecorder {
-    explicit BarRecorder(CaptionedProgressBar *bar)
-    {
-        QObject::connect(bar, &QProgressBar::valueChanged, &timer,
-                         [this](int value) { values.append(value); });
-        QObject::connect(&timer, &QTimer::timeout, &timer, [this, bar] {
-            if (captions.isEmpty() || captions.last() != bar->caption())
-                captions.append(bar->caption());
-        });
-        timer.start(10);
-    }
-    QTimer timer;
-    QList<int> values;
-    QStringList captions;
-};
 
 } // namespace
 
