@@ -3,6 +3,7 @@
 #include "app/QtDialogs.h"
 #include "base/FilePaths.h"
 #include "base/SettingsStore.h"
+#include "base/Translations.h"
 #include "cli/CommandLine.h"
 
 #include <QApplication>
@@ -37,11 +38,13 @@ int main(int argc, char *argv[])
     if (argc > 1 && IsCommandLineCall(QString::fromLocal8Bit(argv[1]))) {
         QCoreApplication app(argc, argv);
         nameTheProgram();
+        InstallTranslations();
         return RunCommandLine(QCoreApplication::arguments().mid(1));
     }
 
     QApplication app(argc, argv);
     nameTheProgram();
+    InstallTranslations();
     // Ties the windows to the menu entry, so desktops show its name and icon for them.
     QApplication::setDesktopFileName(QStringLiteral(QUIREMILL_APP_ID));
     QApplication::setWindowIcon(applicationIcon());
