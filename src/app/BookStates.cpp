@@ -1,5 +1,6 @@
 #include "app/BookStates.h"
 
+#include <QCoreApplication>
 #include <QTreeWidgetItem>
 
 namespace
@@ -32,14 +33,16 @@ QString BookStatusText(const BookStatus &status)
 {
     switch (status.state) {
     case BookState::Waiting:
-        return QStringLiteral("Waiting");
+        return QCoreApplication::translate("BookStates", "Waiting");
     case BookState::Converting:
-        return QStringLiteral("Converting");
+        return QCoreApplication::translate("BookStates", "Converting");
     case BookState::Converted:
-        return QStringLiteral("Converted: ") + status.detail;
+        return QCoreApplication::translate("BookStates", "Converted: %1").arg(status.detail);
     case BookState::NotConverted:
-        return status.detail.isEmpty() ? QStringLiteral("Not converted")
-                                       : QStringLiteral("Not converted: ") + status.detail;
+        return status.detail.isEmpty()
+                   ? QCoreApplication::translate("BookStates", "Not converted")
+                   : QCoreApplication::translate("BookStates", "Not converted: %1")
+                         .arg(status.detail);
     case BookState::None:
         break;
     }

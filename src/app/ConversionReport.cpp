@@ -3,9 +3,12 @@
 #include "base/FilePaths.h"
 #include "convert/BatchRun.h"
 
+#include <QCoreApplication>
+
 QString ProcessingCaption(const QString &inputPath)
 {
-    return QStringLiteral("Processing: ") + FileNameOf(inputPath);
+    return QCoreApplication::translate("ConversionReport", "Processing: %1")
+        .arg(FileNameOf(inputPath));
 }
 
 QString NotConvertedEntry(const QString &inputPath, const QString &errorDetail)
@@ -25,9 +28,12 @@ QString NotConvertedList(const RunSummary &summary)
 
 QString FinalMessageText(const QString &notConvertedList, bool stopped)
 {
-    QString message = stopped ? QStringLiteral("Stopped.") : QStringLiteral("Done.");
+    QString message = stopped ? QCoreApplication::translate("ConversionReport", "Stopped.")
+                              : QCoreApplication::translate("ConversionReport", "Done.");
     if (!notConvertedList.isEmpty())
-        message += QStringLiteral("\r\n\r\nThese files:\r\n") + notConvertedList +
-                   QStringLiteral("\r\n\r\nwere not converted.");
+        message += QStringLiteral("\r\n\r\n") +
+                   QCoreApplication::translate("ConversionReport", "These files:") +
+                   QStringLiteral("\r\n") + notConvertedList + QStringLiteral("\r\n\r\n") +
+                   QCoreApplication::translate("ConversionReport", "were not converted.");
     return message;
 }

@@ -2,6 +2,7 @@
 
 #include "convert/ProgressCaption.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -9,14 +10,35 @@
 
 struct RunSummary;
 
-inline const QString NoFilesMessage = QStringLiteral("No files added.");
-inline const QString PreparingCaption = QStringLiteral("Preparing, please wait...");
-inline const QString StoppingCaption = QStringLiteral("Stopping, please wait...");
-inline const QString RestingBarCaption = QStringLiteral("Progress Bar");
-inline const QString StartConvertingText = QStringLiteral("Start Converting");
-inline const QString StopConvertingText = QStringLiteral("Stop Converting");
-inline const QString StopQuestion =
-    QStringLiteral("Stop converting? Books already converted keep their PDFs.");
+inline QString NoFilesMessage()
+{
+    return QCoreApplication::translate("ConversionReport", "No files added.");
+}
+inline QString PreparingCaption()
+{
+    return QCoreApplication::translate("ConversionReport", "Preparing, please wait...");
+}
+inline QString StoppingCaption()
+{
+    return QCoreApplication::translate("ConversionReport", "Stopping, please wait...");
+}
+inline QString RestingBarCaption()
+{
+    return QCoreApplication::translate("ConversionReport", "Progress Bar");
+}
+inline QString StartConvertingText()
+{
+    return QCoreApplication::translate("ConversionReport", "Start Converting");
+}
+inline QString StopConvertingText()
+{
+    return QCoreApplication::translate("ConversionReport", "Stop Converting");
+}
+inline QString StopQuestion()
+{
+    return QCoreApplication::translate("ConversionReport",
+                                       "Stop converting? Books already converted keep their PDFs.");
+}
 
 // The bar's caption while one input is converted.
 QString ProcessingCaption(const QString &inputPath);

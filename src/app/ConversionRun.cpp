@@ -60,12 +60,12 @@ void ConversionRun::start()
     };
 
     if (steps.test(104, [&] { return list.Count() == 0; })) {
-        steps.step(222, [&] { show(NoFilesMessage); });
+        steps.step(222, [&] { show(NoFilesMessage()); });
         endRun();
         return;
     }
     if (steps.test(106, [&] { return !OutputFolderUsable(m_controls.outputChoice()); })) {
-        steps.step(220, [&] { show(FolderMissingMessage); });
+        steps.step(220, [&] { show(FolderMissingMessage()); });
         endRun();
         return;
     }
@@ -108,11 +108,11 @@ void ConversionRun::askToStop()
         return;
     m_asking = true;
     const bool stop = m_controls.dialogs->askYesNo(m_controls.owner, m_controls.appTitle(),
-                                                   StopQuestion, Dialogs::Default::No);
+                                                   StopQuestion(), Dialogs::Default::No);
     m_asking = false;
     if (stop && m_engine.isRunning() && !m_engine.isStopping()) {
         m_wait->stop();
-        m_controls.bar->setCaption(StoppingCaption);
+        m_controls.bar->setCaption(StoppingCaption());
         m_engine.stop();
     }
     // What the run wanted to show while the question was open comes now.
@@ -122,7 +122,7 @@ void ConversionRun::askToStop()
 
 void ConversionRun::preparing()
 {
-    laterSteps().step(120, [&] { m_controls.bar->setCaption(PreparingCaption); });
+    laterSteps().step(120, [&] { m_controls.bar->setCaption(PreparingCaption()); });
 }
 
 void ConversionRun::bookStarted(int position)
@@ -206,7 +206,7 @@ void ConversionRun::engineFinished(const RunSummary &summary)
     GuardedSteps steps = laterSteps();
     steps.step(208, [&] { m_controls.pointer->releaseBusy(this); });
     steps.step(210, [&] { m_controls.bar->setProgress(0); });
-    steps.step(212, [&] { m_controls.bar->setCaption(RestingBarCaption); });
+    steps.step(212, [&] { m_controls.bar->setCaption(RestingBarCaption()); });
     QString text;
     steps.step(216, [&] { text = FinalMessageText(NotConvertedList(summary), summary.stopped); });
     showLater([this, text] {

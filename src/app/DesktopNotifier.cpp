@@ -1,5 +1,7 @@
 #include "app/DesktopNotifier.h"
 
+#include "base/Translations.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -20,11 +22,6 @@ const QString DefaultAction = QStringLiteral("default");
 // Where the Wayland platform looks for the token that lets a window take the focus.
 const char ActivationTokenVariable[] = "XDG_ACTIVATION_TOKEN";
 
-QString bookCount(int count)
-{
-    return count == 1 ? QStringLiteral("1 book") : QStringLiteral("%1 books").arg(count);
-}
-
 } // namespace
 
 DesktopNotifier::DesktopNotifier(QWidget *window, const QDBusConnection &bus)
@@ -40,10 +37,16 @@ DesktopNotifier::DesktopNotifier(QWidget *window, const QDBusConnection &bus)
 
 QString DesktopNotifier::runOutcomeText(int converted, int notConverted)
 {
-    QString text = bookCount(converted) + QStringLiteral(" converted");
-    if (notConverted > 0)
-        text += QStringLiteral(", %1 not converted").arg(notConverted);
-    return text;
+    const QString text =
+        TranslateCount("DesktopNotifier",
+                       QT_TRANSLATE_N_NOOP("DesktopNotifier", "%n book(s) converted"), converted);
+    if (notConverted == 0)
+        return text;
+    // "12 books converted, 2 not converted"
+    return TranslateCount("DesktopNotifier",
+                          QT_TRANSLATE_N_NOOP("DesktopNotifier", "%1, %n not converted"),
+                          notConverted)
+        .arg(text);
 }
 
 bool DesktopNotifier::notifyRunEnded(const QString &body)
@@ -55,7 +58,7 @@ bool DesktopNotifier::notifyRunEnded(const QString &body)
 
     QDBusMessage call = QDBusMessage::createMethodCall(
         NotificationsService, NotificationsPath, NotificationsInterface, QStringLiteral("Notify"));
-    const QStringList actions{DefaultAction, QStringLiteral("Show %1").arg(ProgramName)};
+    const QStringList actions{DefaultAction, tr("Show %1").arg(ProgramName)};
     const QVariantMap hints{{QStringLiteral("desktop-entry"), AppId}};
     const uint replacesNone = 0;
     const int serverDefaultTimeout = -1;

@@ -42,30 +42,31 @@ QMenu *BuildEntryMenu(InputList &list, QTreeWidgetItem *entry, Dialogs &dialogs,
         return now != nullptr ? detailIn(EntryStatus(now), state) : QString();
     };
 
-    QObject::connect(
-        addAction(menu, OpenPdfText, converted), &QAction::triggered, menu, [&dialogs, detailNow] {
-            const QString pdf = detailNow(BookState::Converted);
-            if (!pdf.isEmpty())
-                dialogs.openOnDesktop(QUrl::fromLocalFile(QFileInfo(pdf).absoluteFilePath()));
-        });
-    QObject::connect(addAction(menu, ShowInFolderText, converted), &QAction::triggered, menu,
+    QObject::connect(addAction(menu, OpenPdfText(), converted), &QAction::triggered, menu,
+                     [&dialogs, detailNow] {
+                         const QString pdf = detailNow(BookState::Converted);
+                         if (!pdf.isEmpty())
+                             dialogs.openOnDesktop(
+                                 QUrl::fromLocalFile(QFileInfo(pdf).absoluteFilePath()));
+                     });
+    QObject::connect(addAction(menu, ShowInFolderText(), converted), &QAction::triggered, menu,
                      [&dialogs, detailNow] {
                          const QString pdf = detailNow(BookState::Converted);
                          if (!pdf.isEmpty())
                              dialogs.openOnDesktop(
                                  QUrl::fromLocalFile(QFileInfo(pdf).absolutePath()));
                      });
-    QObject::connect(addAction(menu, CopyReasonText, failed), &QAction::triggered, menu,
+    QObject::connect(addAction(menu, CopyReasonText(), failed), &QAction::triggered, menu,
                      [detailNow] {
                          const QString reason = detailNow(BookState::NotConverted);
                          if (!reason.isEmpty())
                              QGuiApplication::clipboard()->setText(reason);
                      });
     menu->addSeparator();
-    QObject::connect(addAction(menu, RemoveFromListText, entry != nullptr && !busy),
+    QObject::connect(addAction(menu, RemoveFromListText(), entry != nullptr && !busy),
                      &QAction::triggered, menu,
                      [&list, id] { list.RemoveEntryUnlessBusy(list.entryWithId(id)); });
-    QObject::connect(addAction(menu, RemoveConvertedText, list.hasConvertedEntry() && !busy),
+    QObject::connect(addAction(menu, RemoveConvertedText(), list.hasConvertedEntry() && !busy),
                      &QAction::triggered, menu, [&list] { list.RemoveConvertedUnlessBusy(); });
     return menu;
 }

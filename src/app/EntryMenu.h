@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class Dialogs;
@@ -8,11 +9,26 @@ class QMenu;
 class QTreeWidgetItem;
 class QWidget;
 
-inline const QString OpenPdfText = QStringLiteral("&Open PDF");
-inline const QString ShowInFolderText = QStringLiteral("Show in &Folder");
-inline const QString CopyReasonText = QStringLiteral("&Copy Reason");
-inline const QString RemoveFromListText = QStringLiteral("&Remove from List");
-inline const QString RemoveConvertedText = QStringLiteral("Remove Con&verted Books");
+inline QString OpenPdfText()
+{
+    return QCoreApplication::translate("EntryMenu", "&Open PDF");
+}
+inline QString ShowInFolderText()
+{
+    return QCoreApplication::translate("EntryMenu", "Show in &Folder");
+}
+inline QString CopyReasonText()
+{
+    return QCoreApplication::translate("EntryMenu", "&Copy Reason");
+}
+inline QString RemoveFromListText()
+{
+    return QCoreApplication::translate("EntryMenu", "&Remove from List");
+}
+inline QString RemoveConvertedText()
+{
+    return QCoreApplication::translate("EntryMenu", "Remove Con&verted Books");
+}
 
 // The list's context menu for `entry` (null: no entry), with every action in the same place each
 // time and those that do not fit the entry disabled: the PDF of a converted book opened or shown

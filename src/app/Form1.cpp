@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -39,9 +40,6 @@ namespace
 const QString LoadLocation = QStringLiteral("in Vellumio2021/08/31.Form1.Form_Load ");
 const QString BrowseLocation = QStringLiteral("in Vellumio2021/08/31.Form1.PushButton9_Click ");
 const QString SamplesLocation = QStringLiteral("in Vellumio2021/08/31.Form1.PushButton7_Click ");
-const QString ListHint = QStringLiteral(
-    "Drag and drop files here. Double-click item to remove it. Move | line to right and out of "
-    "window to reveal full names.");
 
 // The window was laid out in twips; 15 twips make one pixel.
 int px(int twips)
@@ -95,14 +93,17 @@ void Form1::buildControls()
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setGeometry(twipRect(120, 120, 7800, 2535));
     ListView1->setFont(arialBold(9));
-    ListView1->setToolTip(ListHint);
-    ListView1->setAccessibleName(QStringLiteral("AZW File(s)"));
-    ListView1->setAccessibleDescription(ListHint);
+    const QString listHint =
+        tr("Drag and drop files here. Double-click item to remove it. Move | line to right and out "
+           "of window to reveal full names.");
+    ListView1->setToolTip(listHint);
+    ListView1->setAccessibleName(tr("AZW File(s)"));
+    ListView1->setAccessibleDescription(listHint);
 
     ProgressBar1 = new CaptionedProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setGeometry(twipRect(120, 6160, 7800, 405));
-    ProgressBar1->setCaption(QStringLiteral("Progress Bar"));
+    ProgressBar1->setCaption(RestingBarCaption());
 
     const auto makeButton = [this](QWidget *parent, const char *name, const QString &caption,
                                    QRect geometry) {
@@ -115,29 +116,28 @@ void Form1::buildControls()
         button->installEventFilter(this);
         return button;
     };
-    PushButton1 = makeButton(this, "PushButton1", QStringLiteral("Add AZW File(s)"),
-                             twipRect(120, 2750, 3840, 405));
-    PushButton4 = makeButton(this, "PushButton4", QStringLiteral("Add All AZW File(s) In Folder"),
+    PushButton1 =
+        makeButton(this, "PushButton1", tr("Add AZW File(s)"), twipRect(120, 2750, 3840, 405));
+    PushButton4 = makeButton(this, "PushButton4", tr("Add All AZW File(s) In Folder"),
                              twipRect(4080, 2750, 3840, 405));
     PushButton2 =
-        makeButton(this, "PushButton2", StartConvertingText, twipRect(120, 5640, 7800, 405));
-    PushButton6 = makeButton(this, "PushButton6", QStringLiteral("Clear List"),
-                             twipRect(120, 3260, 3840, 405));
-    PushButton7 = makeButton(this, "PushButton7", QStringLiteral("Load Sample/Example Files"),
+        makeButton(this, "PushButton2", StartConvertingText(), twipRect(120, 5640, 7800, 405));
+    PushButton6 = makeButton(this, "PushButton6", tr("Clear List"), twipRect(120, 3260, 3840, 405));
+    PushButton7 = makeButton(this, "PushButton7", tr("Load Sample/Example Files"),
                              twipRect(4080, 3260, 3840, 405));
 
-    Frame5 = new QGroupBox(QStringLiteral("Save Option"), this);
+    Frame5 = new QGroupBox(tr("Save Option"), this);
     Frame5->setObjectName(QStringLiteral("Frame5"));
     Frame5->setGeometry(twipRect(120, 3700, 7800, 1815));
-    Frame5->setAccessibleName(QStringLiteral("Save Option"));
+    Frame5->setAccessibleName(tr("Save Option"));
 
-    Option1 = new QRadioButton(QStringLiteral("Save results to this folder:"), Frame5);
+    Option1 = new QRadioButton(tr("Save results to this folder:"), Frame5);
     Option1->setObjectName(QStringLiteral("Option1"));
     Option1->setGeometry(twipRect(240, 300, 3615, 255));
     Option1->setChecked(true);
     Option1->setAccessibleName(Option1->text());
 
-    Option2 = new QRadioButton(QStringLiteral("Save results in folder of original file"), Frame5);
+    Option2 = new QRadioButton(tr("Save results in folder of original file"), Frame5);
     Option2->setObjectName(QStringLiteral("Option2"));
     Option2->setGeometry(twipRect(240, 1410, 3615, 255));
     Option2->setAccessibleName(Option2->text());
@@ -145,17 +145,17 @@ void Form1::buildControls()
     Frame3 = new QGroupBox(Frame5);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     Frame3->setGeometry(twipRect(480, 510, 6840, 810));
-    Frame3->setAccessibleName(QStringLiteral("Output folder"));
+    Frame3->setAccessibleName(tr("Output folder"));
 
     Text1 = new QLineEdit(Frame3);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twipRect(240, 300, 5670, 345));
-    Text1->setAccessibleName(QStringLiteral("Output folder"));
+    Text1->setAccessibleName(tr("Output folder"));
 
     PushButton9 =
         makeButton(Frame3, "PushButton9", QStringLiteral("..."), twipRect(6000, 300, 600, 345));
-    PushButton9->setAccessibleName(QStringLiteral("Browse for the output folder"));
-    PushButton9->setToolTip(QStringLiteral("Choose the folder the PDF files are saved to"));
+    PushButton9->setAccessibleName(tr("Browse for the output folder"));
+    PushButton9->setToolTip(tr("Choose the folder the PDF files are saved to"));
 
     for (QWidget *surface : {static_cast<QWidget *>(Frame5), static_cast<QWidget *>(Frame3)}) {
         surface->setMouseTracking(true);
@@ -204,7 +204,7 @@ void Form1::runStartup()
         setWindowIcon(QApplication::windowIcon());
         m_appTitle = AppTitleFrom(ProductName);
     });
-    steps.step(132, [this] { ListView1->setHeaderLabels({QStringLiteral("AZW File(s)")}); });
+    steps.step(132, [this] { ListView1->setHeaderLabels({tr("AZW File(s)")}); });
     steps.step(134, [this] { ListView1->setColumnWidth(0, px(7000)); });
     restoreOutputOptions(steps);
 }
@@ -257,7 +257,7 @@ void Form1::loadHandPointer()
 {
     const QPixmap picture(m_environment.programFolder + QStringLiteral("/HAND-M.CUR"));
     if (picture.isNull())
-        throw RuntimeError(481, QStringLiteral("Invalid picture"));
+        throw RuntimeError(481, QCoreApplication::translate("RuntimeError", "Invalid picture"));
     m_pointer.setHandCursor(QCursor(picture, 0, 0));
 }
 
@@ -304,8 +304,7 @@ void Form1::browseOutputFolder()
     QString chosen;
     steps.step(100, [&] { start = settings.read(SettingKey::LastFolderDot, QString()); });
     steps.step(102, [&] {
-        chosen = m_environment.dialogs->chooseFolder(this, QStringLiteral("Please select folder:"),
-                                                     start);
+        chosen = m_environment.dialogs->chooseFolder(this, tr("Please select folder:"), start);
     });
     if (steps.test(104, [&] { return chosen.isEmpty(); }))
         return;
@@ -404,7 +403,7 @@ void Form1::wireConversion()
             [notifier, launcher](int converted, int notConverted, bool stopped) {
                 launcher->clear();
                 const QString counts = DesktopNotifier::runOutcomeText(converted, notConverted);
-                notifier->notifyRunEnded(stopped ? QStringLiteral("Stopped: ") + counts : counts);
+                notifier->notifyRunEnded(stopped ? tr("Stopped: %1").arg(counts) : counts);
             });
     // During a run the button stops it, and so does Escape wherever the focus is.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -412,7 +411,7 @@ void Form1::wireConversion()
     connect(escape, &QShortcut::activated, m_conversion, &ConversionRun::askToStop);
     const auto showStoppable = [this, escape](bool stoppable) {
         escape->setEnabled(stoppable);
-        const QString text = stoppable ? StopConvertingText : StartConvertingText;
+        const QString text = stoppable ? StopConvertingText() : StartConvertingText();
         PushButton2->setText(text);
         PushButton2->setAccessibleName(text);
     };

@@ -9,8 +9,8 @@
 #include "inputs/FolderScanJob.h"
 #include "inputs/TreeScan.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 
 #include <cstdio>
 #include <memory>
@@ -31,7 +31,7 @@ void AddFilesFromDialog(const InputListContext &context)
     GuardedSteps steps(context.dialogs, context.owner, AddFilesLocation);
     QStringList chosen;
     steps.step(100, [&] {
-        chosen = context.dialogs.chooseFilesToOpen(context.owner, AddFilesTitle, AddFilesFilter);
+        chosen = context.dialogs.chooseFilesToOpen(context.owner, AddFilesTitle(), AddFilesFilter);
     });
     if (steps.test(102, [&] { return chosen.isEmpty(); }))
         return;
@@ -57,8 +57,8 @@ FolderScanJob *AddAllFilesInFolder(const InputListContext &context)
     QString start;
     QString chosen;
     steps.step(100, [&] { start = context.settings.read(SettingKey::LastFolder, QString()); });
-    steps.step(102,
-               [&] { chosen = context.dialogs.chooseFolder(context.owner, FolderPrompt, start); });
+    steps.step(
+        102, [&] { chosen = context.dialogs.chooseFolder(context.owner, FolderPrompt(), start); });
     if (steps.test(104, [&] { return chosen.isEmpty(); }))
         return nullptr;
     steps.step(106, [&] { context.settings.write(SettingKey::LastFolder, chosen); });
@@ -108,8 +108,9 @@ FolderScanJob *ListStartupPaths(const InputListContext &context, const QStringLi
             ExpandBookPaths(
                 absolute, found,
                 [](const QString &path) {
-                    std::fprintf(stderr, "quiremill: no such file: %s\n",
-                                 QFile::encodeName(path).constData());
+                    const QString line =
+                        QCoreApplication::translate("InputActions", "no such file: %1").arg(path);
+                    std::fprintf(stderr, "quiremill: %s\n", line.toLocal8Bit().constData());
                 },
                 report, cancelled);
         });

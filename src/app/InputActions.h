@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -28,10 +29,17 @@ inline const QString ClearListLocation =
 inline const QString FolderScanLocation =
     QStringLiteral("in CorvinTitle2021/08/31.AddFolder.GetSubDirectories2016 ");
 
-inline const QString AddFilesTitle =
-    QStringLiteral("Add File(s) - Hold Ctrl to select multiple files");
+inline QString AddFilesTitle()
+{
+    return QCoreApplication::translate("InputActions",
+                                       "Add File(s) - Hold Ctrl to select multiple files");
+}
+// The format's name and pattern read the same in every language.
 inline const QString AddFilesFilter = QStringLiteral("AZW (*.azw*)");
-inline const QString FolderPrompt = QStringLiteral("Please select folder:");
+inline QString FolderPrompt()
+{
+    return QCoreApplication::translate("InputActions", "Please select folder:");
+}
 
 // What the file dialog's choice adds: one file exactly as chosen, several normalised, in the
 // dialog's order.

@@ -5,6 +5,7 @@
 #include "inputs/FolderScanJob.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -123,7 +124,7 @@ QTreeWidgetItem *InputList::entryAt(int position) const
 {
     if (position < 1 || position > topLevelItemCount())
         throw RuntimeError(RuntimeError::SubscriptOutOfRange,
-                           QStringLiteral("Index out of bounds"));
+                           QCoreApplication::translate("RuntimeError", "Index out of bounds"));
     return topLevelItem(position - 1);
 }
 

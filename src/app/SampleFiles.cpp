@@ -102,7 +102,7 @@ void LoadSampleFiles(InputList &list, const AppEnvironment &environment, QWidget
     const QString snapshot =
         environment.settings->read(SettingKey::Snapshot, SettingsStore::booleanText(false));
     AppendSampleFiles(list, SampleEntries(SampleListFromSnapshot(snapshot)));
-    if (environment.dialogs->askYesNo(owner, title, SampleFolderQuestion, Dialogs::Default::Yes))
+    if (environment.dialogs->askYesNo(owner, title, SampleFolderQuestion(), Dialogs::Default::Yes))
         environment.dialogs->openOnDesktop(
             QUrl::fromLocalFile(SampleFolderOf(environment.programFolder) + QLatin1Char('/')));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -14,9 +15,13 @@ class SettingsStore;
 
 // The key both scrambling directions use.
 inline const QString SampleListKey = QStringLiteral("larkspur");
-inline const QString SampleFolderQuestion = QStringLiteral(
-    "Would you like this software to open the folder where these sample files are stored (so "
-    "that you can view them before working with them)?");
+inline QString SampleFolderQuestion()
+{
+    return QCoreApplication::translate(
+        "SampleFiles",
+        "Would you like this software to open the folder where these sample files are stored (so "
+        "that you can view them before working with them)?");
+}
 
 // Shifts each character code (0..255) up by the code of the next key character, cycling through
 // the key; sums above 255 wrap by 255, so every result code is 1..255 and never NUL. A character

@@ -3,6 +3,8 @@
 #include "app/CaptionedProgressBar.h"
 #include "app/ConversionReport.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -33,13 +35,13 @@ QString WaitCaption(const QString &text, int tick)
     QString caption = text;
     if (!text.isEmpty())
         caption += QStringLiteral(", ");
-    return caption + QStringLiteral("Please wait.. ") +
-           QString::number(tick - TicksBeforeWaitCount);
+    return caption + QCoreApplication::translate("WaitDisplay", "Please wait.. %1")
+                         .arg(tick - TicksBeforeWaitCount);
 }
 
 QString RestingCaption(const QString &text)
 {
-    return text.isEmpty() ? RestingBarCaption : text;
+    return text.isEmpty() ? RestingBarCaption() : text;
 }
 
 std::optional<double> CreepValue(int tick, std::optional<int> startValue, std::optional<int> count)

@@ -2,6 +2,7 @@
 
 #include "base/RuntimeError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
@@ -188,7 +189,8 @@ QString DesktopFolder()
     if (!FolderExists(folder))
         folder = QDir::homePath();
     if (folder.isEmpty())
-        throw RuntimeError(RuntimeError::InvalidProcedureCall,
-                           QStringLiteral("Invalid procedure call or argument"));
+        throw RuntimeError(
+            RuntimeError::InvalidProcedureCall,
+            QCoreApplication::translate("RuntimeError", "Invalid procedure call or argument"));
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }

@@ -7,9 +7,12 @@
 
 QString ErrorReportText(const QString &description, const QString &location, int line)
 {
-    return description + QStringLiteral("\r\n") + location + QStringLiteral("at line ") +
-           QString::number(line) + QStringLiteral("\r\r") +
-           QStringLiteral("Please email screenshot of this message to ") + SupportEmail;
+    return description + QStringLiteral("\r\n") + location +
+           QCoreApplication::translate("GuardedSteps", "at line ") + QString::number(line) +
+           QStringLiteral("\r\r") +
+           QCoreApplication::translate("GuardedSteps",
+                                       "Please email screenshot of this message to ") +
+           SupportEmail;
 }
 
 GuardedSteps::GuardedSteps(StepFailureReport report) : m_report(std::move(report)) {}

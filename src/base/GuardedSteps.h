@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -9,7 +10,10 @@ class QWidget;
 
 // The address that ends every error box.
 inline const QString SupportEmail = QStringLiteral("support@quiremill.com");
-inline const QString ApplicationErrorTitle = QStringLiteral("Application Error");
+inline QString ApplicationErrorTitle()
+{
+    return QCoreApplication::translate("GuardedSteps", "Application Error");
+}
 
 // The text of the error box: description, CR LF, where, "at line ", the step number, two CRs and
 // the plea to mail a screenshot.
@@ -28,7 +32,7 @@ public:
     explicit GuardedSteps(StepFailureReport report);
     // Failures show the error box for `location`, owned by `owner`.
     GuardedSteps(Dialogs &dialogs, QWidget *owner, const QString &location,
-                 const QString &title = ApplicationErrorTitle);
+                 const QString &title = ApplicationErrorTitle());
 
     // Returns true when the step ran without an error.
     bool step(int number, const std::function<void()> &body);

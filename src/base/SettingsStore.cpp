@@ -2,6 +2,7 @@
 
 #include "base/RuntimeError.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 namespace
@@ -34,7 +35,8 @@ void SettingsStore::write(const QString &key, const QString &value)
     if (m_settings->status() != QSettings::NoError)
         throw RuntimeError(
             RuntimeError::PathFileAccessError,
-            QStringLiteral("The settings could not be saved to %1").arg(m_settings->fileName()));
+            QCoreApplication::translate("RuntimeError", "The settings could not be saved to %1")
+                .arg(m_settings->fileName()));
 }
 
 QString SettingsStore::booleanText(bool value)
@@ -52,6 +54,7 @@ bool SettingsStore::readBoolean(const QString &text)
     bool isNumber = false;
     const double number = trimmed.toDouble(&isNumber);
     if (!isNumber)
-        throw RuntimeError(RuntimeError::TypeMismatch, QStringLiteral("Type mismatch"));
+        throw RuntimeError(RuntimeError::TypeMismatch,
+                           QCoreApplication::translate("RuntimeError", "Type mismatch"));
     return number != 0.0;
 }

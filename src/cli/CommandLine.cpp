@@ -25,7 +25,6 @@ namespace
 const QString ConvertCommand = QStringLiteral("convert");
 const QString HelpOption = QStringLiteral("--help");
 const QString VersionOption = QStringLiteral("--version");
-const QString NoSuchFileReason = QStringLiteral("no such file");
 
 void writeTo(std::FILE *stream, const QByteArray &bytes)
 {
@@ -45,7 +44,10 @@ int usageFailure(const QString &error)
     errorLine(error.left(end));
     if (end >= 0)
         writeTo(stderr, error.mid(end + 1).toUtf8() + '\n');
-    writeTo(stderr, "Try 'quiremill convert --help' for more information.\n");
+    writeTo(stderr, QCoreApplication::translate(
+                        "CommandLine", "Try 'quiremill convert --help' for more information.")
+                            .toUtf8() +
+                        '\n');
     return 2;
 }
 
@@ -87,7 +89,7 @@ public:
         for (const QString &path : missing) {
             ConversionOutcome outcome;
             outcome.inputPath = path;
-            outcome.reason = NoSuchFileReason;
+            outcome.setReason(NoSuchFileReason());
             bookFinished(outcome);
         }
         RunSettings run;
@@ -190,10 +192,12 @@ int runConvert(const QStringList &arguments)
     }
     if (books.isEmpty()) {
         for (const QString &path : std::as_const(missing))
-            errorLine(NoSuchFileReason + QStringLiteral(": ") + path);
-        errorLine(missing.isEmpty()
-                      ? QStringLiteral("nothing to convert: no *.azw* books in the folders given")
-                      : QStringLiteral("nothing to convert"));
+            errorLine(NoSuchFileReason().text + QStringLiteral(": ") + path);
+        errorLine(
+            missing.isEmpty()
+                ? QCoreApplication::translate(
+                      "CommandLine", "nothing to convert: no *.azw* books in the folders given")
+                : QCoreApplication::translate("CommandLine", "nothing to convert"));
         return 2;
     }
 
@@ -220,5 +224,6 @@ int RunCommandLine(const QStringList &arguments)
     // "quiremill --help" and "quiremill --version" answer as "quiremill convert" would.
     if (first == HelpOption || first == VersionOption)
         return runConvert({first});
-    return usageFailure(QStringLiteral("unknown command '%1'").arg(first));
+    return usageFailure(
+        QCoreApplication::translate("CommandLine", "unknown command '%1'").arg(first));
 }

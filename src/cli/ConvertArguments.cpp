@@ -1,10 +1,12 @@
 #include "cli/ConvertArguments.h"
 
 #include "base/FilePaths.h"
+#include "base/Translations.h"
 #include "convert/ConversionSettings.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -22,20 +24,28 @@ struct OptionText {
 
 QList<OptionText> optionTexts()
 {
+    const auto text = [](const char *source) { return TranslateText("ConvertArguments", source); };
     return {
-        {QStringLiteral("output"), QStringLiteral("DIR"),
-         QStringLiteral("put every PDF into the existing folder DIR")},
-        {QStringLiteral("beside"), QString(), QStringLiteral("put each PDF beside its book")},
-        {QStringLiteral("jobs"), QStringLiteral("N"),
-         QStringLiteral("run up to N converters at once; 0 chooses for the machine")},
-        {QStringLiteral("stall-timeout"), QStringLiteral("SECONDS"),
-         QStringLiteral("end a converter that shows no progress that long; 0 never")},
-        {QStringLiteral("paper-size"), QStringLiteral("NAME"),
-         QStringLiteral("a0-a6, b0-b6, letter, legal, or auto for the locale's paper")},
+        {QStringLiteral("output"), text(QT_TRANSLATE_NOOP("ConvertArguments", "DIR")),
+         text(QT_TRANSLATE_NOOP("ConvertArguments", "put every PDF into the existing folder DIR"))},
+        {QStringLiteral("beside"), QString(),
+         text(QT_TRANSLATE_NOOP("ConvertArguments", "put each PDF beside its book"))},
+        {QStringLiteral("jobs"), text(QT_TRANSLATE_NOOP("ConvertArguments", "N")),
+         text(QT_TRANSLATE_NOOP("ConvertArguments",
+                                "run up to N converters at once; 0 chooses for the machine"))},
+        {QStringLiteral("stall-timeout"), text(QT_TRANSLATE_NOOP("ConvertArguments", "SECONDS")),
+         text(QT_TRANSLATE_NOOP("ConvertArguments",
+                                "end a converter that shows no progress that long; 0 never"))},
+        {QStringLiteral("paper-size"), text(QT_TRANSLATE_NOOP("ConvertArguments", "NAME")),
+         text(QT_TRANSLATE_NOOP("ConvertArguments",
+                                "a0-a6, b0-b6, letter, legal, or auto for the locale's paper"))},
         {QStringLiteral("json"), QString(),
-         QStringLiteral("write one JSON line per book to standard output as it finishes")},
-        {QStringLiteral("help"), QString(), QStringLiteral("print this help and exit")},
-        {QStringLiteral("version"), QString(), QStringLiteral("print the version and exit")},
+         text(QT_TRANSLATE_NOOP("ConvertArguments",
+                                "write one JSON line per book to standard output as it finishes"))},
+        {QStringLiteral("help"), QString(),
+         text(QT_TRANSLATE_NOOP("ConvertArguments", "print this help and exit"))},
+        {QStringLiteral("version"), QString(),
+         text(QT_TRANSLATE_NOOP("ConvertArguments", "print the version and exit"))},
     };
 }
 
@@ -60,7 +70,7 @@ std::optional<int> countFrom(const QString &text)
 
 QString acceptedPaperSizes()
 {
-    return QStringLiteral("accepted paper sizes: ") +
+    return QCoreApplication::translate("ConvertArguments", "accepted paper sizes: ") +
            (ConverterPaperSizeNames() << AutoPaper).join(QStringLiteral(", "));
 }
 
@@ -80,7 +90,7 @@ ConvertArguments ParseConvertArguments(const QStringList &arguments, const QStri
         if (!unknown.isEmpty()) {
             const QString &name = unknown.first();
             return usageError(
-                QStringLiteral("unknown option %1%2")
+                QCoreApplication::translate("ConvertArguments", "unknown option %1%2")
                     .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
         }
         QString error = parser.errorText();
@@ -105,9 +115,11 @@ ConvertArguments ParseConvertArguments(const QStringList &arguments, const QStri
     if (parser.isSet(QStringLiteral("output"))) {
         const QString folder = parser.value(QStringLiteral("output"));
         if (folder.isEmpty())
-            return usageError(QStringLiteral("--output needs a folder"));
+            return usageError(
+                QCoreApplication::translate("ConvertArguments", "--output needs a folder"));
         if (result.beside)
-            return usageError(QStringLiteral("give --output DIR or --beside, not both"));
+            return usageError(QCoreApplication::translate(
+                "ConvertArguments", "give --output DIR or --beside, not both"));
         result.outputFolder = AbsolutePathFrom(folder, currentFolder);
     }
     for (const auto &[name, target] :
@@ -119,7 +131,9 @@ ConvertArguments ParseConvertArguments(const QStringList &arguments, const QStri
         *target = countFrom(text);
         if (!*target)
             return usageError(
-                QStringLiteral("--%1 needs a whole number of 0 or more, not '%2'").arg(name, text));
+                QCoreApplication::translate("ConvertArguments",
+                                            "--%1 needs a whole number of 0 or more, not '%2'")
+                    .arg(name, text));
     }
     if (parser.isSet(QStringLiteral("paper-size"))) {
         const QString text = parser.value(QStringLiteral("paper-size"));
@@ -130,23 +144,27 @@ ConvertArguments ParseConvertArguments(const QStringList &arguments, const QStri
             result.paperSize = AutoPaper;
         else
             return usageError(
-                QStringLiteral("unknown paper size '%1'\n%2").arg(text, acceptedPaperSizes()));
+                QCoreApplication::translate("ConvertArguments", "unknown paper size '%1'\n%2")
+                    .arg(text, acceptedPaperSizes()));
     }
     result.json = parser.isSet(QStringLiteral("json"));
 
     for (const QString &path : parser.positionalArguments()) {
         if (path.isEmpty())
-            return usageError(QStringLiteral("an empty PATH names no book"));
+            return usageError(
+                QCoreApplication::translate("ConvertArguments", "an empty PATH names no book"));
         result.paths.append(AbsolutePathFrom(path, currentFolder));
     }
     if (result.paths.isEmpty())
-        return usageError(QStringLiteral("no PATH given: name the books or folders to convert"));
+        return usageError(QCoreApplication::translate(
+            "ConvertArguments", "no PATH given: name the books or folders to convert"));
     return result;
 }
 
 QString ConvertHelpText()
 {
-    QString text = QStringLiteral(
+    QString text = QCoreApplication::translate(
+        "ConvertArguments",
         "Usage: quiremill convert [OPTION]... PATH...\n"
         "       quiremill [FILE|FOLDER]...\n"
         "\n"
@@ -167,7 +185,8 @@ QString ConvertHelpText()
         width = std::max(width, left(option).size());
     for (const OptionText &option : options)
         text += left(option).leftJustified(width + 2) + option.description + QLatin1Char('\n');
-    text += QStringLiteral(
+    text += QCoreApplication::translate(
+        "ConvertArguments",
         "\n"
         "Progress goes to standard error. Exit status: 0 every book converted, 1 some not\n"
         "converted, 2 a usage error or nothing to convert, 128 + the signal's number when\n"
@@ -203,11 +222,14 @@ QString PlanProblem(const ConvertPlan &plan)
 {
     if (OutputFolderUsable(plan.output))
         return QString();
-    const QString folder =
-        plan.output.folderText.isEmpty() ? QStringLiteral("(none)") : plan.output.folderText;
+    const QString folder = plan.output.folderText.isEmpty()
+                               ? QCoreApplication::translate("ConvertArguments", "(none)")
+                               : plan.output.folderText;
     if (plan.outputFromSettings)
-        return QStringLiteral("the output folder of the settings does not exist: %1 (give --output "
-                              "DIR or --beside)")
+        return QCoreApplication::translate("ConvertArguments",
+                                           "the output folder of the settings does not exist: %1 "
+                                           "(give --output DIR or --beside)")
             .arg(folder);
-    return QStringLiteral("the output folder does not exist: %1").arg(folder);
+    return QCoreApplication::translate("ConvertArguments", "the output folder does not exist: %1")
+        .arg(folder);
 }

@@ -1,9 +1,11 @@
 #include "cli/ConvertProgress.h"
 
 #include "base/FilePaths.h"
+#include "base/Translations.h"
 #include "convert/ProgressCaption.h"
 #include "convert/TimeInWords.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -22,9 +24,13 @@ QByteArray jsonValue(const QJsonValue &value)
     return array.mid(1, array.size() - 2);
 }
 
-QString books(int count)
+// "10 of 12 books converted"
+QString convertedOf(int converted, int total)
 {
-    return count == 1 ? QStringLiteral("book") : QStringLiteral("books");
+    return TranslateCount("ConvertProgress",
+                          QT_TRANSLATE_N_NOOP("ConvertProgress", "%1 of %n book(s) converted"),
+                          total)
+        .arg(converted);
 }
 
 QString signalName(int signalNumber)
@@ -39,7 +45,7 @@ QString signalName(int signalNumber)
     case SIGPIPE:
         return QStringLiteral("SIGPIPE");
     default:
-        return QStringLiteral("signal %1").arg(signalNumber);
+        return QCoreApplication::translate("ConvertProgress", "signal %1").arg(signalNumber);
     }
 }
 
@@ -52,16 +58,18 @@ QByteArray JsonLine(const ConversionOutcome &outcome)
     const double seconds = std::round(outcome.seconds * 1000) / 1000;
     return "{\"input\": " + jsonValue(outcome.inputPath) +
            ", \"output\": " + jsonValue(outcome.outputPath) +
-           ", \"converted\": " + jsonValue(outcome.converted) +
-           ", \"reason\": " + jsonValue(outcome.converted ? QString() : outcome.reason) +
+           ", \"converted\": " + jsonValue(outcome.converted) + ", \"reason\": " +
+           jsonValue(outcome.converted ? QString() : outcome.reasonForScripts()) +
            ", \"seconds\": " + jsonValue(seconds) + "}\n";
 }
 
 QString OutcomeLine(const ConversionOutcome &outcome)
 {
     if (outcome.converted)
-        return QStringLiteral("converted: %1 -> %2").arg(outcome.inputPath, outcome.outputPath);
-    QString line = QStringLiteral("not converted: ") + outcome.inputPath;
+        return QCoreApplication::translate("ConvertProgress", "converted: %1 -> %2")
+            .arg(outcome.inputPath, outcome.outputPath);
+    QString line =
+        QCoreApplication::translate("ConvertProgress", "not converted: %1").arg(outcome.inputPath);
     if (!outcome.reason.isEmpty())
         line += QStringLiteral(": ") + outcome.reason;
     return line;
@@ -90,25 +98,27 @@ QString ProgressLine(int done, int total, const QStringList &converting, int col
 
 QString SummaryLine(int converted, int total, double seconds)
 {
-    QString line =
-        QStringLiteral("%1 of %2 %3 converted").arg(converted).arg(total).arg(books(total));
+    QString line = convertedOf(converted, total);
     if (converted < total)
-        line += QStringLiteral(", %1 not converted,").arg(total - converted);
-    return line + QStringLiteral(" in ") + DurationInWords(static_cast<int>(seconds));
+        line = TranslateCount("ConvertProgress",
+                              QT_TRANSLATE_N_NOOP("ConvertProgress", "%1, %n not converted,"),
+                              total - converted)
+                   .arg(line);
+    // "... in 2 minutes"
+    return QCoreApplication::translate("ConvertProgress", "%1 in %2")
+        .arg(line, DurationInWords(static_cast<int>(seconds)));
 }
 
 QString StoppedLine(int signalNumber, int converted, int total)
 {
-    return QStringLiteral("stopped by %1: %2 of %3 %4 converted")
-        .arg(signalName(signalNumber))
-        .arg(converted)
-        .arg(total)
-        .arg(books(total));
+    return QCoreApplication::translate("ConvertProgress", "stopped by %1: %2")
+        .arg(signalName(signalNumber), convertedOf(converted, total));
 }
 
 QString StepFailedLine(int line, const QString &description)
 {
-    return QStringLiteral("quiremill: %1 (statement %2)").arg(description).arg(line);
+    return QCoreApplication::translate("ConvertProgress", "quiremill: %1 (statement %2)")
+        .arg(description, QString::number(line));
 }
 
 ProgressDisplay::ProgressDisplay(Sink sink, bool live, std::function<int()> columns)
@@ -182,7 +192,7 @@ void ProgressDisplay::redraw()
     const int columns = m_columns ? m_columns() : 80;
     QString line = ProgressLine(m_done, m_total, m_converting, columns);
     if (m_preparing && m_converting.isEmpty())
-        line = QStringLiteral("preparing the converter");
+        line = QCoreApplication::translate("ConvertProgress", "preparing the converter");
     if (line == m_shown)
         return;
     m_shown = line;

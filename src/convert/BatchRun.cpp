@@ -161,12 +161,12 @@ void BatchRun::scheduleMore()
         finishRun();
 }
 
-ConversionOutcome BatchRun::failedOutcome(int index, const QString &reason) const
+ConversionOutcome BatchRun::failedOutcome(int index, const Reason &reason) const
 {
     ConversionOutcome outcome;
     outcome.position = index + 1;
     outcome.inputPath = m_inputs[index];
-    outcome.reason = reason;
+    outcome.setReason(reason);
     return outcome;
 }
 

@@ -105,7 +105,7 @@ private:
     void finishBook(int index, const ConversionOutcome &outcome);
     void finishRun();
     void removeWorkingFolder();
-    ConversionOutcome failedOutcome(int index, const QString &reason) const;
+    ConversionOutcome failedOutcome(int index, const Reason &reason) const;
 
     // Where failed statements go: out through stepFailed().
     const StepFailureReport m_report;

@@ -1,10 +1,12 @@
 #include "convert/ConversionJob.h"
 
 #include "base/FilePaths.h"
+#include "base/Translations.h"
 #include "convert/ConverterLog.h"
 #include "convert/OutputLocation.h"
 #include "convert/TimeInWords.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +15,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 namespace
 {
@@ -57,46 +60,81 @@ QByteArray activityOf(const ConversionTask &task, const QString &temporaryOutput
     return stamp;
 }
 
+// A reason of ours, marked with QT_TRANSLATE_NOOP("ConversionJob", ...), in both wordings; each
+// argument fills its place in both (an argument that itself has words passes both of its own).
+template <typename... Arguments> Reason ourReason(const char *source, const Arguments &...arguments)
+{
+    const auto fill = [&](QString text, TextLanguage language) {
+        const auto wording = [language](const auto &argument) -> QString {
+            if constexpr (std::is_same_v<std::decay_t<decltype(argument)>, Reason>)
+                return language == TextLanguage::English ? argument.english : argument.text;
+            else
+                return argument;
+        };
+        if constexpr (sizeof...(arguments) == 0)
+            return text;
+        else
+            return text.arg(wording(arguments)...);
+    };
+    return {
+        fill(TranslateText("ConversionJob", source), TextLanguage::User),
+        fill(TranslateText("ConversionJob", source, TextLanguage::English), TextLanguage::English)};
+}
+
 } // namespace
 
 QString ConversionOutcome::errorDetail() const
 {
-    return reason.isEmpty() ? QString() : QStringLiteral(" Error: ") + reason;
+    return reason.isEmpty()
+               ? QString()
+               : QLatin1Char(' ') +
+                     QCoreApplication::translate("ConversionOutcome", "Error: %1").arg(reason);
 }
 
-QString StoppedDuringReason()
+Reason StoppedDuringReason()
 {
-    return QStringLiteral("the run was stopped during its conversion");
+    return ourReason(
+        QT_TRANSLATE_NOOP("ConversionJob", "the run was stopped during its conversion"));
 }
 
-QString StoppedBeforeReason()
+Reason StoppedBeforeReason()
 {
-    return QStringLiteral("the run was stopped before it started");
+    return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the run was stopped before it started"));
 }
 
-QString StalledReason(std::chrono::seconds silence)
+Reason StalledReason(std::chrono::seconds silence)
 {
-    return QStringLiteral("the converter stopped responding (no progress for %1)")
-        .arg(DurationInWords(static_cast<int>(silence.count())));
+    const int seconds = static_cast<int>(silence.count());
+    return ourReason(
+        QT_TRANSLATE_NOOP("ConversionJob", "the converter stopped responding (no progress for %1)"),
+        Reason{DurationInWords(seconds), DurationInWords(seconds, TextLanguage::English)});
 }
 
-QString NotPreparedReason(const QString &why)
+Reason NotPreparedReason(const QString &why)
 {
-    return QStringLiteral("the converter could not be prepared: ") + why;
+    return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the converter could not be prepared: %1"),
+                     why);
 }
 
-QString NotStartedReason(const QString &why)
+Reason NotStartedReason(const QString &why)
 {
-    return QStringLiteral("the converter could not be started: ") + why;
+    return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the converter could not be started: %1"),
+                     why);
 }
 
-QString NameTooLongReason(const QString &outputPath, int nameMax)
+Reason NameTooLongReason(const QString &outputPath, int nameMax)
 {
-    return QStringLiteral(
-               "the name of its PDF is too long for its folder (%1 bytes, at most %2): %3")
-        .arg(FileNameOf(outputPath, QLatin1Char('/')).toUtf8().size())
-        .arg(nameMax)
-        .arg(outputPath);
+    return ourReason(
+        QT_TRANSLATE_NOOP(
+            "ConversionJob",
+            "the name of its PDF is too long for its folder (%1 bytes, at most %2): %3"),
+        QString::number(FileNameOf(outputPath, QLatin1Char('/')).toUtf8().size()),
+        QString::number(nameMax), outputPath);
+}
+
+Reason NoSuchFileReason()
+{
+    return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "no such file"));
 }
 
 bool IsCompletePdf(const QString &path)
@@ -201,10 +239,11 @@ void ConversionJob::converterEnded(const ChildResult &result)
         const QString failure = replaceFile(m_temporaryOutput, m_task.outputPath);
         outcome.converted = failure.isEmpty();
         if (!outcome.converted)
-            outcome.reason = QStringLiteral("the PDF could not be saved as %1: %2")
-                                 .arg(m_task.outputPath, failure);
+            outcome.setReason(ourReason(
+                QT_TRANSLATE_NOOP("ConversionJob", "the PDF could not be saved as %1: %2"),
+                m_task.outputPath, failure));
     } else {
-        outcome.reason = failureReason(result);
+        outcome.setReason(failureReason(result));
     }
     m_steps.step(198, [&] { DeleteFileIfPresent(m_task.logPath); });
     removeLeftovers();
@@ -212,7 +251,7 @@ void ConversionJob::converterEnded(const ChildResult &result)
     emit finished(outcome);
 }
 
-QString ConversionJob::failureReason(const ChildResult &result)
+Reason ConversionJob::failureReason(const ChildResult &result)
 {
     switch (m_ending) {
     case Ending::Stopped:
@@ -230,16 +269,19 @@ QString ConversionJob::failureReason(const ChildResult &result)
         m_steps.step(186, [&] { lines = ReadTextFileLines(m_task.logPath); });
         m_steps.step(188, [&] { reason = ErrorLineFrom(lines); });
     }
+    // The converter's own words, the same for people and scripts.
     if (!reason.isEmpty())
-        return reason;
+        return Reason{reason, reason};
     // The converter said nothing about it: say what went wrong as far as we can see.
     if (result.kind == ChildResult::Kind::Crashed)
-        return QStringLiteral("the converter ended abnormally");
+        return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the converter ended abnormally"));
     if (result.exitCode != 0)
-        return QStringLiteral("the converter ended with exit status %1").arg(result.exitCode);
+        return ourReason(
+            QT_TRANSLATE_NOOP("ConversionJob", "the converter ended with exit status %1"),
+            QString::number(result.exitCode));
     if (!FileExists(m_temporaryOutput))
-        return QStringLiteral("the converter wrote no PDF");
-    return QStringLiteral("the converter wrote an incomplete PDF");
+        return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the converter wrote no PDF"));
+    return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the converter wrote an incomplete PDF"));
 }
 
 void ConversionJob::removeLeftovers()

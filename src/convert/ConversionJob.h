@@ -28,27 +28,46 @@ struct ConversionTask {
     int niceness = 0;
 };
 
+// Why a book was not converted, in words for people (in their language) and for scripts (our
+// own reasons in English whatever the language; the converter's line is the same in both).
+struct Reason {
+    QString text;
+    QString english;
+};
+
 // How one conversion ended.
 struct ConversionOutcome {
     int position = 0;
     QString inputPath;
     QString outputPath;
     bool converted = false;
-    // Why it was not converted: the converter's own error line, or ours; may be empty.
+    // Why it was not converted, in the user's language: the converter's own error line, or ours;
+    // may be empty.
     QString reason;
+    // The reason as scripts read it (the --json lines); empty when it reads as `reason` does.
+    QString englishReason;
     double seconds = 0;
+
+    void setReason(const Reason &why)
+    {
+        reason = why.text;
+        englishReason = why.english;
+    }
+    QString reasonForScripts() const { return englishReason.isEmpty() ? reason : englishReason; }
 
     // " Error: " and the reason, as the final message lists it; empty without a reason.
     QString errorDetail() const;
 };
 
 // Reasons of ours, for books the converter could not explain.
-QString StoppedDuringReason();
-QString StoppedBeforeReason();
-QString StalledReason(std::chrono::seconds silence);
-QString NotPreparedReason(const QString &why);
-QString NotStartedReason(const QString &why);
-QString NameTooLongReason(const QString &outputPath, int nameMax);
+Reason StoppedDuringReason();
+Reason StoppedBeforeReason();
+Reason StalledReason(std::chrono::seconds silence);
+Reason NotPreparedReason(const QString &why);
+Reason NotStartedReason(const QString &why);
+Reason NameTooLongReason(const QString &outputPath, int nameMax);
+// The book named does not exist.
+Reason NoSuchFileReason();
 
 // Whether the file is a whole PDF: not empty, starting with "%PDF-" and with "%%EOF" in its last
 // kilobyte. A converter that dies while writing leaves a file that fails this.
@@ -87,7 +106,7 @@ signals:
 private:
     void converterEnded(const ChildResult &result);
     void watchForProgress();
-    QString failureReason(const ChildResult &result);
+    Reason failureReason(const ChildResult &result);
     void removeLeftovers();
 
     GuardedSteps m_steps;

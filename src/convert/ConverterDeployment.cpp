@@ -3,6 +3,7 @@
 #include "base/RuntimeError.h"
 #include "unzip/cUnzip.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -25,7 +26,8 @@ WorkingFolder MakeWorkingFolder(const QString &tempValue)
         const int error = errno;
         throw RuntimeError(error == EACCES || error == EPERM ? RuntimeError::PermissionDenied
                                                              : RuntimeError::PathNotFound,
-                           QStringLiteral("Cannot make a working folder in %1: %2")
+                           QCoreApplication::translate("ConverterDeployment",
+                                                       "Cannot make a working folder in %1: %2")
                                .arg(tempValue, QString::fromLocal8Bit(std::strerror(error))));
     }
     return WorkingFolder{QFile::decodeName(pattern)};
@@ -36,7 +38,8 @@ QByteArray LoadEngineArchive()
     initEngineResource();
     QFile resource(QStringLiteral(":/CUSTOM/101"));
     if (!resource.open(QIODevice::ReadOnly))
-        throw RuntimeError(326, QStringLiteral("Resource with identifier '101' not found"));
+        throw RuntimeError(326, QCoreApplication::translate(
+                                    "RuntimeError", "Resource with identifier '101' not found"));
     return resource.readAll();
 }
 
@@ -60,7 +63,8 @@ UnpackOutcome UnpackEngine(const QString &archivePath, const QString &engineFold
         if (!outcome.unpacked) {
             outcome.failedStep = step;
             outcome.failure = problems.isEmpty()
-                                  ? QStringLiteral("the tool set could not be unpacked")
+                                  ? QCoreApplication::translate(
+                                        "ConverterDeployment", "the tool set could not be unpacked")
                                   : problems.join(QStringLiteral("; "));
         }
     } catch (const RuntimeError &error) {

@@ -2,6 +2,7 @@
 
 #include "base/RuntimeError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -103,12 +104,14 @@ QStringList ReadTextFileLines(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw RuntimeError(RuntimeError::FileNotFound,
-                           QStringLiteral("File not found: %1").arg(path));
+        throw RuntimeError(
+            RuntimeError::FileNotFound,
+            QCoreApplication::translate("RuntimeError", "File not found: %1").arg(path));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw RuntimeError(RuntimeError::PathFileAccessError,
-                           QStringLiteral("Path/File access error: %1").arg(path));
+        throw RuntimeError(
+            RuntimeError::PathFileAccessError,
+            QCoreApplication::translate("RuntimeError", "Path/File access error: %1").arg(path));
     return DecodeTextLines(bytes);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/FilePaths.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QString>
 
@@ -12,8 +13,11 @@ struct OutputChoice {
     QString folderText;
 };
 
-inline const QString FolderMissingMessage =
-    QStringLiteral("Folder does not exist. Please select another folder.");
+inline QString FolderMissingMessage()
+{
+    return QCoreApplication::translate("OutputLocation",
+                                       "Folder does not exist. Please select another folder.");
+}
 
 // The PDF path for one input: its name without the last extension plus ".pdf", in the chosen
 // folder or beside the input.

@@ -1,9 +1,20 @@
 #include "convert/ProgressCaption.h"
 
+#include "base/Translations.h"
+
 QString ParallelCaption(int done, int total, const QStringList &converting, const QString &extra,
                         const std::function<bool(const QString &)> &fits)
 {
-    const QString count = QStringLiteral("%1 of %2 done").arg(done).arg(total);
+    const QString count =
+        TranslateCount("ProgressCaption", QT_TRANSLATE_N_NOOP("ProgressCaption", "%n of %1 done"),
+                       done)
+            .arg(total);
+    // " and 3 more"
+    const auto andMore = [](qsizetype more) {
+        return TranslateCount("ProgressCaption",
+                              QT_TRANSLATE_N_NOOP("ProgressCaption", " and %n more"),
+                              static_cast<int>(more));
+    };
     const auto withExtra = [&extra](QString caption) {
         return extra.isEmpty() ? caption : caption + QStringLiteral(", ") + extra;
     };
@@ -18,14 +29,12 @@ QString ParallelCaption(int done, int total, const QStringList &converting, cons
         for (qsizetype shown = converting.size(); shown >= 1; --shown) {
             QString caption = lead + converting.mid(0, shown).join(QStringLiteral(", "));
             if (shown < converting.size())
-                caption += QStringLiteral(" and %1 more").arg(converting.size() - shown);
+                caption += andMore(converting.size() - shown);
             if (fits(finish(caption)))
                 return finish(caption);
         }
     }
-    const QString more = converting.size() > 1
-                             ? QStringLiteral(" and %1 more").arg(converting.size() - 1)
-                             : QString();
+    const QString more = converting.size() > 1 ? andMore(converting.size() - 1) : QString();
     const QString &name = converting.first();
     for (qsizetype kept = name.size() - 1; kept >= 2; --kept) {
         const QString cut = name.left(kept - kept / 2) + QChar(0x2026) + name.right(kept / 2);

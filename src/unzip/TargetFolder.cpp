@@ -1,5 +1,6 @@
 #include "unzip/TargetFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <atomic>
@@ -57,12 +58,13 @@ bool TargetFolder::open(const QString &path, QString *error)
 {
     m_path = path.isEmpty() ? QDir::currentPath() : path;
     if (!QDir().mkpath(m_path)) {
-        *error = QStringLiteral("cannot create folder %1").arg(m_path);
+        *error = QCoreApplication::translate("cUnzip", "cannot create folder %1").arg(m_path);
         return false;
     }
     m_root = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_root < 0) {
-        *error = QStringLiteral("cannot open folder %1: %2").arg(m_path, ErrnoText(errno));
+        *error = QCoreApplication::translate("cUnzip", "cannot open folder %1: %2")
+                     .arg(m_path, ErrnoText(errno));
         return false;
     }
     return true;

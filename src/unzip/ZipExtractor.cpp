@@ -4,6 +4,7 @@
 #include "unzip/TargetFolder.h"
 #include "unzip/UnzipNames.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <zip.h>
 
@@ -56,8 +57,8 @@ EntryResult ZipExtractor::process(const PlannedEntry &entry)
         return EntryResult::Cancelled;
     const std::optional<QString> relPath = OutputPathOf(info, m_options);
     if (!relPath) {
-        problem(QStringLiteral("refused: %1: the name is absolute or climbs out of the target "
-                               "folder")
+        problem(QCoreApplication::translate("cUnzip", "refused: %1: the name is absolute or climbs "
+                                                      "out of the target folder")
                     .arg(info.name));
         return EntryResult::Failed;
     }
@@ -74,10 +75,12 @@ EntryResult ZipExtractor::processFolder(const ZipEntryInfo &info, const QString 
         return EntryResult::Skipped;
     QString error;
     if (!m_target->makeFolder(QFile::encodeName(relPath), info.unixMode, &error)) {
-        problem(QStringLiteral("error: cannot create folder %1: %2").arg(relPath, error));
+        problem(QCoreApplication::translate("cUnzip", "error: cannot create folder %1: %2")
+                    .arg(relPath, error));
         return EntryResult::Failed;
     }
-    m_events.message(MessageKind::Entry, QStringLiteral("   creating: %1/").arg(relPath));
+    m_events.message(MessageKind::Entry,
+                     QCoreApplication::translate("cUnzip", "   creating: %1/").arg(relPath));
     return EntryResult::Done;
 }
 
@@ -97,23 +100,25 @@ EntryResult ZipExtractor::processFile(const PlannedEntry &entry, const QString &
         if (result == Attempt::Ok) {
             if (!password.isEmpty())
                 m_password = password;
-            m_events.message(MessageKind::Entry,
-                             m_options.testOnly
-                                 ? QStringLiteral("    testing: %1   OK").arg(info.name)
-                                 : QStringLiteral(" extracting: %1").arg(relPath));
+            m_events.message(
+                MessageKind::Entry,
+                m_options.testOnly
+                    ? QCoreApplication::translate("cUnzip", "    testing: %1   OK").arg(info.name)
+                    : QCoreApplication::translate("cUnzip", " extracting: %1").arg(relPath));
             return EntryResult::Done;
         }
         if (result == Attempt::Failed) {
-            problem(QStringLiteral("error: %1: %2").arg(info.name, error));
+            problem(QCoreApplication::translate("cUnzip", "error: %1: %2").arg(info.name, error));
             return EntryResult::Failed;
         }
         const std::optional<QByteArray> answer =
             requests < kMaxPasswordRequests ? m_events.password() : std::nullopt;
         if (!answer) {
-            problem(QStringLiteral("skipping: %1: %2")
-                        .arg(info.name, result == Attempt::NeedPassword
-                                            ? QStringLiteral("no password given")
-                                            : QStringLiteral("incorrect password")));
+            problem(QCoreApplication::translate("cUnzip", "skipping: %1: %2")
+                        .arg(info.name,
+                             result == Attempt::NeedPassword
+                                 ? QCoreApplication::translate("cUnzip", "no password given")
+                                 : QCoreApplication::translate("cUnzip", "incorrect password")));
             return EntryResult::Failed;
         }
         password = *answer;
@@ -129,7 +134,7 @@ ZipExtractor::chooseDestination(const ZipEntryInfo &info, const QString &relPath
     dest.name = encoded.mid(slash + 1);
     dest.dirFd = m_target->folder(dest.folder);
     if (dest.dirFd < 0) {
-        problem(QStringLiteral("error: cannot create folder %1: %2")
+        problem(QCoreApplication::translate("cUnzip", "error: cannot create folder %1: %2")
                     .arg(QFile::decodeName(dest.folder), ErrnoText(errno)));
         return EntryResult::Failed;
     }
@@ -137,21 +142,24 @@ ZipExtractor::chooseDestination(const ZipEntryInfo &info, const QString &relPath
     if (!existing.exists)
         return std::nullopt;
     if (existing.isFolder) {
-        problem(QStringLiteral("error: %1: a folder of that name exists").arg(relPath));
+        problem(QCoreApplication::translate("cUnzip", "error: %1: a folder of that name exists")
+                    .arg(relPath));
         return EntryResult::Failed;
     }
     if (m_options.extractOnlyNewer && existing.mtime >= info.mtime) {
         m_events.message(
             MessageKind::Entry,
-            QStringLiteral("   skipping: %1: existing file is not older").arg(relPath));
+            QCoreApplication::translate("cUnzip", "   skipping: %1: existing file is not older")
+                .arg(relPath));
         return EntryResult::Skipped;
     }
     const bool replace =
         m_options.overwriteExisting ||
         (m_options.promptToOverwrite ? answerSaysOverwrite(info.name) : m_options.extractOnlyNewer);
     if (!replace) {
-        m_events.message(MessageKind::Entry,
-                         QStringLiteral("   skipping: %1: file exists").arg(relPath));
+        m_events.message(
+            MessageKind::Entry,
+            QCoreApplication::translate("cUnzip", "   skipping: %1: file exists").arg(relPath));
         return EntryResult::Skipped;
     }
     dest.replace = true;
@@ -255,13 +263,14 @@ ZipExtractor::Attempt ZipExtractor::writeLink(ZipEntryReader &reader, const Dest
             break;
         target.append(m_buffer.data(), static_cast<qsizetype>(got));
         if (target.size() > kMaxLinkTarget) {
-            *error = QStringLiteral("link target too long");
+            *error = QCoreApplication::translate("cUnzip", "link target too long");
             return Attempt::Failed;
         }
     }
     if (target.contains('\0') ||
         !unzipnames::LinkStaysInside(QFile::decodeName(dest.folder), QFile::decodeName(target))) {
-        *error = QStringLiteral("refused: the link points outside the target folder");
+        *error = QCoreApplication::translate("cUnzip",
+                                             "refused: the link points outside the target folder");
         return Attempt::Failed;
     }
     return OutputFile::createLink(dest.dirFd, dest.name, target, dest.replace, error)

@@ -1,6 +1,7 @@
 #include "unzip/cUnzip.h"
 
 #include "base/RuntimeError.h"
+#include "base/Translations.h"
 #include "unzip/ParallelExtraction.h"
 #include "unzip/TargetFolder.h"
 #include "unzip/UnzipNames.h"
@@ -26,7 +27,8 @@ constexpr qsizetype kMaxPasswordBytes = 254;
 
 [[noreturn]] void ThrowOutOfMemory()
 {
-    throw RuntimeError(kOutOfMemory, QStringLiteral("Out of memory"), unzipdetail::ErrorSource());
+    throw RuntimeError(kOutOfMemory, QCoreApplication::translate("RuntimeError", "Out of memory"),
+                       unzipdetail::ErrorSource());
 }
 
 } // namespace
@@ -47,7 +49,9 @@ void ThrowIfLibraryFailure(int zipErrorCode)
     if (zipErrorCode == ZIP_ER_MEMORY)
         ThrowOutOfMemory();
     if (zipErrorCode == ZIP_ER_INTERNAL)
-        throw RuntimeError(kInternalError, QStringLiteral("Internal error"), ErrorSource());
+        throw RuntimeError(kInternalError,
+                           QCoreApplication::translate("RuntimeError", "Internal error"),
+                           ErrorSource());
 }
 
 int CompressionRatio(std::uint64_t size, std::uint64_t packedSize)
@@ -112,7 +116,8 @@ const cUnzip::Entry &cUnzip::at(int lIndex) const
 {
     if (lIndex < 1 || lIndex > FileCount())
         throw RuntimeError(RuntimeError::SubscriptOutOfRange,
-                           QStringLiteral("Subscript out of range"), unzipdetail::ErrorSource());
+                           QCoreApplication::translate("RuntimeError", "Subscript out of range"),
+                           unzipdetail::ErrorSource());
     return m_listing[static_cast<std::size_t>(lIndex - 1)];
 }
 
@@ -180,9 +185,8 @@ bool cUnzip::openArchive(ZipArchive &archive)
     if (archive.open(m_zipFile))
         return true;
     unzipdetail::ThrowIfLibraryFailure(archive.failure().code);
-    report(
-        MessageKind::Problem,
-        QStringLiteral("error: cannot open archive %1: %2").arg(m_zipFile, archive.failure().text));
+    report(MessageKind::Problem,
+           tr("error: cannot open archive %1: %2").arg(m_zipFile, archive.failure().text));
     return false;
 }
 
@@ -192,7 +196,7 @@ std::optional<ZipEntryInfo> cUnzip::readEntry(ZipArchive &archive, std::uint64_t
     if (!info) {
         unzipdetail::ThrowIfLibraryFailure(archive.failure().code);
         report(MessageKind::Problem,
-               QStringLiteral("error: entry %1: %2").arg(index).arg(archive.failure().text));
+               tr("error: entry %1: %2").arg(QString::number(index), archive.failure().text));
     }
     return info;
 }
@@ -264,7 +268,7 @@ bool cUnzip::extract(const QStringList &include)
     ZipArchive archive;
     if (!openArchive(archive))
         return false;
-    report(MessageKind::Summary, QStringLiteral("Archive:  %1").arg(m_zipFile));
+    report(MessageKind::Summary, tr("Archive:  %1").arg(m_zipFile));
 
     bool ok = true;
     std::vector<PlannedEntry> plan;
@@ -284,7 +288,7 @@ bool cUnzip::extract(const QStringList &include)
         target = std::make_unique<TargetFolder>();
         QString error;
         if (!target->open(m_unzipFolder, &error)) {
-            report(MessageKind::Problem, QStringLiteral("error: %1").arg(error));
+            report(MessageKind::Problem, tr("error: %1").arg(error));
             return false;
         }
     }
@@ -298,8 +302,7 @@ bool cUnzip::extract(const QStringList &include)
         for (const PlannedEntry &entry : plan) {
             const EntryResult result = extractor.process(entry);
             if (result == EntryResult::Cancelled) {
-                report(MessageKind::Problem,
-                       QStringLiteral("cancelled before %1").arg(entry.info.name));
+                report(MessageKind::Problem, tr("cancelled before %1").arg(entry.info.name));
                 ok = false;
                 break;
             }
@@ -307,9 +310,14 @@ bool cUnzip::extract(const QStringList &include)
                 ok = false;
         }
     }
-    report(MessageKind::Summary, (ok ? QStringLiteral("%1 entries processed")
-                                     : QStringLiteral("%1 entries processed, some of them failed"))
-                                     .arg(plan.size()));
+    const int processed = static_cast<int>(plan.size());
+    report(MessageKind::Summary,
+           ok ? TranslateCount("cUnzip", QT_TRANSLATE_N_NOOP("cUnzip", "%n entries processed"),
+                               processed)
+              : TranslateCount(
+                    "cUnzip",
+                    QT_TRANSLATE_N_NOOP("cUnzip", "%n entries processed, some of them failed"),
+                    processed));
     return ok;
 }
 

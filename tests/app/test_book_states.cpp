@@ -569,8 +569,8 @@ void TestBookStates::menuEnablesWhatApplies()
         texts.append(action->text());
         available.append(action->isEnabled());
     }
-    QCOMPARE(texts, (QStringList{OpenPdfText, ShowInFolderText, CopyReasonText, RemoveFromListText,
-                                 RemoveConvertedText}));
+    QCOMPARE(texts, (QStringList{OpenPdfText(), ShowInFolderText(), CopyReasonText(),
+                                 RemoveFromListText(), RemoveConvertedText()}));
     QCOMPARE(available, enabled);
     form.pointer().releaseBusy(this);
 }
@@ -600,15 +600,15 @@ void TestBookStates::menuActionsReachTheDesktopAndTheList()
     const QString pdf = outFolder(test) + QStringLiteral("/done1.pdf");
     QVERIFY(QFile::exists(pdf));
     auto menu = menuFor(1);
-    actionNamed(menu.get(), OpenPdfText)->trigger();
-    actionNamed(menu.get(), ShowInFolderText)->trigger();
+    actionNamed(menu.get(), OpenPdfText())->trigger();
+    actionNamed(menu.get(), ShowInFolderText())->trigger();
     QCOMPARE(test.dialogs.opened,
              (QList<QUrl>{QUrl::fromLocalFile(pdf), QUrl::fromLocalFile(outFolder(test))}));
 
     // A failed one: its reason, as the final message gives it, goes to the clipboard.
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     menu = menuFor(2);
-    actionNamed(menu.get(), CopyReasonText)->trigger();
+    actionNamed(menu.get(), CopyReasonText())->trigger();
     const QString reason = QGuiApplication::clipboard()->text();
     QVERIFY2(reason.contains(QLatin1String("this is not a book")), qPrintable(reason));
     QVERIFY(test.dialogs.messages.last().text.contains(kept2 + QStringLiteral(" Error: ") + reason +
@@ -617,7 +617,7 @@ void TestBookStates::menuActionsReachTheDesktopAndTheList()
     // Removing the converted books leaves the others, failed or never run, in their order and
     // with their states.
     menu = menuFor(0);
-    actionNamed(menu.get(), RemoveConvertedText)->trigger();
+    actionNamed(menu.get(), RemoveConvertedText())->trigger();
     QCOMPARE(list->paths(), (QStringList{kept1, kept2, fresh}));
     QCOMPARE(statusAt(list, 0).state, BookState::NotConverted);
     QCOMPARE(statusAt(list, 1).state, BookState::NotConverted);
@@ -625,7 +625,7 @@ void TestBookStates::menuActionsReachTheDesktopAndTheList()
 
     // "Remove from List" takes exactly its own entry.
     menu = menuFor(1);
-    actionNamed(menu.get(), RemoveFromListText)->trigger();
+    actionNamed(menu.get(), RemoveFromListText())->trigger();
     QCOMPARE(list->paths(), (QStringList{kept1, fresh}));
     QCOMPARE(test.dialogs.opened.size(), 2);
 }
@@ -643,7 +643,7 @@ void TestBookStates::menuRemovalRefusedDuringARun()
     // A menu opened before the run, its removals available then.
     std::unique_ptr<QMenu> before(
         BuildEntryMenu(*list, list->topLevelItem(0), test.dialogs, nullptr));
-    QVERIFY(actionNamed(before.get(), RemoveFromListText)->isEnabled());
+    QVERIFY(actionNamed(before.get(), RemoveFromListText())->isEnabled());
 
     QTest::mouseClick(form->PushButton2, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(statusAt(list, 0).state == BookState::Converted &&
@@ -651,12 +651,12 @@ void TestBookStates::menuRemovalRefusedDuringARun()
                              30000);
     std::unique_ptr<QMenu> during(
         BuildEntryMenu(*list, list->topLevelItem(0), test.dialogs, nullptr));
-    QVERIFY(actionNamed(during.get(), OpenPdfText)->isEnabled());
-    QVERIFY(actionNamed(during.get(), ShowInFolderText)->isEnabled());
-    QVERIFY(!actionNamed(during.get(), RemoveFromListText)->isEnabled());
-    QVERIFY(!actionNamed(during.get(), RemoveConvertedText)->isEnabled());
+    QVERIFY(actionNamed(during.get(), OpenPdfText())->isEnabled());
+    QVERIFY(actionNamed(during.get(), ShowInFolderText())->isEnabled());
+    QVERIFY(!actionNamed(during.get(), RemoveFromListText())->isEnabled());
+    QVERIFY(!actionNamed(during.get(), RemoveConvertedText())->isEnabled());
     // Chosen anyway, from the older menu, or by the Delete key: refused all the same.
-    actionNamed(before.get(), RemoveFromListText)->trigger();
+    actionNamed(before.get(), RemoveFromListText())->trigger();
     list->setCurrentItem(list->topLevelItem(0));
     QTest::keyClick(list, Qt::Key_Delete);
     QCOMPARE(list->RemoveConvertedUnlessBusy(), 0);
@@ -665,7 +665,7 @@ void TestBookStates::menuRemovalRefusedDuringARun()
     QVERIFY(runToEnd(*form));
     std::unique_ptr<QMenu> after(
         BuildEntryMenu(*list, list->topLevelItem(0), test.dialogs, nullptr));
-    actionNamed(after.get(), RemoveConvertedText)->trigger();
+    actionNamed(after.get(), RemoveConvertedText())->trigger();
     QCOMPARE(list->Count(), 0);
 }
 
@@ -713,8 +713,8 @@ void TestBookStates::menuOpensFromKeyboardAndMouse()
     QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr);
     QPointer<QMenu> menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     QCOMPARE(list->currentItem(), list->topLevelItem(1));
-    QVERIFY(actionNamed(menu, OpenPdfText)->isEnabled());
-    QVERIFY(!actionNamed(menu, CopyReasonText)->isEnabled());
+    QVERIFY(actionNamed(menu, OpenPdfText())->isEnabled());
+    QVERIFY(!actionNamed(menu, CopyReasonText())->isEnabled());
     // Shown at the entry: where it was clicked, or under it for the keyboard (moved sideways
     // only as far as keeps it on the screen, for a window that does not fit at a large scale).
     const QRect screen = list->screen()->availableGeometry();

@@ -252,9 +252,9 @@ void TestSampleFiles::pressingTwiceAddsEachSampleOnceAndAsksTwice()
     for (const ScriptedDialogs::Message &message : test.dialogs.messages) {
         QVERIFY(message.question);
         QCOMPARE(message.title, form.appTitle());
-        QCOMPARE(message.text, SampleFolderQuestion);
+        QCOMPARE(message.text, SampleFolderQuestion());
     }
-    QCOMPARE(SampleFolderQuestion,
+    QCOMPARE(SampleFolderQuestion(),
              QStringLiteral("Would you like this software to open the folder where these sample "
                             "files are stored (so that you can view them before working with "
                             "them)?"));
@@ -269,7 +269,7 @@ void TestSampleFiles::deletedSampleIsSkippedSilently()
     QVERIFY(QFile::remove(paths.at(1)));
     QTest::mouseClick(form.PushButton7, Qt::LeftButton);
     QCOMPARE(sorted(listedPaths(form)), QStringList({paths.at(0), paths.at(2)}));
-    QCOMPARE(test.dialogs.texts(), QStringList({SampleFolderQuestion}));
+    QCOMPARE(test.dialogs.texts(), QStringList({SampleFolderQuestion()}));
 }
 
 void TestSampleFiles::emptyOrMissingFolderIsListedAgainNextStart_data()
@@ -296,7 +296,7 @@ void TestSampleFiles::emptyOrMissingFolderIsListedAgainNextStart()
         QCOMPARE(storedSnapshot(test), QString()); // written, and written empty
         QTest::mouseClick(form.PushButton7, Qt::LeftButton);
         QCOMPARE(form.ListView1->Count(), 0);
-        QCOMPARE(test.dialogs.texts(), QStringList({SampleFolderQuestion}));
+        QCOMPARE(test.dialogs.texts(), QStringList({SampleFolderQuestion()}));
     }
     const QStringList later = makeSamples(test, {"late.azw3"});
     Form1 next(test.environment());

@@ -42,7 +42,7 @@ void TestSamplesConversion::samplesConvertOnAFreshStart()
     QVERIFY(finished.wait(600000));
 
     // The sample question, then "Done." alone: nothing failed.
-    QCOMPARE(test.dialogs.texts(), QStringList({SampleFolderQuestion, QStringLiteral("Done.")}));
+    QCOMPARE(test.dialogs.texts(), QStringList({SampleFolderQuestion(), QStringLiteral("Done.")}));
     QCOMPARE(test.dialogs.messages.last().title, form.appTitle());
 
     const QStringList pdfs = QDir(test.workFolder()).entryList({"*.pdf"}, QDir::Files, QDir::Name);
