@@ -5,235 +5,236 @@
     <name>BookStates</name>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartet</translation>
     </message>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird konvertiert</translation>
     </message>
     <message>
         <source>Converted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertiert: %1</translation>
     </message>
     <message>
         <source>Not converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht konvertiert</translation>
     </message>
     <message>
         <source>Not converted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht konvertiert: %1</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;quiremill convert --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>„quiremill convert --help“ liefert weitere Informationen.</translation>
     </message>
     <message>
         <source>nothing to convert: no *.azw* books in the folders given</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts zu konvertieren: keine *.azw*-Bücher in den angegebenen Ordnern</translation>
     </message>
     <message>
         <source>nothing to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts zu konvertieren</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl „%1“</translation>
     </message>
 </context>
 <context>
     <name>ConversionJob</name>
     <message>
         <source>the run was stopped during its conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>die Konvertierung wurde währenddessen abgebrochen</translation>
     </message>
     <message>
         <source>the run was stopped before it started</source>
-        <translation type="unfinished"></translation>
+        <translation>die Konvertierung wurde abgebrochen, bevor sie begann</translation>
     </message>
     <message>
         <source>the converter stopped responding (no progress for %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Konverter reagierte nicht mehr (kein Fortschritt seit %1)</translation>
     </message>
     <message>
         <source>the converter could not be prepared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Konverter konnte nicht vorbereitet werden: %1</translation>
     </message>
     <message>
         <source>the converter could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Konverter konnte nicht gestartet werden: %1</translation>
     </message>
     <message>
         <source>the name of its PDF is too long for its folder (%1 bytes, at most %2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name seiner PDF-Datei ist zu lang für den Ordner (%1 Bytes, höchstens %2): %3</translation>
     </message>
     <message>
         <source>no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden</translation>
     </message>
     <message>
         <source>the PDF could not be saved as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die PDF-Datei konnte nicht als %1 gespeichert werden: %2</translation>
     </message>
     <message>
         <source>the converter ended abnormally</source>
-        <translation type="unfinished"></translation>
+        <translation>der Konverter wurde unerwartet beendet</translation>
     </message>
     <message>
         <source>the converter ended with exit status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Konverter endete mit dem Rückgabewert %1</translation>
     </message>
     <message>
         <source>the converter wrote no PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>der Konverter hat keine PDF-Datei geschrieben</translation>
     </message>
     <message>
         <source>the converter wrote an incomplete PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>der Konverter hat eine unvollständige PDF-Datei geschrieben</translation>
     </message>
 </context>
 <context>
     <name>ConversionOutcome</name>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: %1</translation>
     </message>
 </context>
 <context>
     <name>ConversionReport</name>
     <message>
         <source>Processing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung: %1</translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen.</translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig.</translation>
     </message>
     <message>
         <source>These files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien:</translation>
     </message>
     <message>
         <source>were not converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>wurden nicht konvertiert.</translation>
     </message>
     <message>
         <source>No files added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Dateien hinzugefügt.</translation>
     </message>
     <message>
         <source>Preparing, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird vorbereitet, bitte warten...</translation>
     </message>
     <message>
         <source>Stopping, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird abgebrochen, bitte warten...</translation>
     </message>
     <message>
         <source>Progress Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschrittsbalken</translation>
     </message>
     <message>
         <source>Start Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertierung starten</translation>
     </message>
     <message>
         <source>Stop Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertierung abbrechen</translation>
     </message>
     <message>
         <source>Stop converting? Books already converted keep their PDFs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertierung abbrechen? Bereits konvertierte Bücher behalten ihre PDF-Dateien.</translation>
     </message>
 </context>
 <context>
     <name>ConvertArguments</name>
     <message>
         <source>DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>ORDNER</translation>
     </message>
     <message>
         <source>put every PDF into the existing folder DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>jede PDF-Datei in den vorhandenen ORDNER legen</translation>
     </message>
     <message>
         <source>put each PDF beside its book</source>
-        <translation type="unfinished"></translation>
+        <translation>jede PDF-Datei neben ihr Buch legen</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>run up to N converters at once; 0 chooses for the machine</source>
-        <translation type="unfinished"></translation>
+        <translation>höchstens N Konverter gleichzeitig; 0: automatisch</translation>
     </message>
     <message>
         <source>SECONDS</source>
-        <translation type="unfinished"></translation>
+        <translation>SEKUNDEN</translation>
     </message>
     <message>
         <source>end a converter that shows no progress that long; 0 never</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverter beenden, der so lange stillsteht; 0 nie</translation>
     </message>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NAME</translation>
     </message>
     <message>
         <source>a0-a6, b0-b6, letter, legal, or auto for the locale&apos;s paper</source>
-        <translation type="unfinished"></translation>
+        <translation>a0-a6, b0-b6, letter, legal oder auto (Papier der Region)</translation>
     </message>
     <message>
         <source>write one JSON line per book to standard output as it finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>je fertiges Buch eine JSON-Zeile auf die Standardausgabe</translation>
     </message>
     <message>
         <source>print this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Hilfe anzeigen und beenden</translation>
     </message>
     <message>
         <source>print the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsinformation anzeigen und beenden</translation>
     </message>
     <message>
         <source>accepted paper sizes: </source>
-        <translation type="unfinished"></translation>
+        <translation>zulässige Papierformate: </translation>
     </message>
     <message>
         <source>unknown option %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option %1%2</translation>
     </message>
     <message>
         <source>--output needs a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--output braucht einen Ordner</translation>
     </message>
     <message>
         <source>give --output DIR or --beside, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>--output ORDNER oder --beside angeben, nicht beides</translation>
     </message>
     <message>
         <source>--%1 needs a whole number of 0 or more, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 braucht eine ganze Zahl ab 0, nicht „%2“</translation>
     </message>
     <message>
         <source>unknown paper size &apos;%1&apos;
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekanntes Papierformat „%1“
+%2</translation>
     </message>
     <message>
         <source>an empty PATH names no book</source>
-        <translation type="unfinished"></translation>
+        <translation>ein leerer PFAD nennt kein Buch</translation>
     </message>
     <message>
         <source>no PATH given: name the books or folders to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>kein PFAD angegeben: die zu konvertierenden Bücher oder Ordner nennen</translation>
     </message>
     <message>
         <source>Usage: quiremill convert [OPTION]... PATH...
@@ -247,7 +248,18 @@ with the books listed.
 
 Options:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: quiremill convert [OPTION]... PFAD...
+        quiremill [DATEI|ORDNER]...
+
+Konvertiert E-Books im Format AZW und AZW3 in PDF, ohne Fenster und ohne
+grafische Oberfläche. Jeder PFAD ist ein Buch oder ein Ordner: Ein Ordner steht
+für jede *.azw*-Datei darin und in seinen Unterordnern. Relative Pfade gelten
+ab dem aktuellen Ordner. Nicht angegebene Optionen übernehmen die Einstellungen
+des Fensters (~/.config/Tarnwick/Quiremill.conf). Ohne „convert“ öffnet sich
+das Fenster mit den genannten Büchern in der Liste.
+
+Optionen:
+</translation>
     </message>
     <message>
         <source>
@@ -256,231 +268,237 @@ converted, 2 a usage error or nothing to convert, 128 + the signal&apos;s number
 SIGINT (130), SIGTERM (143), SIGHUP (129) or SIGPIPE (141) ended the run.
 See quiremill(1).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Der Fortschritt geht auf die Standardfehlerausgabe. Rückgabewert: 0 jedes Buch
+konvertiert, 1 einige nicht konvertiert, 2 ein Aufruffehler oder nichts zu
+konvertieren, 128 + die Nummer des Signals, wenn SIGINT (130), SIGTERM (143),
+SIGHUP (129) oder SIGPIPE (141) den Lauf beendet hat.
+Siehe quiremill(1).
+</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keiner)</translation>
     </message>
     <message>
         <source>the output folder of the settings does not exist: %1 (give --output DIR or --beside)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ausgabeordner der Einstellungen existiert nicht: %1 (--output ORDNER oder --beside angeben)</translation>
     </message>
     <message>
         <source>the output folder does not exist: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ausgabeordner existiert nicht: %1</translation>
     </message>
 </context>
 <context>
     <name>ConvertProgress</name>
     <message numerus="yes">
         <source>%1 of %n book(s) converted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Buch konvertiert</numerusform>
+            <numerusform>%1 von %n Büchern konvertiert</numerusform>
         </translation>
     </message>
     <message>
         <source>signal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal %1</translation>
     </message>
     <message>
         <source>converted: %1 -&gt; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>konvertiert: %1 -&gt; %2</translation>
     </message>
     <message>
         <source>not converted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht konvertiert: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n not converted,</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %n nicht konvertiert,</numerusform>
+            <numerusform>%1, %n nicht konvertiert,</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2</translation>
     </message>
     <message>
         <source>stopped by %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>abgebrochen durch %1: %2</translation>
     </message>
     <message>
         <source>quiremill: %1 (statement %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>quiremill: %1 (Anweisung %2)</translation>
     </message>
     <message>
         <source>preparing the converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverter wird vorbereitet</translation>
     </message>
 </context>
 <context>
     <name>ConverterDeployment</name>
     <message>
         <source>Cannot make a working folder in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsordner in %1 kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>the tool set could not be unpacked</source>
-        <translation type="unfinished"></translation>
+        <translation>die Werkzeuge konnten nicht entpackt werden</translation>
     </message>
 </context>
 <context>
     <name>DesktopNotifier</name>
     <message numerus="yes">
         <source>%n book(s) converted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Buch konvertiert</numerusform>
+            <numerusform>%n Bücher konvertiert</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %n not converted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %n nicht konvertiert</numerusform>
+            <numerusform>%1, %n nicht konvertiert</numerusform>
         </translation>
     </message>
     <message>
         <source>Show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 anzeigen</translation>
     </message>
 </context>
 <context>
     <name>EntryMenu</name>
     <message>
         <source>&amp;Open PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF ö&amp;ffnen</translation>
     </message>
     <message>
         <source>Show in &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Im &amp;Ordner anzeigen</translation>
     </message>
     <message>
         <source>&amp;Copy Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grund kopieren</translation>
     </message>
     <message>
         <source>&amp;Remove from List</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Liste &amp;entfernen</translation>
     </message>
     <message>
         <source>Remove Con&amp;verted Books</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Konvertierte Bücher entfernen</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal full names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hierher ziehen und ablegen. Doppelklick auf einen Eintrag entfernt ihn. Die |-Linie nach rechts aus dem Fenster ziehen, um die vollständigen Namen zu sehen.</translation>
     </message>
     <message>
         <source>AZW File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>AZW-Dateien</translation>
     </message>
     <message>
         <source>Add AZW File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>AZW-Dateien hinzufügen</translation>
     </message>
     <message>
         <source>Add All AZW File(s) In Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzen Ordner hinzufügen</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste leeren</translation>
     </message>
     <message>
         <source>Load Sample/Example Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispieldateien laden</translation>
     </message>
     <message>
         <source>Save Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort</translation>
     </message>
     <message>
         <source>Save results to this folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Ordner speichern:</translation>
     </message>
     <message>
         <source>Save results in folder of original file</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner des Originals speichern</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielordner</translation>
     </message>
     <message>
         <source>Browse for the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielordner auswählen</translation>
     </message>
     <message>
         <source>Choose the folder the PDF files are saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ordner wählen, in dem die PDF-Dateien gespeichert werden</translation>
     </message>
     <message>
         <source>Please select folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte einen Ordner auswählen:</translation>
     </message>
     <message>
         <source>Stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen: %1</translation>
     </message>
 </context>
 <context>
     <name>GuardedSteps</name>
     <message>
         <source>at line </source>
-        <translation type="unfinished"></translation>
+        <translation>in Zeile </translation>
     </message>
     <message>
         <source>Please email screenshot of this message to </source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte senden Sie ein Bildschirmfoto dieser Meldung per E-Mail an </translation>
     </message>
     <message>
         <source>Application Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungsfehler</translation>
     </message>
 </context>
 <context>
     <name>InputActions</name>
     <message>
         <source>no such file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden: %1</translation>
     </message>
     <message>
         <source>Add File(s) - Hold Ctrl to select multiple files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hinzufügen – Strg gedrückt halten, um mehrere Dateien auszuwählen</translation>
     </message>
     <message>
         <source>Please select folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte einen Ordner auswählen:</translation>
     </message>
 </context>
 <context>
     <name>OutputLocation</name>
     <message>
         <source>Folder does not exist. Please select another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner existiert nicht. Bitte einen anderen Ordner auswählen.</translation>
     </message>
 </context>
 <context>
     <name>ProgressCaption</name>
     <message numerus="yes">
         <source>%n of %1 done</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n von %1 fertig</numerusform>
+            <numerusform>%n von %1 fertig</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> und %n weiteres</numerusform>
+            <numerusform> und %n weitere</numerusform>
         </translation>
     </message>
 </context>
@@ -488,106 +506,106 @@ See quiremill(1).
     <name>RuntimeError</name>
     <message>
         <source>Invalid picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Bild</translation>
     </message>
     <message>
         <source>Index out of bounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Index außerhalb des gültigen Bereichs</translation>
     </message>
     <message>
         <source>Invalid procedure call or argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Unzulässiger Prozeduraufruf oder ungültiges Argument</translation>
     </message>
     <message>
         <source>The settings could not be saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden</translation>
     </message>
     <message>
         <source>Type mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Typen unverträglich</translation>
     </message>
     <message>
         <source>Resource with identifier &apos;101&apos; not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource mit der Kennung „101“ nicht gefunden</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden: %1</translation>
     </message>
     <message>
         <source>Path/File access error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Zugriff auf Pfad/Datei: %1</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Speicher</translation>
     </message>
     <message>
         <source>Internal error</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Fehler</translation>
     </message>
     <message>
         <source>Subscript out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Index außerhalb des gültigen Bereichs</translation>
     </message>
 </context>
 <context>
     <name>SampleFiles</name>
     <message>
         <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll der Ordner mit diesen Beispieldateien geöffnet werden (damit Sie sie ansehen können, bevor Sie mit ihnen arbeiten)?</translation>
     </message>
 </context>
 <context>
     <name>TimeInWords</name>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
         </translation>
     </message>
     <message>
         <source>a few seconds left</source>
-        <translation type="unfinished"></translation>
+        <translation>noch wenige Sekunden</translation>
     </message>
     <message numerus="yes">
         <source>about %n seconds left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>noch etwa %n Sekunde</numerusform>
+            <numerusform>noch etwa %n Sekunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %n minute(s) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>noch etwa %n Minute</numerusform>
+            <numerusform>noch etwa %n Minuten</numerusform>
         </translation>
     </message>
     <message>
         <source>about %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>noch etwa %1</translation>
     </message>
     <message numerus="yes">
         <source>about %n hour(s) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>noch etwa %n Stunde</numerusform>
+            <numerusform>noch etwa %n Stunden</numerusform>
         </translation>
     </message>
 </context>
@@ -595,108 +613,108 @@ See quiremill(1).
     <name>WaitDisplay</name>
     <message>
         <source>Please wait.. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten.. %1</translation>
     </message>
 </context>
 <context>
     <name>cUnzip</name>
     <message>
         <source>error: cannot open archive %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Archiv %1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>error: entry %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Eintrag %1: %2</translation>
     </message>
     <message>
         <source>Archive:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv:  %1</translation>
     </message>
     <message>
         <source>error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: %1</translation>
     </message>
     <message>
         <source>cancelled before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>abgebrochen vor %1</translation>
     </message>
     <message numerus="yes">
         <source>%n entries processed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Eintrag verarbeitet</numerusform>
+            <numerusform>%n Einträge verarbeitet</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entries processed, some of them failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Eintrag verarbeitet, mit Fehlern</numerusform>
+            <numerusform>%n Einträge verarbeitet, einige davon fehlerhaft</numerusform>
         </translation>
     </message>
     <message>
         <source>cannot create folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner %1 kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>cannot open folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner %1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>refused: %1: the name is absolute or climbs out of the target folder</source>
-        <translation type="unfinished"></translation>
+        <translation>abgelehnt: %1: der Name ist absolut oder führt aus dem Zielordner heraus</translation>
     </message>
     <message>
         <source>error: cannot create folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Ordner %1 kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>   creating: %1/</source>
-        <translation type="unfinished"></translation>
+        <translation>  Erstellen: %1/</translation>
     </message>
     <message>
         <source>    testing: %1   OK</source>
-        <translation type="unfinished"></translation>
+        <translation>     Testen: %1   OK</translation>
     </message>
     <message>
         <source> extracting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  Entpacken: %1</translation>
     </message>
     <message>
         <source>error: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: %1: %2</translation>
     </message>
     <message>
         <source>skipping: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>übersprungen: %1: %2</translation>
     </message>
     <message>
         <source>no password given</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Passwort angegeben</translation>
     </message>
     <message>
         <source>incorrect password</source>
-        <translation type="unfinished"></translation>
+        <translation>falsches Passwort</translation>
     </message>
     <message>
         <source>error: %1: a folder of that name exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: %1: ein Ordner dieses Namens existiert</translation>
     </message>
     <message>
         <source>   skipping: %1: existing file is not older</source>
-        <translation type="unfinished"></translation>
+        <translation>  Übergehen: %1: vorhandene Datei ist nicht älter</translation>
     </message>
     <message>
         <source>   skipping: %1: file exists</source>
-        <translation type="unfinished"></translation>
+        <translation>  Übergehen: %1: Datei existiert</translation>
     </message>
     <message>
         <source>link target too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfungsziel zu lang</translation>
     </message>
     <message>
         <source>refused: the link points outside the target folder</source>
-        <translation type="unfinished"></translation>
+        <translation>abgelehnt: die Verknüpfung zeigt aus dem Zielordner heraus</translation>
     </message>
 </context>
 </TS>

@@ -5,235 +5,236 @@
     <name>BookStates</name>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>En espera</translation>
     </message>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Convirtiendo</translation>
     </message>
     <message>
         <source>Converted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertido: %1</translation>
     </message>
     <message>
         <source>Not converted</source>
-        <translation type="unfinished"></translation>
+        <translation>No convertido</translation>
     </message>
     <message>
         <source>Not converted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No convertido: %1</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;quiremill convert --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe «quiremill convert --help» para más información.</translation>
     </message>
     <message>
         <source>nothing to convert: no *.azw* books in the folders given</source>
-        <translation type="unfinished"></translation>
+        <translation>nada que convertir: no hay libros *.azw* en las carpetas indicadas</translation>
     </message>
     <message>
         <source>nothing to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>nada que convertir</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orden desconocida «%1»</translation>
     </message>
 </context>
 <context>
     <name>ConversionJob</name>
     <message>
         <source>the run was stopped during its conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>la conversión se detuvo mientras estaba en curso</translation>
     </message>
     <message>
         <source>the run was stopped before it started</source>
-        <translation type="unfinished"></translation>
+        <translation>la conversión se detuvo antes de empezar</translation>
     </message>
     <message>
         <source>the converter stopped responding (no progress for %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>el conversor dejó de responder (sin avances durante %1)</translation>
     </message>
     <message>
         <source>the converter could not be prepared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo preparar el conversor: %1</translation>
     </message>
     <message>
         <source>the converter could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo iniciar el conversor: %1</translation>
     </message>
     <message>
         <source>the name of its PDF is too long for its folder (%1 bytes, at most %2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre de su PDF es demasiado largo para su carpeta (%1 bytes, como máximo %2): %3</translation>
     </message>
     <message>
         <source>no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe el archivo</translation>
     </message>
     <message>
         <source>the PDF could not be saved as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo guardar el PDF como %1: %2</translation>
     </message>
     <message>
         <source>the converter ended abnormally</source>
-        <translation type="unfinished"></translation>
+        <translation>el conversor terminó de forma anómala</translation>
     </message>
     <message>
         <source>the converter ended with exit status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el conversor terminó con el código de salida %1</translation>
     </message>
     <message>
         <source>the converter wrote no PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>el conversor no escribió ningún PDF</translation>
     </message>
     <message>
         <source>the converter wrote an incomplete PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>el conversor escribió un PDF incompleto</translation>
     </message>
 </context>
 <context>
     <name>ConversionOutcome</name>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1</translation>
     </message>
 </context>
 <context>
     <name>ConversionReport</name>
     <message>
         <source>Processing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando: %1</translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido.</translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo.</translation>
     </message>
     <message>
         <source>These files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos archivos:</translation>
     </message>
     <message>
         <source>were not converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se han convertido.</translation>
     </message>
     <message>
         <source>No files added.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha añadido ningún archivo.</translation>
     </message>
     <message>
         <source>Preparing, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando, espere...</translation>
     </message>
     <message>
         <source>Stopping, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Deteniendo, espere...</translation>
     </message>
     <message>
         <source>Progress Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de progreso</translation>
     </message>
     <message>
         <source>Start Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar la conversión</translation>
     </message>
     <message>
         <source>Stop Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener la conversión</translation>
     </message>
     <message>
         <source>Stop converting? Books already converted keep their PDFs.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Detener la conversión? Los libros ya convertidos conservan su PDF.</translation>
     </message>
 </context>
 <context>
     <name>ConvertArguments</name>
     <message>
         <source>DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>CARPETA</translation>
     </message>
     <message>
         <source>put every PDF into the existing folder DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>guardar cada PDF en la CARPETA existente</translation>
     </message>
     <message>
         <source>put each PDF beside its book</source>
-        <translation type="unfinished"></translation>
+        <translation>guardar cada PDF junto a su libro</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>run up to N converters at once; 0 chooses for the machine</source>
-        <translation type="unfinished"></translation>
+        <translation>hasta N conversores a la vez; 0: automático</translation>
     </message>
     <message>
         <source>SECONDS</source>
-        <translation type="unfinished"></translation>
+        <translation>SEGUNDOS</translation>
     </message>
     <message>
         <source>end a converter that shows no progress that long; 0 never</source>
-        <translation type="unfinished"></translation>
+        <translation>terminar un conversor parado ese tiempo; 0 nunca</translation>
     </message>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOMBRE</translation>
     </message>
     <message>
         <source>a0-a6, b0-b6, letter, legal, or auto for the locale&apos;s paper</source>
-        <translation type="unfinished"></translation>
+        <translation>a0-a6, b0-b6, letter, legal, o auto (papel de la región)</translation>
     </message>
     <message>
         <source>write one JSON line per book to standard output as it finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>una línea JSON por libro terminado en la salida estándar</translation>
     </message>
     <message>
         <source>print this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>mostrar esta ayuda y salir</translation>
     </message>
     <message>
         <source>print the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>mostrar la versión y salir</translation>
     </message>
     <message>
         <source>accepted paper sizes: </source>
-        <translation type="unfinished"></translation>
+        <translation>tamaños de papel admitidos: </translation>
     </message>
     <message>
         <source>unknown option %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida %1%2</translation>
     </message>
     <message>
         <source>--output needs a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--output necesita una carpeta</translation>
     </message>
     <message>
         <source>give --output DIR or --beside, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>indique --output CARPETA o --beside, no ambos</translation>
     </message>
     <message>
         <source>--%1 needs a whole number of 0 or more, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 necesita un número entero igual o mayor que 0, no «%2»</translation>
     </message>
     <message>
         <source>unknown paper size &apos;%1&apos;
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>tamaño de papel desconocido «%1»
+%2</translation>
     </message>
     <message>
         <source>an empty PATH names no book</source>
-        <translation type="unfinished"></translation>
+        <translation>una RUTA vacía no designa ningún libro</translation>
     </message>
     <message>
         <source>no PATH given: name the books or folders to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>no se indicó ninguna RUTA: indique los libros o carpetas que convertir</translation>
     </message>
     <message>
         <source>Usage: quiremill convert [OPTION]... PATH...
@@ -247,7 +248,18 @@ with the books listed.
 
 Options:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quiremill convert [OPCIÓN]... RUTA...
+     quiremill [ARCHIVO|CARPETA]...
+
+Convierte libros electrónicos AZW y AZW3 a PDF sin ventana ni pantalla gráfica.
+Cada RUTA es un libro o una carpeta: una carpeta representa todos los archivos
+*.azw* que contiene, incluidas sus subcarpetas. Las rutas relativas parten de
+la carpeta actual. Las opciones omitidas toman la configuración de la ventana
+(~/.config/Tarnwick/Quiremill.conf). Sin «convert», la ventana se abre con los
+libros indicados en la lista.
+
+Opciones:
+</translation>
     </message>
     <message>
         <source>
@@ -256,231 +268,237 @@ converted, 2 a usage error or nothing to convert, 128 + the signal&apos;s number
 SIGINT (130), SIGTERM (143), SIGHUP (129) or SIGPIPE (141) ended the run.
 See quiremill(1).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+El progreso se escribe en la salida de error estándar. Código de salida: 0 todos
+los libros convertidos, 1 algunos sin convertir, 2 un error de uso o nada que
+convertir, 128 + el número de la señal cuando SIGINT (130), SIGTERM (143),
+SIGHUP (129) o SIGPIPE (141) terminó la ejecución.
+Consulte quiremill(1).
+</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ninguna)</translation>
     </message>
     <message>
         <source>the output folder of the settings does not exist: %1 (give --output DIR or --beside)</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta de salida de la configuración no existe: %1 (indique --output CARPETA o --beside)</translation>
     </message>
     <message>
         <source>the output folder does not exist: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta de salida no existe: %1</translation>
     </message>
 </context>
 <context>
     <name>ConvertProgress</name>
     <message numerus="yes">
         <source>%1 of %n book(s) converted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n libro convertido</numerusform>
+            <numerusform>%1 de %n libros convertidos</numerusform>
         </translation>
     </message>
     <message>
         <source>signal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>señal %1</translation>
     </message>
     <message>
         <source>converted: %1 -&gt; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>convertido: %1 -&gt; %2</translation>
     </message>
     <message>
         <source>not converted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no convertido: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n not converted,</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %n sin convertir,</numerusform>
+            <numerusform>%1, %n sin convertir,</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>stopped by %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>detenido por %1: %2</translation>
     </message>
     <message>
         <source>quiremill: %1 (statement %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>quiremill: %1 (instrucción %2)</translation>
     </message>
     <message>
         <source>preparing the converter</source>
-        <translation type="unfinished"></translation>
+        <translation>preparando el conversor</translation>
     </message>
 </context>
 <context>
     <name>ConverterDeployment</name>
     <message>
         <source>Cannot make a working folder in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear una carpeta de trabajo en %1: %2</translation>
     </message>
     <message>
         <source>the tool set could not be unpacked</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudieron descomprimir las herramientas</translation>
     </message>
 </context>
 <context>
     <name>DesktopNotifier</name>
     <message numerus="yes">
         <source>%n book(s) converted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n libro convertido</numerusform>
+            <numerusform>%n libros convertidos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %n not converted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %n sin convertir</numerusform>
+            <numerusform>%1, %n sin convertir</numerusform>
         </translation>
     </message>
     <message>
         <source>Show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar %1</translation>
     </message>
 </context>
 <context>
     <name>EntryMenu</name>
     <message>
         <source>&amp;Open PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir PDF</translation>
     </message>
     <message>
         <source>Show in &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en &amp;carpeta</translation>
     </message>
     <message>
         <source>&amp;Copy Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;piar el motivo</translation>
     </message>
     <message>
         <source>&amp;Remove from List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar de la lista</translation>
     </message>
     <message>
         <source>Remove Con&amp;verted Books</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar los libros con&amp;vertidos</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal full names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre y suelte archivos aquí. Haga doble clic en un elemento para quitarlo. Mueva la línea | a la derecha, fuera de la ventana, para ver los nombres completos.</translation>
     </message>
     <message>
         <source>AZW File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos AZW</translation>
     </message>
     <message>
         <source>Add AZW File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir archivos AZW</translation>
     </message>
     <message>
         <source>Add All AZW File(s) In Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una carpeta entera</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar la lista</translation>
     </message>
     <message>
         <source>Load Sample/Example Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar los ejemplos</translation>
     </message>
     <message>
         <source>Save Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Dónde guardar</translation>
     </message>
     <message>
         <source>Save results to this folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en esta carpeta:</translation>
     </message>
     <message>
         <source>Save results in folder of original file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar junto al archivo original</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de destino</translation>
     </message>
     <message>
         <source>Browse for the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la carpeta de destino</translation>
     </message>
     <message>
         <source>Choose the folder the PDF files are saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la carpeta donde se guardan los archivos PDF</translation>
     </message>
     <message>
         <source>Please select folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una carpeta:</translation>
     </message>
     <message>
         <source>Stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido: %1</translation>
     </message>
 </context>
 <context>
     <name>GuardedSteps</name>
     <message>
         <source>at line </source>
-        <translation type="unfinished"></translation>
+        <translation>en la línea </translation>
     </message>
     <message>
         <source>Please email screenshot of this message to </source>
-        <translation type="unfinished"></translation>
+        <translation>Envíe una captura de pantalla de este mensaje por correo electrónico a </translation>
     </message>
     <message>
         <source>Application Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de la aplicación</translation>
     </message>
 </context>
 <context>
     <name>InputActions</name>
     <message>
         <source>no such file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe el archivo: %1</translation>
     </message>
     <message>
         <source>Add File(s) - Hold Ctrl to select multiple files</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir archivos: mantenga pulsada Ctrl para elegir varios</translation>
     </message>
     <message>
         <source>Please select folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una carpeta:</translation>
     </message>
 </context>
 <context>
     <name>OutputLocation</name>
     <message>
         <source>Folder does not exist. Please select another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta no existe. Seleccione otra carpeta.</translation>
     </message>
 </context>
 <context>
     <name>ProgressCaption</name>
     <message numerus="yes">
         <source>%n of %1 done</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n de %1 listo</numerusform>
+            <numerusform>%n de %1 listos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> y %n más</numerusform>
+            <numerusform> y %n más</numerusform>
         </translation>
     </message>
 </context>
@@ -488,106 +506,106 @@ See quiremill(1).
     <name>RuntimeError</name>
     <message>
         <source>Invalid picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen no válida</translation>
     </message>
     <message>
         <source>Index out of bounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice fuera de los límites</translation>
     </message>
     <message>
         <source>Invalid procedure call or argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamada a procedimiento o argumento no válidos</translation>
     </message>
     <message>
         <source>The settings could not be saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la configuración en %1</translation>
     </message>
     <message>
         <source>Type mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>No coinciden los tipos</translation>
     </message>
     <message>
         <source>Resource with identifier &apos;101&apos; not found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el recurso con el identificador «101»</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo: %1</translation>
     </message>
     <message>
         <source>Path/File access error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de acceso a la ruta o al archivo: %1</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente</translation>
     </message>
     <message>
         <source>Internal error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error interno</translation>
     </message>
     <message>
         <source>Subscript out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>El subíndice está fuera del intervalo</translation>
     </message>
 </context>
 <context>
     <name>SampleFiles</name>
     <message>
         <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea abrir la carpeta donde se guardan estos archivos de ejemplo (para verlos antes de trabajar con ellos)?</translation>
     </message>
 </context>
 <context>
     <name>TimeInWords</name>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message>
         <source>a few seconds left</source>
-        <translation type="unfinished"></translation>
+        <translation>quedan unos segundos</translation>
     </message>
     <message numerus="yes">
         <source>about %n seconds left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>queda aprox. %n segundo</numerusform>
+            <numerusform>quedan aprox. %n segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %n minute(s) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>queda aprox. %n minuto</numerusform>
+            <numerusform>quedan aprox. %n minutos</numerusform>
         </translation>
     </message>
     <message>
         <source>about %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>quedan aprox. %1</translation>
     </message>
     <message numerus="yes">
         <source>about %n hour(s) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>queda aprox. %n hora</numerusform>
+            <numerusform>quedan aprox. %n horas</numerusform>
         </translation>
     </message>
 </context>
@@ -595,108 +613,108 @@ See quiremill(1).
     <name>WaitDisplay</name>
     <message>
         <source>Please wait.. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere.. %1</translation>
     </message>
 </context>
 <context>
     <name>cUnzip</name>
     <message>
         <source>error: cannot open archive %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>error: no se puede abrir el archivo comprimido %1: %2</translation>
     </message>
     <message>
         <source>error: entry %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>error: entrada %1: %2</translation>
     </message>
     <message>
         <source>Archive:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo:  %1</translation>
     </message>
     <message>
         <source>error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>error: %1</translation>
     </message>
     <message>
         <source>cancelled before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cancelado antes de %1</translation>
     </message>
     <message numerus="yes">
         <source>%n entries processed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entrada procesada</numerusform>
+            <numerusform>%n entradas procesadas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entries processed, some of them failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entrada procesada, con errores</numerusform>
+            <numerusform>%n entradas procesadas, algunas con errores</numerusform>
         </translation>
     </message>
     <message>
         <source>cannot create folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta %1</translation>
     </message>
     <message>
         <source>cannot open folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir la carpeta %1: %2</translation>
     </message>
     <message>
         <source>refused: %1: the name is absolute or climbs out of the target folder</source>
-        <translation type="unfinished"></translation>
+        <translation>rechazado: %1: el nombre es absoluto o sale de la carpeta de destino</translation>
     </message>
     <message>
         <source>error: cannot create folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>error: no se puede crear la carpeta %1: %2</translation>
     </message>
     <message>
         <source>   creating: %1/</source>
-        <translation type="unfinished"></translation>
+        <translation>    creando: %1/</translation>
     </message>
     <message>
         <source>    testing: %1   OK</source>
-        <translation type="unfinished"></translation>
+        <translation>   probando: %1   OK</translation>
     </message>
     <message>
         <source> extracting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation> extrayendo: %1</translation>
     </message>
     <message>
         <source>error: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>error: %1: %2</translation>
     </message>
     <message>
         <source>skipping: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>omitido: %1: %2</translation>
     </message>
     <message>
         <source>no password given</source>
-        <translation type="unfinished"></translation>
+        <translation>no se indicó ninguna contraseña</translation>
     </message>
     <message>
         <source>incorrect password</source>
-        <translation type="unfinished"></translation>
+        <translation>contraseña incorrecta</translation>
     </message>
     <message>
         <source>error: %1: a folder of that name exists</source>
-        <translation type="unfinished"></translation>
+        <translation>error: %1: existe una carpeta con ese nombre</translation>
     </message>
     <message>
         <source>   skipping: %1: existing file is not older</source>
-        <translation type="unfinished"></translation>
+        <translation>  omitiendo: %1: el archivo existente no es más antiguo</translation>
     </message>
     <message>
         <source>   skipping: %1: file exists</source>
-        <translation type="unfinished"></translation>
+        <translation>  omitiendo: %1: el archivo existe</translation>
     </message>
     <message>
         <source>link target too long</source>
-        <translation type="unfinished"></translation>
+        <translation>destino del enlace demasiado largo</translation>
     </message>
     <message>
         <source>refused: the link points outside the target folder</source>
-        <translation type="unfinished"></translation>
+        <translation>rechazado: el enlace apunta fuera de la carpeta de destino</translation>
     </message>
 </context>
 </TS>

@@ -5,235 +5,236 @@
     <name>BookStates</name>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente</translation>
     </message>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion en cours</translation>
     </message>
     <message>
         <source>Converted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Converti : %1</translation>
     </message>
     <message>
         <source>Not converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Non converti</translation>
     </message>
     <message>
         <source>Not converted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non converti : %1</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;quiremill convert --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez « quiremill convert --help » pour plus d&apos;informations.</translation>
     </message>
     <message>
         <source>nothing to convert: no *.azw* books in the folders given</source>
-        <translation type="unfinished"></translation>
+        <translation>rien à convertir : aucun livre *.azw* dans les dossiers indiqués</translation>
     </message>
     <message>
         <source>nothing to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>rien à convertir</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>commande inconnue « %1 »</translation>
     </message>
 </context>
 <context>
     <name>ConversionJob</name>
     <message>
         <source>the run was stopped during its conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>la conversion a été arrêtée en cours de route</translation>
     </message>
     <message>
         <source>the run was stopped before it started</source>
-        <translation type="unfinished"></translation>
+        <translation>la conversion a été arrêtée avant de commencer</translation>
     </message>
     <message>
         <source>the converter stopped responding (no progress for %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le convertisseur ne répondait plus (aucun progrès depuis %1)</translation>
     </message>
     <message>
         <source>the converter could not be prepared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le convertisseur n&apos;a pas pu être préparé : %1</translation>
     </message>
     <message>
         <source>the converter could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le convertisseur n&apos;a pas pu être lancé : %1</translation>
     </message>
     <message>
         <source>the name of its PDF is too long for its folder (%1 bytes, at most %2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom de son PDF est trop long pour son dossier (%1 octets, %2 au plus) : %3</translation>
     </message>
     <message>
         <source>no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier introuvable</translation>
     </message>
     <message>
         <source>the PDF could not be saved as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le PDF n&apos;a pas pu être enregistré sous %1 : %2</translation>
     </message>
     <message>
         <source>the converter ended abnormally</source>
-        <translation type="unfinished"></translation>
+        <translation>le convertisseur s&apos;est arrêté anormalement</translation>
     </message>
     <message>
         <source>the converter ended with exit status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le convertisseur s&apos;est terminé avec le code de retour %1</translation>
     </message>
     <message>
         <source>the converter wrote no PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>le convertisseur n&apos;a écrit aucun PDF</translation>
     </message>
     <message>
         <source>the converter wrote an incomplete PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>le convertisseur a écrit un PDF incomplet</translation>
     </message>
 </context>
 <context>
     <name>ConversionOutcome</name>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : %1</translation>
     </message>
 </context>
 <context>
     <name>ConversionReport</name>
     <message>
         <source>Processing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement : %1</translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté.</translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé.</translation>
     </message>
     <message>
         <source>These files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers :</translation>
     </message>
     <message>
         <source>were not converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;ont pas été convertis.</translation>
     </message>
     <message>
         <source>No files added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier ajouté.</translation>
     </message>
     <message>
         <source>Preparing, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation, veuillez patienter...</translation>
     </message>
     <message>
         <source>Stopping, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt en cours, veuillez patienter...</translation>
     </message>
     <message>
         <source>Progress Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de progression</translation>
     </message>
     <message>
         <source>Start Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer la conversion</translation>
     </message>
     <message>
         <source>Stop Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la conversion</translation>
     </message>
     <message>
         <source>Stop converting? Books already converted keep their PDFs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la conversion ? Les livres déjà convertis conservent leur PDF.</translation>
     </message>
 </context>
 <context>
     <name>ConvertArguments</name>
     <message>
         <source>DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>DOSSIER</translation>
     </message>
     <message>
         <source>put every PDF into the existing folder DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>placer chaque PDF dans le DOSSIER existant</translation>
     </message>
     <message>
         <source>put each PDF beside its book</source>
-        <translation type="unfinished"></translation>
+        <translation>placer chaque PDF à côté de son livre</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>run up to N converters at once; 0 chooses for the machine</source>
-        <translation type="unfinished"></translation>
+        <translation>au plus N convertisseurs à la fois ; 0 : automatique</translation>
     </message>
     <message>
         <source>SECONDS</source>
-        <translation type="unfinished"></translation>
+        <translation>SECONDES</translation>
     </message>
     <message>
         <source>end a converter that shows no progress that long; 0 never</source>
-        <translation type="unfinished"></translation>
+        <translation>arrêter un convertisseur bloqué aussi longtemps ; 0 jamais</translation>
     </message>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOM</translation>
     </message>
     <message>
         <source>a0-a6, b0-b6, letter, legal, or auto for the locale&apos;s paper</source>
-        <translation type="unfinished"></translation>
+        <translation>a0-a6, b0-b6, letter, legal, ou auto (papier de la région)</translation>
     </message>
     <message>
         <source>write one JSON line per book to standard output as it finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>une ligne JSON par livre terminé sur la sortie standard</translation>
     </message>
     <message>
         <source>print this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher cette aide et quitter</translation>
     </message>
     <message>
         <source>print the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher la version et quitter</translation>
     </message>
     <message>
         <source>accepted paper sizes: </source>
-        <translation type="unfinished"></translation>
+        <translation>formats de papier acceptés : </translation>
     </message>
     <message>
         <source>unknown option %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue %1%2</translation>
     </message>
     <message>
         <source>--output needs a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--output demande un dossier</translation>
     </message>
     <message>
         <source>give --output DIR or --beside, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>indiquez --output DOSSIER ou --beside, pas les deux</translation>
     </message>
     <message>
         <source>--%1 needs a whole number of 0 or more, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 demande un nombre entier positif ou nul, pas « %2 »</translation>
     </message>
     <message>
         <source>unknown paper size &apos;%1&apos;
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>format de papier inconnu « %1 »
+%2</translation>
     </message>
     <message>
         <source>an empty PATH names no book</source>
-        <translation type="unfinished"></translation>
+        <translation>un CHEMIN vide ne désigne aucun livre</translation>
     </message>
     <message>
         <source>no PATH given: name the books or folders to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun CHEMIN indiqué : indiquez les livres ou dossiers à convertir</translation>
     </message>
     <message>
         <source>Usage: quiremill convert [OPTION]... PATH...
@@ -247,7 +248,18 @@ with the books listed.
 
 Options:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : quiremill convert [OPTION]... CHEMIN...
+              quiremill [FICHIER|DOSSIER]...
+
+Convertit des livres numériques AZW et AZW3 en PDF, sans fenêtre ni affichage
+graphique. Chaque CHEMIN est un livre ou un dossier : un dossier représente
+chaque fichier *.azw* qu&apos;il contient, sous-dossiers compris. Les chemins
+relatifs partent du dossier courant. Les options omises reprennent les
+paramètres de la fenêtre (~/.config/Tarnwick/Quiremill.conf). Sans « convert »,
+la fenêtre s&apos;ouvre avec les livres indiqués dans la liste.
+
+Options :
+</translation>
     </message>
     <message>
         <source>
@@ -256,231 +268,237 @@ converted, 2 a usage error or nothing to convert, 128 + the signal&apos;s number
 SIGINT (130), SIGTERM (143), SIGHUP (129) or SIGPIPE (141) ended the run.
 See quiremill(1).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+La progression est écrite sur la sortie d&apos;erreur standard. Code de retour : 0
+tous les livres convertis, 1 certains non convertis, 2 une erreur d&apos;utilisation
+ou rien à convertir, 128 + le numéro du signal quand SIGINT (130),
+SIGTERM (143), SIGHUP (129) ou SIGPIPE (141) a mis fin à l&apos;exécution.
+Voir quiremill(1).
+</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun)</translation>
     </message>
     <message>
         <source>the output folder of the settings does not exist: %1 (give --output DIR or --beside)</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier de sortie des paramètres n&apos;existe pas : %1 (indiquez --output DOSSIER ou --beside)</translation>
     </message>
     <message>
         <source>the output folder does not exist: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier de sortie n&apos;existe pas : %1</translation>
     </message>
 </context>
 <context>
     <name>ConvertProgress</name>
     <message numerus="yes">
         <source>%1 of %n book(s) converted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur %n livre converti</numerusform>
+            <numerusform>%1 sur %n livres convertis</numerusform>
         </translation>
     </message>
     <message>
         <source>signal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>signal %1</translation>
     </message>
     <message>
         <source>converted: %1 -&gt; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>converti : %1 -&gt; %2</translation>
     </message>
     <message>
         <source>not converted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non converti : %1</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n not converted,</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %n non converti,</numerusform>
+            <numerusform>%1, %n non convertis,</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>stopped by %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>arrêté par %1 : %2</translation>
     </message>
     <message>
         <source>quiremill: %1 (statement %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>quiremill: %1 (instruction %2)</translation>
     </message>
     <message>
         <source>preparing the converter</source>
-        <translation type="unfinished"></translation>
+        <translation>préparation du convertisseur</translation>
     </message>
 </context>
 <context>
     <name>ConverterDeployment</name>
     <message>
         <source>Cannot make a working folder in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer un dossier de travail dans %1 : %2</translation>
     </message>
     <message>
         <source>the tool set could not be unpacked</source>
-        <translation type="unfinished"></translation>
+        <translation>les outils n&apos;ont pas pu être décompressés</translation>
     </message>
 </context>
 <context>
     <name>DesktopNotifier</name>
     <message numerus="yes">
         <source>%n book(s) converted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n livre converti</numerusform>
+            <numerusform>%n livres convertis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %n not converted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %n non converti</numerusform>
+            <numerusform>%1, %n non convertis</numerusform>
         </translation>
     </message>
     <message>
         <source>Show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher %1</translation>
     </message>
 </context>
 <context>
     <name>EntryMenu</name>
     <message>
         <source>&amp;Open PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir le PDF</translation>
     </message>
     <message>
         <source>Show in &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le &amp;dossier</translation>
     </message>
     <message>
         <source>&amp;Copy Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier la raison</translation>
     </message>
     <message>
         <source>&amp;Remove from List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer de la liste</translation>
     </message>
     <message>
         <source>Remove Con&amp;verted Books</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer les livres con&amp;vertis</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal full names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glissez-déposez des fichiers ici. Double-cliquez sur un élément pour le retirer. Déplacez la ligne | vers la droite, hors de la fenêtre, pour voir les noms complets.</translation>
     </message>
     <message>
         <source>AZW File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers AZW</translation>
     </message>
     <message>
         <source>Add AZW File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des fichiers AZW</translation>
     </message>
     <message>
         <source>Add All AZW File(s) In Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter tout un dossier</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la liste</translation>
     </message>
     <message>
         <source>Load Sample/Example Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger les exemples</translation>
     </message>
     <message>
         <source>Save Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Save results to this folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans ce dossier :</translation>
     </message>
     <message>
         <source>Save results in folder of original file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer à côté de l&apos;original</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de destination</translation>
     </message>
     <message>
         <source>Browse for the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de destination</translation>
     </message>
     <message>
         <source>Choose the folder the PDF files are saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier où enregistrer les fichiers PDF</translation>
     </message>
     <message>
         <source>Please select folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un dossier :</translation>
     </message>
     <message>
         <source>Stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté : %1</translation>
     </message>
 </context>
 <context>
     <name>GuardedSteps</name>
     <message>
         <source>at line </source>
-        <translation type="unfinished"></translation>
+        <translation>à la ligne </translation>
     </message>
     <message>
         <source>Please email screenshot of this message to </source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez envoyer une capture d&apos;écran de ce message par courriel à </translation>
     </message>
     <message>
         <source>Application Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de l&apos;application</translation>
     </message>
 </context>
 <context>
     <name>InputActions</name>
     <message>
         <source>no such file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier introuvable : %1</translation>
     </message>
     <message>
         <source>Add File(s) - Hold Ctrl to select multiple files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des fichiers – maintenez Ctrl enfoncée pour en choisir plusieurs</translation>
     </message>
     <message>
         <source>Please select folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un dossier :</translation>
     </message>
 </context>
 <context>
     <name>OutputLocation</name>
     <message>
         <source>Folder does not exist. Please select another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier n&apos;existe pas. Veuillez choisir un autre dossier.</translation>
     </message>
 </context>
 <context>
     <name>ProgressCaption</name>
     <message numerus="yes">
         <source>%n of %1 done</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sur %1 terminé</numerusform>
+            <numerusform>%n sur %1 terminés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> et %n autre</numerusform>
+            <numerusform> et %n autres</numerusform>
         </translation>
     </message>
 </context>
@@ -488,106 +506,106 @@ See quiremill(1).
     <name>RuntimeError</name>
     <message>
         <source>Invalid picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image non valide</translation>
     </message>
     <message>
         <source>Index out of bounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Index hors limites</translation>
     </message>
     <message>
         <source>Invalid procedure call or argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel de procédure ou argument incorrect</translation>
     </message>
     <message>
         <source>The settings could not be saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés dans %1</translation>
     </message>
     <message>
         <source>Type mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Incompatibilité de type</translation>
     </message>
     <message>
         <source>Resource with identifier &apos;101&apos; not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource avec l&apos;identificateur « 101 » introuvable</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable : %1</translation>
     </message>
     <message>
         <source>Path/File access error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;accès au chemin ou au fichier : %1</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante</translation>
     </message>
     <message>
         <source>Internal error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne</translation>
     </message>
     <message>
         <source>Subscript out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indice n&apos;appartient pas à la sélection</translation>
     </message>
 </context>
 <context>
     <name>SampleFiles</name>
     <message>
         <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous ouvrir le dossier où se trouvent ces fichiers d&apos;exemple (pour les consulter avant de travailler avec eux) ?</translation>
     </message>
 </context>
 <context>
     <name>TimeInWords</name>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
         </translation>
     </message>
     <message>
         <source>a few seconds left</source>
-        <translation type="unfinished"></translation>
+        <translation>il reste quelques secondes</translation>
     </message>
     <message numerus="yes">
         <source>about %n seconds left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il reste environ %n seconde</numerusform>
+            <numerusform>il reste environ %n secondes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %n minute(s) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il reste environ %n minute</numerusform>
+            <numerusform>il reste environ %n minutes</numerusform>
         </translation>
     </message>
     <message>
         <source>about %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>il reste environ %1</translation>
     </message>
     <message numerus="yes">
         <source>about %n hour(s) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il reste environ %n heure</numerusform>
+            <numerusform>il reste environ %n heures</numerusform>
         </translation>
     </message>
 </context>
@@ -595,108 +613,108 @@ See quiremill(1).
     <name>WaitDisplay</name>
     <message>
         <source>Please wait.. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter.. %1</translation>
     </message>
 </context>
 <context>
     <name>cUnzip</name>
     <message>
         <source>error: cannot open archive %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur : impossible d&apos;ouvrir l&apos;archive %1 : %2</translation>
     </message>
     <message>
         <source>error: entry %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur : entrée %1 : %2</translation>
     </message>
     <message>
         <source>Archive:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive :  %1</translation>
     </message>
     <message>
         <source>error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur : %1</translation>
     </message>
     <message>
         <source>cancelled before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>annulé avant %1</translation>
     </message>
     <message numerus="yes">
         <source>%n entries processed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entrée traitée</numerusform>
+            <numerusform>%n entrées traitées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entries processed, some of them failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entrée traitée, avec des erreurs</numerusform>
+            <numerusform>%n entrées traitées, dont certaines en erreur</numerusform>
         </translation>
     </message>
     <message>
         <source>cannot create folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer le dossier %1</translation>
     </message>
     <message>
         <source>cannot open folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;ouvrir le dossier %1 : %2</translation>
     </message>
     <message>
         <source>refused: %1: the name is absolute or climbs out of the target folder</source>
-        <translation type="unfinished"></translation>
+        <translation>refusé : %1 : le nom est absolu ou sort du dossier cible</translation>
     </message>
     <message>
         <source>error: cannot create folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur : impossible de créer le dossier %1 : %2</translation>
     </message>
     <message>
         <source>   creating: %1/</source>
-        <translation type="unfinished"></translation>
+        <translation>  création : %1/</translation>
     </message>
     <message>
         <source>    testing: %1   OK</source>
-        <translation type="unfinished"></translation>
+        <translation>      test : %1   OK</translation>
     </message>
     <message>
         <source> extracting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>extraction : %1</translation>
     </message>
     <message>
         <source>error: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur : %1 : %2</translation>
     </message>
     <message>
         <source>skipping: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ignoré : %1 : %2</translation>
     </message>
     <message>
         <source>no password given</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun mot de passe fourni</translation>
     </message>
     <message>
         <source>incorrect password</source>
-        <translation type="unfinished"></translation>
+        <translation>mot de passe incorrect</translation>
     </message>
     <message>
         <source>error: %1: a folder of that name exists</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur : %1 : un dossier de ce nom existe</translation>
     </message>
     <message>
         <source>   skipping: %1: existing file is not older</source>
-        <translation type="unfinished"></translation>
+        <translation>    ignoré : %1 : le fichier existant n&apos;est pas plus ancien</translation>
     </message>
     <message>
         <source>   skipping: %1: file exists</source>
-        <translation type="unfinished"></translation>
+        <translation>    ignoré : %1 : le fichier existe</translation>
     </message>
     <message>
         <source>link target too long</source>
-        <translation type="unfinished"></translation>
+        <translation>cible du lien trop longue</translation>
     </message>
     <message>
         <source>refused: the link points outside the target folder</source>
-        <translation type="unfinished"></translation>
+        <translation>refusé : le lien pointe hors du dossier cible</translation>
     </message>
 </context>
 </TS>

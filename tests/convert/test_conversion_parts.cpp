@@ -1,3 +1,4 @@
+#include "base/Translations.h"
 #include "convert/ConversionJob.h"
 #include "convert/OutputLocation.h"
 #include "support/FileFixture.h"
@@ -25,7 +26,12 @@ private slots:
     void jobHandsTheConverterAbsolutePaths();
     void onlyACompletePdfFromANormalEndCounts_data();
     void onlyACompletePdfFromANormalEndCounts();
+    void ourReasonsInTheLanguageAndInEnglishForScripts_data();
+    void ourReasonsInTheLanguageAndInEnglishForScripts();
 };
+
+using ReasonMaker = Reason (*)();
+Q_DECLARE_METATYPE(ReasonMaker)
 
 namespace
 {
@@ -275,6 +281,41 @@ void TestConversionParts::onlyACompletePdfFromANormalEndCounts()
     QCOMPARE(QDir(folder + QStringLiteral("/out")).entryList(QDir::Files | QDir::Hidden),
              QStringList{"big.pdf"});
     QVERIFY(failedSteps.isEmpty());
+}
+
+void TestConversionParts::ourReasonsInTheLanguageAndInEnglishForScripts_data()
+{
+    QTest::addColumn<ReasonMaker>("reason");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("german");
+    QTest::newRow("stopped") << ReasonMaker(StoppedDuringReason)
+                             << "the run was stopped during its conversion"
+                             << "die Konvertierung wurde währenddessen abgebrochen";
+    QTest::newRow("stalled, with a time in words")
+        << ReasonMaker([] { return StalledReason(std::chrono::seconds(3900)); })
+        << "the converter stopped responding (no progress for 1 hour 5 minutes)"
+        << "der Konverter reagierte nicht mehr (kein Fortschritt seit 1 Stunde 5 Minuten)";
+    QTest::newRow("numbers and a path, even one that looks like a place holder")
+        << ReasonMaker([] { return NameTooLongReason(QStringLiteral("/out/%1 book.pdf"), 255); })
+        << "the name of its PDF is too long for its folder (11 bytes, at most 255): /out/%1 "
+           "book.pdf"
+        << "der Name seiner PDF-Datei ist zu lang für den Ordner (11 Bytes, höchstens 255): "
+           "/out/%1 book.pdf";
+    QTest::newRow("no such file") << ReasonMaker(NoSuchFileReason) << "no such file"
+                                  << "Datei nicht gefunden";
+}
+
+void TestConversionParts::ourReasonsInTheLanguageAndInEnglishForScripts()
+{
+    QFETCH(ReasonMaker, reason);
+    QCOMPARE(InstallTranslations(QLocale(QStringLiteral("de_DE"))), QStringLiteral("de"));
+    ConversionOutcome outcome;
+    outcome.setReason(reason());
+    InstallTranslations(QLocale::c());
+    // People read the reason in their language, in the list and the final message; scripts read
+    // it in English.
+    QTEST(outcome.reason, "german");
+    QTEST(outcome.reasonForScripts(), "english");
 }
 
 QTEST_GUILESS_MAIN(TestConversionParts)

@@ -16,6 +16,9 @@ ProgramProcess::ProgramProcess() : environment(QProcessEnvironment::systemEnviro
     environment.insert(QStringLiteral("TEMP"), tempFolder());
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QLatin1String(name));
+    // English, whatever the language of the machine the tests run on; a test of the program in
+    // another language sets it.
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
 }
 
 QString ProgramProcess::program()

@@ -11,7 +11,8 @@
 
 // The built program run as a separate process, as a shell would run it, in a world of its own: a
 // private home, settings folder (XDG_CONFIG_HOME) and temporary folder (TEMP), and no display
-// (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM unset). Nothing of the user's is read or written.
+// (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM unset), in English (LANGUAGE=en). Nothing of the
+// user's is read or written.
 class ProgramProcess
 {
 public:

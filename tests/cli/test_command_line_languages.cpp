@@ -1,0 +1,277 @@
+#include "support/ProgramProcess.h"
+#include "support/StandInConverter.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QtTest>
+
+// "quiremill convert" in the user's language, as the environment sets it: its help, progress
+// lines and summary translated, its JSON lines the same in every language for the scripts that
+// read them.
+class TestCommandLineLanguages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void languageFollowsTheEnvironment_data();
+    void languageFollowsTheEnvironment();
+    void helpInGerman();
+    void summaryInGerman_data();
+    void summaryInGerman();
+    void jsonLinesAreTheSameInEveryLanguage();
+
+private:
+    // The program's environment with the language variables set as given ("": unset).
+    void setLanguage(const QString &lang, const QString &language = QString(),
+                     const QString &lcAll = QString(), const QString &lcMessages = QString());
+    QString work() const { return m_work->path(); }
+
+    std::unique_ptr<StandInConverter> m_converter;
+    std::unique_ptr<ProgramProcess> m_program;
+    std::unique_ptr<QTemporaryDir> m_work;
+};
+
+namespace
+{
+
+QString text(const QByteArray &bytes)
+{
+    return QString::fromUtf8(bytes);
+}
+
+// The JSON lines of a run by their input, without the time each book took.
+QMap<QString, QJsonObject> jsonByInput(const QByteArray &out)
+{
+    QMap<QString, QJsonObject> lines;
+    for (const QByteArray &line : out.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        QJsonObject object = QJsonDocument::fromJson(line).object();
+        object.remove(QStringLiteral("seconds"));
+        lines.insert(object.value(QStringLiteral("input")).toString(), object);
+    }
+    return lines;
+}
+
+} // namespace
+
+void TestCommandLineLanguages::init()
+{
+    QVERIFY2(QFileInfo(ProgramProcess::program()).isExecutable(),
+             qPrintable(ProgramProcess::program()));
+    m_converter = std::make_unique<StandInConverter>();
+    m_program = std::make_unique<ProgramProcess>();
+    m_program->environment.insert(QStringLiteral("QUIREMILL_EBOOK_CONVERT"), m_converter->path());
+    m_work = std::make_unique<QTemporaryDir>();
+}
+
+void TestCommandLineLanguages::setLanguage(const QString &lang, const QString &language,
+                                           const QString &lcAll, const QString &lcMessages)
+{
+    const QList<std::pair<QString, QString>> variables{
+        {"LANG", lang}, {"LANGUAGE", language}, {"LC_ALL", lcAll}, {"LC_MESSAGES", lcMessages}};
+    for (const auto &[name, value] : variables) {
+        if (value.isEmpty())
+            m_program->environment.remove(name);
+        else
+            m_program->environment.insert(name, value);
+    }
+}
+
+void TestCommandLineLanguages::languageFollowsTheEnvironment_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("lcAll");
+    QTest::addColumn<QString>("lcMessages");
+    QTest::addColumn<QString>("usage"); // how the help begins
+    QTest::newRow("LANG German") << "de_DE.UTF-8"
+                                 << ""
+                                 << ""
+                                 << ""
+                                 << "Aufruf:";
+    QTest::newRow("LANG French") << "fr_FR.UTF-8"
+                                 << ""
+                                 << ""
+                                 << ""
+                                 << "Utilisation :";
+    QTest::newRow("LANG Spanish") << "es_ES.UTF-8"
+                                  << ""
+                                  << ""
+                                  << ""
+                                  << "Uso:";
+    QTest::newRow("LANG German, Austria") << "de_AT.UTF-8"
+                                          << ""
+                                          << ""
+                                          << ""
+                                          << "Aufruf:";
+    QTest::newRow("LANG English") << "en_US.UTF-8"
+                                  << ""
+                                  << ""
+                                  << ""
+                                  << "Usage:";
+    QTest::newRow("LANG C") << "C"
+                            << ""
+                            << ""
+                            << ""
+                            << "Usage:";
+    QTest::newRow("nothing set") << ""
+                                 << ""
+                                 << ""
+                                 << ""
+                                 << "Usage:";
+    QTest::newRow("LANG without a translation") << "ja_JP.UTF-8"
+                                                << ""
+                                                << ""
+                                                << ""
+                                                << "Usage:";
+    QTest::newRow("LC_ALL before LANG") << "de_DE.UTF-8"
+                                        << ""
+                                        << "fr_FR.UTF-8"
+                                        << ""
+                                        << "Utilisation :";
+    QTest::newRow("LC_MESSAGES before LANG") << "de_DE.UTF-8"
+                                             << ""
+                                             << ""
+                                             << "es_ES.UTF-8"
+                                             << "Uso:";
+    QTest::newRow("LANGUAGE: the first translated language") << "ja_JP.UTF-8"
+                                                             << "ja:de:fr"
+                                                             << ""
+                                                             << ""
+                                                             << "Aufruf:";
+    QTest::newRow("LANGUAGE before LANG") << "de_DE.UTF-8"
+                                          << "es:de"
+                                          << ""
+                                          << ""
+                                          << "Uso:";
+    QTest::newRow("LANGUAGE preferring English") << "de_DE.UTF-8"
+                                                 << "en:de"
+                                                 << ""
+                                                 << ""
+                                                 << "Usage:";
+}
+
+void TestCommandLineLanguages::languageFollowsTheEnvironment()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, language);
+    QFETCH(QString, lcAll);
+    QFETCH(QString, lcMessages);
+    setLanguage(lang, language, lcAll, lcMessages);
+    const ProgramProcess::Result help = m_program->run({"--help"});
+    QCOMPARE(help.exitCode, 0);
+    QFETCH(QString, usage);
+    QVERIFY2(text(help.out).startsWith(usage + " quiremill convert"), help.out.constData());
+}
+
+void TestCommandLineLanguages::helpInGerman()
+{
+    setLanguage(QStringLiteral("de_DE.UTF-8"));
+    const ProgramProcess::Result help = m_program->run({"convert", "--help"});
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY2(help.err.isEmpty(), help.err.constData());
+    const QString usage = text(help.out);
+    QVERIFY(usage.startsWith("Aufruf: quiremill convert [OPTION]... PFAD...\n"
+                             "        quiremill [DATEI|ORDNER]...\n"));
+    // The options keep their names and their column; the value names and the rest are German.
+    QVERIFY2(usage.contains("\n  --output ORDNER           jede PDF-Datei in den vorhandenen "
+                            "ORDNER legen\n"
+                            "  --beside                  jede PDF-Datei neben ihr Buch legen\n"),
+             qPrintable(usage));
+    QVERIFY(usage.contains("\n  --stall-timeout SEKUNDEN  Konverter beenden, der so lange"));
+    QVERIFY(usage.contains("\nSiehe quiremill(1).\n"));
+
+    // A usage error says what is wrong and where to look, in German.
+    const ProgramProcess::Result wrong = m_program->run({"convert", "--jobs", "viele", "x"});
+    QCOMPARE(wrong.exitCode, 2);
+    QCOMPARE(text(wrong.err), "quiremill: --jobs braucht eine ganze Zahl ab 0, nicht „viele“\n"
+                              "„quiremill convert --help“ liefert weitere Informationen.\n");
+}
+
+void TestCommandLineLanguages::summaryInGerman_data()
+{
+    QTest::addColumn<QStringList>("books"); // "name:result"
+    QTest::addColumn<QStringList>("lines"); // the lines of the plain display, the last a pattern
+    QTest::addColumn<int>("status");
+    QTest::newRow("one book") << QStringList{"eins.azw3:pdf"}
+                              << QStringList{"konvertiert: <work>/eins.azw3 -> <work>/eins.pdf",
+                                             "1 von 1 Buch konvertiert in \\d+ Sekunden?"}
+                              << 0;
+    QTest::newRow("three books, one not converted and one missing")
+        << QStringList{"eins.azw3:pdf", "zwei.azw3:half", "drei.azw3:pdf", "fehlt.azw3:missing"}
+        << QStringList{"nicht konvertiert: <work>/fehlt.azw3: Datei nicht gefunden",
+                       "konvertiert: <work>/eins.azw3 -> <work>/eins.pdf",
+                       "nicht konvertiert: <work>/zwei.azw3: der Konverter endete mit dem "
+                       "Rückgabewert 1",
+                       "konvertiert: <work>/drei.azw3 -> <work>/drei.pdf",
+                       "2 von 4 Büchern konvertiert, 2 nicht konvertiert, in \\d+ Sekunden?"}
+        << 1;
+}
+
+void TestCommandLineLanguages::summaryInGerman()
+{
+    QFETCH(QStringList, books);
+    QFETCH(QStringList, lines);
+    QStringList arguments{"convert", "--beside", "--jobs", "1"};
+    for (const QString &entry : books) {
+        const QString path = work() + '/' + entry.section(':', 0, 0);
+        if (entry.section(':', 1) != QLatin1String("missing"))
+            StandInConverter::writeBook(path, entry.section(':', 1));
+        arguments << path;
+    }
+    setLanguage(QStringLiteral("de_DE.UTF-8"));
+    const ProgramProcess::Result run = m_program->run(arguments);
+    QTEST(run.exitCode, "status");
+    QStringList shown = text(run.err).replace(work(), "<work>").split('\n');
+    QCOMPARE(shown.takeLast(), QString()); // every line ends
+    QCOMPARE(shown.size(), lines.size());
+    const QString summary = shown.takeLast();
+    QVERIFY2(QRegularExpression('^' + lines.takeLast() + '$').match(summary).hasMatch(),
+             qPrintable(summary));
+    QCOMPARE(shown, lines);
+}
+
+void TestCommandLineLanguages::jsonLinesAreTheSameInEveryLanguage()
+{
+    const QStringList arguments{
+        "convert",
+        "--json",
+        "--beside",
+        StandInConverter::writeBook(work() + "/good.azw3"),
+        StandInConverter::writeBook(work() + "/bad.azw3", "fail"),
+        StandInConverter::writeBook(work() + "/half.azw3", "half"),
+        work() + "/gone.azw3",
+    };
+    QMap<QString, QMap<QString, QJsonObject>> byLanguage;
+    QMap<QString, QString> errors;
+    for (const QString &lang :
+         QStringList{"C.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8"}) {
+        setLanguage(lang);
+        const ProgramProcess::Result run = m_program->run(arguments);
+        QCOMPARE(run.exitCode, 1);
+        byLanguage.insert(lang, jsonByInput(run.out));
+        errors.insert(lang, text(run.err));
+    }
+    const QMap<QString, QJsonObject> english = byLanguage.value("C.UTF-8");
+    QCOMPARE(english.size(), 4);
+    // Our reasons in English, the converter's own line as it wrote it.
+    const auto reason = [&](const QString &name) {
+        return english.value(work() + '/' + name).value("reason").toString();
+    };
+    QCOMPARE(reason("good.azw3"), QString());
+    QCOMPARE(reason("bad.azw3"), QStringLiteral("ValueError: this is not a book"));
+    QCOMPARE(reason("half.azw3"), QStringLiteral("the converter ended with exit status 1"));
+    QCOMPARE(reason("gone.azw3"), QStringLiteral("no such file"));
+    for (auto language = byLanguage.cbegin(); language != byLanguage.cend(); ++language) {
+        QCOMPARE(language.value(), english);
+        // While the lines for people are in the language.
+        if (language.key() != QLatin1String("C.UTF-8"))
+            QVERIFY2(!errors.value(language.key()).contains("not converted"),
+                     qPrintable(errors.value(language.key())));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCommandLineLanguages)
+#include "test_command_line_languages.moc"
