@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Converted: %1</source>
-        <translation>Converti : %1</translation>
+        <translation>Converti&#xa0;: %1</translation>
     </message>
     <message>
         <source>Not converted</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Not converted: %1</source>
-        <translation>Non converti : %1</translation>
+        <translation>Non converti&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -59,15 +59,15 @@
     </message>
     <message>
         <source>the converter could not be prepared: %1</source>
-        <translation>le convertisseur n&apos;a pas pu être préparé : %1</translation>
+        <translation>le convertisseur n&apos;a pas pu être préparé&#xa0;: %1</translation>
     </message>
     <message>
         <source>the converter could not be started: %1</source>
-        <translation>le convertisseur n&apos;a pas pu être lancé : %1</translation>
+        <translation>le convertisseur n&apos;a pas pu être lancé&#xa0;: %1</translation>
     </message>
     <message>
         <source>the name of its PDF is too long for its folder (%1 bytes, at most %2): %3</source>
-        <translation>le nom de son PDF est trop long pour son dossier (%1 octets, %2 au plus) : %3</translation>
+        <translation>le nom de son PDF est trop long pour son dossier (%1 octets, %2 au plus)&#xa0;: %3</translation>
     </message>
     <message>
         <source>no such file</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>the PDF could not be saved as %1: %2</source>
-        <translation>le PDF n&apos;a pas pu être enregistré sous %1 : %2</translation>
+        <translation>le PDF n&apos;a pas pu être enregistré sous %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the converter ended abnormally</source>
@@ -98,14 +98,14 @@
     <name>ConversionOutcome</name>
     <message>
         <source>Error: %1</source>
-        <translation>Erreur : %1</translation>
+        <translation>Erreur&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>ConversionReport</name>
     <message>
         <source>Processing: %1</source>
-        <translation>Traitement : %1</translation>
+        <translation>Traitement&#xa0;: %1</translation>
     </message>
     <message>
         <source>Stopped.</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>These files:</source>
-        <translation>Ces fichiers :</translation>
+        <translation>Ces fichiers&#xa0;:</translation>
     </message>
     <message>
         <source>were not converted.</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Stop converting? Books already converted keep their PDFs.</source>
-        <translation>Arrêter la conversion ? Les livres déjà convertis conservent leur PDF.</translation>
+        <translation>Arrêter la conversion&#xa0;? Les livres déjà convertis conservent leur PDF.</translation>
     </message>
 </context>
 <context>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>accepted paper sizes: </source>
-        <translation>formats de papier acceptés : </translation>
+        <translation>formats de papier acceptés&#xa0;: </translation>
     </message>
     <message>
         <source>unknown option %1%2</source>
@@ -338,7 +338,7 @@ Voir quiremill(1).
     <name>ConverterDeployment</name>
     <message>
         <source>Cannot make a working folder in %1: %2</source>
-        <translation>Impossible de créer un dossier de travail dans %1 : %2</translation>
+        <translation>Impossible de créer un dossier de travail dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the tool set could not be unpacked</source>
@@ -417,11 +417,11 @@ Voir quiremill(1).
     </message>
     <message>
         <source>Save Option</source>
-        <translation>Enregistrement</translation>
+        <translation>Option d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Save results to this folder:</source>
-        <translation>Enregistrer dans ce dossier :</translation>
+        <translation>Enregistrer dans ce dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Save results in folder of original file</source>
@@ -441,11 +441,11 @@ Voir quiremill(1).
     </message>
     <message>
         <source>Please select folder:</source>
-        <translation>Veuillez choisir un dossier :</translation>
+        <translation>Veuillez choisir un dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Stopped: %1</source>
-        <translation>Arrêté : %1</translation>
+        <translation>Arrêté&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -475,7 +475,7 @@ Voir quiremill(1).
     </message>
     <message>
         <source>Please select folder:</source>
-        <translation>Veuillez choisir un dossier :</translation>
+        <translation>Veuillez choisir un dossier&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -530,11 +530,11 @@ Voir quiremill(1).
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation>Fichier introuvable : %1</translation>
+        <translation>Fichier introuvable&#xa0;: %1</translation>
     </message>
     <message>
         <source>Path/File access error: %1</source>
-        <translation>Erreur d&apos;accès au chemin ou au fichier : %1</translation>
+        <translation>Erreur d&apos;accès au chemin ou au fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Out of memory</source>
@@ -553,7 +553,7 @@ Voir quiremill(1).
     <name>SampleFiles</name>
     <message>
         <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
-        <translation>Voulez-vous ouvrir le dossier où se trouvent ces fichiers d&apos;exemple (pour les consulter avant de travailler avec eux) ?</translation>
+        <translation>Voulez-vous ouvrir le dossier où se trouvent ces fichiers d&apos;exemple (pour les consulter avant de travailler avec eux)&#xa0;?</translation>
     </message>
 </context>
 <context>
