@@ -93,6 +93,22 @@
         <source>the converter wrote an incomplete PDF</source>
         <translation>der Konverter hat eine unvollständige PDF-Datei geschrieben</translation>
     </message>
+    <message>
+        <source>folder name not valid UTF-8, not searched for books</source>
+        <translation>Ordnername ist kein gültiges UTF-8, nicht nach Büchern durchsucht</translation>
+    </message>
+    <message>
+        <source>name not valid UTF-8</source>
+        <translation>Name ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>no free name for it is left</source>
+        <translation>es ist kein freier Name mehr dafür übrig</translation>
+    </message>
+    <message>
+        <source>its temporary file %1 could not be removed: %2</source>
+        <translation>seine temporäre Datei %1 konnte nicht entfernt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConversionOutcome</name>
@@ -476,6 +492,10 @@ Siehe quiremill(1).
     <message>
         <source>Please select folder:</source>
         <translation>Bitte einen Ordner auswählen:</translation>
+    </message>
+    <message>
+        <source>were not added: their names are not valid UTF-8.</source>
+        <translation>wurden nicht hinzugefügt: Ihre Namen sind kein gültiges UTF-8.</translation>
     </message>
 </context>
 <context>

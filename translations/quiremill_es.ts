@@ -93,6 +93,22 @@
         <source>the converter wrote an incomplete PDF</source>
         <translation>el conversor escribió un PDF incompleto</translation>
     </message>
+    <message>
+        <source>folder name not valid UTF-8, not searched for books</source>
+        <translation>nombre de carpeta no válido en UTF-8, no se buscaron libros en ella</translation>
+    </message>
+    <message>
+        <source>name not valid UTF-8</source>
+        <translation>nombre no válido en UTF-8</translation>
+    </message>
+    <message>
+        <source>no free name for it is left</source>
+        <translation>no queda ningún nombre libre para él</translation>
+    </message>
+    <message>
+        <source>its temporary file %1 could not be removed: %2</source>
+        <translation>no se pudo eliminar su archivo temporal %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConversionOutcome</name>
@@ -476,6 +492,10 @@ Consulte quiremill(1).
     <message>
         <source>Please select folder:</source>
         <translation>Seleccione una carpeta:</translation>
+    </message>
+    <message>
+        <source>were not added: their names are not valid UTF-8.</source>
+        <translation>no se añadieron: sus nombres no son UTF-8 válido.</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,22 @@
         <source>the converter wrote an incomplete PDF</source>
         <translation>le convertisseur a écrit un PDF incomplet</translation>
     </message>
+    <message>
+        <source>folder name not valid UTF-8, not searched for books</source>
+        <translation>nom de dossier en UTF-8 non valide, aucun livre n'y a été cherché</translation>
+    </message>
+    <message>
+        <source>name not valid UTF-8</source>
+        <translation>nom en UTF-8 non valide</translation>
+    </message>
+    <message>
+        <source>no free name for it is left</source>
+        <translation>il ne reste aucun nom libre pour lui</translation>
+    </message>
+    <message>
+        <source>its temporary file %1 could not be removed: %2</source>
+        <translation>son fichier temporaire %1 n'a pas pu être supprimé : %2</translation>
+    </message>
 </context>
 <context>
     <name>ConversionOutcome</name>
@@ -476,6 +492,10 @@ Voir quiremill(1).
     <message>
         <source>Please select folder:</source>
         <translation>Veuillez choisir un dossier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>were not added: their names are not valid UTF-8.</source>
+        <translation>n'ont pas été ajoutés : leurs noms ne sont pas en UTF-8 valide.</translation>
     </message>
 </context>
 <context>

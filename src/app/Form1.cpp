@@ -365,6 +365,10 @@ void Form1::wireInputList()
     ListView1->setScanFailureReport([this](int line, const QString &description) {
         ReportFolderScanFailure(*m_environment.dialogs, this, m_appTitle, line, description);
     });
+    ListView1->setPassedOverReport([this](const QStringList &shownPaths) {
+        m_environment.dialogs->showMessage(this, m_appTitle, PassedOverMessage(shownPaths),
+                                           Dialogs::Icon::None);
+    });
     ListView1->setEntryMenu([this](QTreeWidgetItem *entry, QWidget *parent) {
         return BuildEntryMenu(*ListView1, entry, *m_environment.dialogs, parent);
     });

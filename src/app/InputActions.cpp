@@ -51,6 +51,15 @@ void ReportFolderScanFailure(Dialogs &dialogs, QWidget *owner, const QString &ap
     GuardedSteps(dialogs, owner, FolderScanLocation, appTitle).report(line, description);
 }
 
+QString PassedOverMessage(const QStringList &shownPaths)
+{
+    return QCoreApplication::translate("ConversionReport", "These files:") +
+           QStringLiteral("\r\n\r\n") + shownPaths.join(QStringLiteral("\r\n")) +
+           QStringLiteral("\r\n\r\n") +
+           QCoreApplication::translate("InputActions",
+                                       "were not added: their names are not valid UTF-8.");
+}
+
 FolderScanJob *AddAllFilesInFolder(const InputListContext &context)
 {
     GuardedSteps steps(context.dialogs, context.owner, AddFolderLocation);
@@ -69,10 +78,10 @@ FolderScanJob *AddAllFilesInFolder(const InputListContext &context)
 
     FolderScanJob *job = nullptr;
     const bool started = steps.step(110, [&] {
-        job =
-            context.list.startScan([chosen](const FoundFile &found, const ScanFailureReport &report,
-                                            const std::atomic<bool> *cancelled) {
-                ScanFolderTree(chosen, AzwPattern, found, report, cancelled);
+        job = context.list.startScan(
+            [chosen](const FoundFile &found, const ScanFailureReport &report,
+                     const std::atomic<bool> *cancelled, const PassedOverName &passedOver) {
+                ScanFolderTree(chosen, AzwPattern, found, report, cancelled, passedOver);
             });
         // The window outlives the job (the job is the list's child), so these stay valid.
         Dialogs *dialogs = &context.dialogs;
@@ -102,9 +111,9 @@ FolderScanJob *ListStartupPaths(const InputListContext &context, const QStringLi
         absolute.append(AbsolutePathFrom(path, QDir::currentPath()));
     const auto holder = std::make_shared<char>();
     context.pointer.holdBusy(holder.get());
-    FolderScanJob *job =
-        context.list.startScan([absolute](const FoundFile &found, const ScanFailureReport &report,
-                                          const std::atomic<bool> *cancelled) {
+    FolderScanJob *job = context.list.startScan(
+        [absolute](const FoundFile &found, const ScanFailureReport &report,
+                   const std::atomic<bool> *cancelled, const PassedOverName &passedOver) {
             ExpandBookPaths(
                 absolute, found,
                 [](const QString &path) {
@@ -112,7 +121,7 @@ FolderScanJob *ListStartupPaths(const InputListContext &context, const QStringLi
                         QCoreApplication::translate("InputActions", "no such file: %1").arg(path);
                     std::fprintf(stderr, "quiremill: %s\n", line.toLocal8Bit().constData());
                 },
-                report, cancelled);
+                report, cancelled, passedOver);
         });
     WindowPointer *pointer = &context.pointer;
     QObject::connect(job, &FolderScanJob::finished, &context.list,

@@ -64,6 +64,10 @@ FolderScanJob *AddAllFilesInFolder(const InputListContext &context);
 // like the folder button's; it is returned (a child of the list), or null for no paths.
 FolderScanJob *ListStartupPaths(const InputListContext &context, const QStringList &paths);
 
+// What the window says once a scan has passed over files or folders whose names it cannot
+// represent (shown paths; a folder ends in "/"), in the words of a run's final message.
+QString PassedOverMessage(const QStringList &shownPaths);
+
 // Shows a failure of a folder scan in the error box, titled with the application title.
 void ReportFolderScanFailure(Dialogs &dialogs, QWidget *owner, const QString &appTitle, int line,
                              const QString &description);

@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QTimer>
 #include <QUrl>
 
 namespace
@@ -374,10 +375,11 @@ void InputList::dropEvent(QDropEvent *event)
         event->setDropAction(Qt::CopyAction);
     event->accept();
 
-    FolderScanJob *job = startScan([paths](const FoundFile &found, const ScanFailureReport &report,
-                                           const std::atomic<bool> *cancelled) {
-        ExpandDroppedPaths(paths, found, report, cancelled);
-    });
+    FolderScanJob *job =
+        startScan([paths](const FoundFile &found, const ScanFailureReport &report,
+                          const std::atomic<bool> *cancelled, const PassedOverName &passedOver) {
+            ExpandDroppedPaths(paths, found, report, cancelled, passedOver);
+        });
     connect(job, &FolderScanJob::finished, this, &InputList::dropExpanded);
 }
 
@@ -388,6 +390,13 @@ FolderScanJob *InputList::startScan(FolderScanJob::Work work)
     connect(job, &FolderScanJob::failed, this, [this](int line, const QString &description) {
         if (m_scanFailureReport)
             m_scanFailureReport(line, description);
+    });
+    // Told after the scan's own end (its busy pointer released), from the event loop.
+    connect(job, &FolderScanJob::passedOver, this, [this](const QStringList &shownPaths) {
+        QTimer::singleShot(0, this, [this, shownPaths] {
+            if (m_passedOverReport)
+                m_passedOverReport(shownPaths);
+        });
     });
     job->start();
     return job;

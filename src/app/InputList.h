@@ -41,8 +41,9 @@ public:
     void setText(int position, const QString &path);
     QStringList paths() const;
 
-    // Starts a walk on a worker thread whose files are appended here in the order found and whose
-    // failures go to the scan failure report. The job belongs to the list and deletes itself after
+    // Starts a walk on a worker thread whose files are appended here in the order found, whose
+    // failures go to the scan failure report and whose passed-over names go to the passed-over
+    // report once it has finished. The job belongs to the list and deletes itself after
     // finished(); the caller connects what it needs on top.
     FolderScanJob *startScan(FolderScanJob::Work work);
 
@@ -70,6 +71,9 @@ public:
     void setBusyCheck(std::function<bool()> isBusy) { m_isBusy = std::move(isBusy); }
     void setDragPointerFile(const QString &path) { m_dragPointerFile = path; }
     void setScanFailureReport(ScanFailureReport report) { m_scanFailureReport = std::move(report); }
+    // Where a scan's passed-over names go (see PassedOverName), once the scan has finished.
+    using PassedOverReport = std::function<void(const QStringList &shownPaths)>;
+    void setPassedOverReport(PassedOverReport report) { m_passedOverReport = std::move(report); }
     // Builds the context menu for an entry (null: the pointer is on no entry); the list shows it
     // and deletes it once closed.
     using EntryMenuBuilder = std::function<QMenu *(QTreeWidgetItem *entry, QWidget *parent)>;
@@ -109,6 +113,7 @@ private:
     std::function<bool()> m_isBusy;
     QString m_dragPointerFile;
     ScanFailureReport m_scanFailureReport;
+    PassedOverReport m_passedOverReport;
     EntryMenuBuilder m_entryMenu;
     bool m_buttonHeld = false;
     QPersistentModelIndex m_dragged;

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
@@ -64,17 +63,29 @@ void DeleteFileIfPresent(const QString &path)
 
 void ForceDeleteFile(const QString &path)
 {
-    // A read-only file can always be unlinked on POSIX; what can block it is a folder the user
-    // may not write. Grant the owner write access to that folder, then try once more.
+    // A read-only file is unlinked like any other on POSIX; what can still block it is a folder
+    // that may not be written. Such a folder is left as it is: the permissions of a user's folder
+    // are the user's. (DeleteFolderTree opens up the folders of a tree it removes as a whole.)
     const QByteArray name = encoded(path);
     struct stat info;
     if (::lstat(name.constData(), &info) != 0 || S_ISDIR(info.st_mode))
         return;
-    const QByteArray folder = encoded(QFileInfo(path).absolutePath());
-    struct stat folderInfo;
-    if (::stat(folder.constData(), &folderInfo) == 0 && folderInfo.st_uid == ::geteuid())
-        ::chmod(folder.constData(), folderInfo.st_mode | S_IRWXU);
     ::unlink(name.constData());
+}
+
+QString TryDeleteFile(const QString &path)
+{
+    if (path.isEmpty())
+        return QString();
+    const QByteArray name = encoded(path);
+    struct stat info;
+    if (::lstat(name.constData(), &info) != 0)
+        return errno == ENOENT ? QString() : QString::fromLocal8Bit(std::strerror(errno));
+    if (S_ISDIR(info.st_mode))
+        return QString::fromLocal8Bit(std::strerror(EISDIR));
+    if (::unlink(name.constData()) == 0 || errno == ENOENT)
+        return QString();
+    return QString::fromLocal8Bit(std::strerror(errno));
 }
 
 QString FileNameOf(const QString &path, QChar separator)
@@ -113,7 +124,9 @@ void DeleteFolderTree(const QString &folder)
     // lstat: a symbolic link is never taken for a folder, so nothing outside the tree is touched.
     if (folder.isEmpty() || ::lstat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
         return;
-    // Clear the folder's "read-only" state first so its entries can be removed.
+    // Clear the folder's "read-only" state first so its entries can be removed. This is for the
+    // trees the program removes as a whole (its own working folder and what the converter made in
+    // it); a folder that stays is never opened up.
     if (info.st_uid == ::geteuid())
         ::chmod(name.constData(), info.st_mode | S_IRWXU);
 

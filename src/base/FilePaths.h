@@ -15,6 +15,9 @@ bool FileExists(const QString &path);
 bool FolderExists(const QString &path);
 void DeleteFileIfPresent(const QString &path);
 void ForceDeleteFile(const QString &path);
+// Deletes the file (or link) at the path when there is one, never a folder, and never changes a
+// folder's permissions to do it. The reason the file is still there, or empty when it is gone.
+QString TryDeleteFile(const QString &path);
 QString FileNameOf(const QString &path, QChar separator = NativeSeparator);
 QString FolderOf(const QString &path, QChar separator = NativeSeparator);
 QString StripExtension(const QString &name);

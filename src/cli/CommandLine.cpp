@@ -78,20 +78,20 @@ public:
         connect(&m_engine, &BatchRun::finished, this, &ConvertSession::engineFinished);
     }
 
-    // Starts the run; the loop ends with its exit status.
-    void start(const QStringList &books, const QStringList &missing, TerminationSignals &ending)
+    // Starts the run; the loop ends with its exit status. Paths that name nothing and names the
+    // scan passed over count as books not converted.
+    void start(const QStringList &books, const QStringList &missing, const QStringList &passedOver,
+               TerminationSignals &ending)
     {
         connect(&ending, &TerminationSignals::arrived, this, &ConvertSession::terminated);
         m_books = books;
-        m_total = static_cast<int>(books.size() + missing.size());
+        m_total = static_cast<int>(books.size() + missing.size() + passedOver.size());
         m_clock.start();
         m_display.begin(m_total);
-        for (const QString &path : missing) {
-            ConversionOutcome outcome;
-            outcome.inputPath = path;
-            outcome.setReason(NoSuchFileReason());
-            bookFinished(outcome);
-        }
+        for (const QString &path : missing)
+            notConverted(path, NoSuchFileReason());
+        for (const QString &path : passedOver)
+            notConverted(path, NameNotUtf8Reason(path));
         RunSettings run;
         run.conversionsAtOnce = ConversionsAtOnceFor(
             m_plan.conversionsAtOnce, static_cast<int>(books.size()), CurrentMachineResources());
@@ -104,6 +104,14 @@ public:
     }
 
 private:
+    void notConverted(const QString &path, const Reason &reason)
+    {
+        ConversionOutcome outcome;
+        outcome.inputPath = path;
+        outcome.setReason(reason);
+        bookFinished(outcome);
+    }
+
     void bookFinished(const ConversionOutcome &outcome)
     {
         if (outcome.converted)
@@ -180,11 +188,13 @@ int runConvert(const QStringList &arguments)
     TerminationSignals ending;
     QStringList books;
     QStringList missing;
+    QStringList passedOver;
     ExpandBookPaths(
         parsed.paths, [&books](const QString &path) { books.append(path); },
         [&missing](const QString &path) { missing.append(path); },
         [](int, const QString &description) { errorLine(description); },
-        TerminationSignals::cancelled());
+        TerminationSignals::cancelled(),
+        [&passedOver](const QString &shownPath) { passedOver.append(shownPath); });
     if (const int signalNumber = TerminationSignals::received()) {
         writeTo(stderr,
                 StoppedLine(signalNumber, 0, static_cast<int>(books.size())).toUtf8() + '\n');
@@ -193,8 +203,10 @@ int runConvert(const QStringList &arguments)
     if (books.isEmpty()) {
         for (const QString &path : std::as_const(missing))
             errorLine(NoSuchFileReason().text + QStringLiteral(": ") + path);
+        for (const QString &path : std::as_const(passedOver))
+            errorLine(NameNotUtf8Reason(path).text + QStringLiteral(": ") + path);
         errorLine(
-            missing.isEmpty()
+            missing.isEmpty() && passedOver.isEmpty()
                 ? QCoreApplication::translate(
                       "CommandLine", "nothing to convert: no *.azw* books in the folders given")
                 : QCoreApplication::translate("CommandLine", "nothing to convert"));
@@ -204,7 +216,7 @@ int runConvert(const QStringList &arguments)
     ProgressDisplay display([](const QByteArray &bytes) { writeTo(stderr, bytes); },
                             ::isatty(STDERR_FILENO) == 1, terminalWidth);
     ConvertSession session(plan, display);
-    session.start(books, missing, ending);
+    session.start(books, missing, passedOver, ending);
     return QCoreApplication::exec();
 }
 

@@ -66,7 +66,9 @@ void BatchRun::start(const QStringList &inputs, OutputRule outputRule, const Run
     m_settings = settings;
     m_settings.conversionsAtOnce = std::max(1, settings.conversionsAtOnce);
     m_notPrepared.clear();
-    m_names = OutputNames();
+    // Older PDFs are earlier conversions; newer ones are another run's, and stay.
+    m_runStart = FileClockNow();
+    m_names = OutputNames(inputs);
     m_outcomes = QList<ConversionOutcome>(inputs.size());
     m_finished = QList<bool>(inputs.size(), false);
     m_next = 0;
@@ -225,6 +227,8 @@ void BatchRun::startBook(int index)
         task.options = {QStringLiteral("--paper-size"), m_settings.paperSize};
     task.stallLimit = StallLimitFor(m_settings.stallTimeout, BookWorkSize(input));
     task.niceness = m_settings.niceness;
+    task.runStart = m_runStart;
+    task.nextOutputPath = [this, output, nameMax] { return m_names.take(output, nameMax); };
     QDir().mkpath(task.scratchFolder);
 
     auto *job = new ConversionJob(m_report, this);

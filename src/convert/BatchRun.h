@@ -117,6 +117,7 @@ private:
     RunSettings m_settings;
     WorkingFolder m_folder;
     QString m_notPrepared;
+    FileTime m_runStart{0};
     OutputNames m_names;
     QList<ConversionOutcome> m_outcomes;
     QList<bool> m_finished;

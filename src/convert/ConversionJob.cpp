@@ -12,9 +12,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <memory>
 #include <type_traits>
 
 namespace
@@ -27,15 +25,6 @@ QString randomTag()
     for (int i = 0; i < 8; ++i)
         tag += letters[QRandomGenerator::global()->bounded(static_cast<int>(letters.size()))];
     return tag;
-}
-
-// Replaces `target` by `source` in one step; the error text, or empty on success.
-QString replaceFile(const QString &source, const QString &target)
-{
-    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) ==
-        0)
-        return QString();
-    return QString::fromLocal8Bit(std::strerror(errno));
 }
 
 // A fingerprint of what the converter has written so far: sizes and times of its log, its
@@ -137,6 +126,14 @@ Reason NoSuchFileReason()
     return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "no such file"));
 }
 
+Reason NameNotUtf8Reason(const QString &shownPath)
+{
+    return shownPath.endsWith(QLatin1Char('/'))
+               ? ourReason(QT_TRANSLATE_NOOP("ConversionJob",
+                                             "folder name not valid UTF-8, not searched for books"))
+               : ourReason(QT_TRANSLATE_NOOP("ConversionJob", "name not valid UTF-8"));
+}
+
 bool IsCompletePdf(const QString &path)
 {
     QFile file(path);
@@ -163,6 +160,8 @@ void ConversionJob::start(const ConversionTask &task)
     m_temporaryOutput.clear();
     m_ending = Ending::None;
     m_clock.start();
+    m_runStart = task.runStart.count() != 0 ? task.runStart : FileClockNow();
+    m_nextOutputPath = task.nextOutputPath;
     m_steps.step(166, [&] {
         // Absolute, so the converter never mistakes a name for an option or for a bare extension.
         const QString output = QFileInfo(task.outputPath).absoluteFilePath();
@@ -170,6 +169,11 @@ void ConversionJob::start(const ConversionTask &task)
         do {
             m_temporaryOutput = TemporaryOutputPath(output, randomTag(), nameMax);
         } while (QFileInfo::exists(m_temporaryOutput));
+        if (!m_nextOutputPath) {
+            const auto names = std::make_shared<OutputNames>(QStringList{task.inputPath});
+            names->take(output, nameMax);
+            m_nextOutputPath = [names, output, nameMax] { return names->take(output, nameMax); };
+        }
     });
     ChildCommand command;
     m_steps.step(168, [&] { command.program = task.converterPath; });
@@ -233,20 +237,36 @@ void ConversionJob::converterEnded(const ChildResult &result)
     outcome.position = m_task.position;
     outcome.inputPath = m_task.inputPath;
     outcome.outputPath = m_task.outputPath;
+    Reason why;
     if (m_ending == Ending::None && m_steps.test(180, [&] {
             return result.exitedWith(0) && IsCompletePdf(m_temporaryOutput);
         })) {
-        const QString failure = replaceFile(m_temporaryOutput, m_task.outputPath);
-        outcome.converted = failure.isEmpty();
+        const QString wanted = QFileInfo(m_task.outputPath).absoluteFilePath();
+        const Placement placed =
+            PlaceOutput(m_temporaryOutput, wanted, m_runStart, m_nextOutputPath);
+        outcome.converted = !placed.path.isEmpty();
+        if (outcome.converted && placed.path != wanted)
+            outcome.outputPath = placed.path;
         if (!outcome.converted)
-            outcome.setReason(ourReason(
+            why = ourReason(
                 QT_TRANSLATE_NOOP("ConversionJob", "the PDF could not be saved as %1: %2"),
-                m_task.outputPath, failure));
+                m_task.outputPath,
+                placed.noNameLeft
+                    ? ourReason(QT_TRANSLATE_NOOP("ConversionJob", "no free name for it is left"))
+                    : Reason{placed.error, placed.error});
     } else {
-        outcome.setReason(failureReason(result));
+        why = failureReason(result);
     }
     m_steps.step(198, [&] { DeleteFileIfPresent(m_task.logPath); });
-    removeLeftovers();
+    if (const QString failure = removeLeftovers(); !failure.isEmpty()) {
+        const Reason leftover = ourReason(
+            QT_TRANSLATE_NOOP("ConversionJob", "its temporary file %1 could not be removed: %2"),
+            m_temporaryOutput, failure);
+        why = why.text.isEmpty() ? leftover
+                                 : Reason{why.text + QStringLiteral("; ") + leftover.text,
+                                          why.english + QStringLiteral("; ") + leftover.english};
+    }
+    outcome.setReason(why);
     outcome.seconds = m_clock.elapsed() / 1000.0;
     emit finished(outcome);
 }
@@ -284,8 +304,9 @@ Reason ConversionJob::failureReason(const ChildResult &result)
     return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the converter wrote an incomplete PDF"));
 }
 
-void ConversionJob::removeLeftovers()
+QString ConversionJob::removeLeftovers()
 {
-    // A converter that failed or was stopped half-way may have left a partial file.
-    DeleteFileIfPresent(m_temporaryOutput);
+    // A converter that failed or was stopped half-way may have left a partial file. The folder is
+    // the user's: when it no longer lets the file go, it stays as the user made it.
+    return TryDeleteFile(m_temporaryOutput);
 }

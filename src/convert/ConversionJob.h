@@ -3,6 +3,7 @@
 #include "base/GuardedSteps.h"
 #include "convert/ChildProcessRunner.h"
 #include "convert/ConverterProgress.h"
+#include "convert/OutputPlacement.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -11,6 +12,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 
 // Everything one conversion needs to know.
 struct ConversionTask {
@@ -26,6 +28,13 @@ struct ConversionTask {
     // A converter that shows no progress for this long is ended; zero waits for ever.
     std::chrono::seconds stallLimit{0};
     int niceness = 0;
+    // A file at the output path last changed before this moment is an earlier conversion, which
+    // the PDF replaces; a newer one (another run's PDF) is kept and the PDF takes the next name.
+    // Zero: the moment the conversion starts.
+    FileTime runStart{0};
+    // The next name to try then, empty when none is left. Unset: "name (2).pdf", "name (3).pdf",
+    // ... beside the output.
+    std::function<QString()> nextOutputPath;
 };
 
 // Why a book was not converted, in words for people (in their language) and for scripts (our
@@ -68,15 +77,18 @@ Reason NotStartedReason(const QString &why);
 Reason NameTooLongReason(const QString &outputPath, int nameMax);
 // The book named does not exist.
 Reason NoSuchFileReason();
+// The name of a book, or of a folder (ending in "/") that might hold books, is not valid UTF-8:
+// `shownPath` as ShownName writes it.
+Reason NameNotUtf8Reason(const QString &shownPath);
 
 // Whether the file is a whole PDF: not empty, starting with "%PDF-" and with "%%EOF" in its last
 // kilobyte. A converter that dies while writing leaves a file that fails this.
 bool IsCompletePdf(const QString &path);
 
 // Converts one book into its PDF and reports the outcome. The converter writes to a temporary
-// name and the result replaces the output only when the converter ended normally with status 0
-// and left a complete PDF, so a failure never costs an earlier PDF. Steps that fail are reported
-// under their statement number.
+// name and the result takes the output's name (see PlaceOutput) only when the converter ended
+// normally with status 0 and left a complete PDF, so a failure never costs an earlier PDF. The
+// outcome names the file written. Steps that fail are reported under their statement number.
 class ConversionJob : public QObject
 {
     Q_OBJECT
@@ -107,12 +119,15 @@ private:
     void converterEnded(const ChildResult &result);
     void watchForProgress();
     Reason failureReason(const ChildResult &result);
-    void removeLeftovers();
+    // Removes what the converter left under the temporary name; why it is still there, or empty.
+    QString removeLeftovers();
 
     GuardedSteps m_steps;
     ChildProcessRunner m_runner;
     ConversionTask m_task;
     QString m_temporaryOutput;
+    FileTime m_runStart{0};
+    std::function<QString()> m_nextOutputPath;
     QElapsedTimer m_clock;
     // Progress is what the converter writes: its log, its scratch files and its output.
     QTimer m_watch;

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 QString OutputPathFor(const QString &inputPath, const OutputChoice &choice, QChar separator)
@@ -62,14 +64,79 @@ QString TemporaryOutputPath(const QString &outputPath, const QString &tag, int n
     return folder + (name.isEmpty() || name == QLatin1Char('.') + ours ? ours : name);
 }
 
+namespace
+{
+
+QString absoluteClean(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// A name as a case-folding file system compares it: composed, then case-folded.
+QString foldedName(const QString &name)
+{
+    return name.normalized(QString::NormalizationForm_C)
+        .toCaseFolded()
+        .normalized(QString::NormalizationForm_C);
+}
+
+// Where a path points, as a key: its folder as the disk knows it (device and inode, when the
+// folder exists) and its name folded.
+QString nameKey(const QString &absolutePath)
+{
+    const QString folder = FolderOf(absolutePath, QLatin1Char('/'));
+    const QString name = FileNameOf(absolutePath, QLatin1Char('/'));
+    struct stat info;
+    const QString where =
+        ::stat(QFile::encodeName(folder).constData(), &info) == 0
+            ? QStringLiteral("%1:%2/").arg(quint64(info.st_dev)).arg(quint64(info.st_ino))
+            : foldedName(folder);
+    return where + foldedName(name);
+}
+
+std::optional<QPair<quint64, quint64>> fileIdentity(const QString &path, bool followLink)
+{
+    struct stat info;
+    const QByteArray name = QFile::encodeName(path);
+    const int result =
+        followLink ? ::stat(name.constData(), &info) : ::lstat(name.constData(), &info);
+    if (result != 0)
+        return std::nullopt;
+    return qMakePair(quint64(info.st_dev), quint64(info.st_ino));
+}
+
+} // namespace
+
+OutputNames::OutputNames(const QStringList &inputs)
+{
+    for (const QString &input : inputs) {
+        const QString path = absoluteClean(input);
+        m_taken.insert(nameKey(path));
+        // A link given as a book: neither the link nor the file it names may be replaced.
+        for (const bool followLink : {false, true}) {
+            if (const auto identity = fileIdentity(path, followLink))
+                m_inputFiles.insert(*identity);
+        }
+    }
+}
+
+bool OutputNames::isTaken(const QString &path) const
+{
+    if (m_taken.contains(nameKey(path)))
+        return true;
+    // What a rename onto the path would replace is the entry itself, a link not followed.
+    const auto identity = fileIdentity(path, false);
+    return identity && m_inputFiles.contains(*identity);
+}
+
 QString OutputNames::take(const QString &outputPath, int nameMax)
 {
-    const QString wanted = QDir::cleanPath(QFileInfo(outputPath).absoluteFilePath());
+    const QString wanted = absoluteClean(outputPath);
     const QString name = FileNameOf(wanted, QLatin1Char('/'));
     if (name.toUtf8().size() > nameMax)
         return QString();
     QString given = wanted;
-    if (m_taken.contains(given)) {
+    if (isTaken(given)) {
         const QString folder = FolderOf(wanted, QLatin1Char('/'));
         const QString stem = StripExtension(name);
         const QString extension = name.mid(stem.size());
@@ -79,10 +146,10 @@ QString OutputNames::take(const QString &outputPath, int nameMax)
             if (numbered.isEmpty())
                 return QString();
             given = folder + numbered;
-            if (!m_taken.contains(given))
+            if (!isTaken(given))
                 break;
         }
     }
-    m_taken.insert(given);
+    m_taken.insert(nameKey(given));
     return given;
 }

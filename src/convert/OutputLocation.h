@@ -3,8 +3,10 @@
 #include "base/FilePaths.h"
 
 #include <QCoreApplication>
+#include <QPair>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 // Where the PDFs go: all into one folder, or each beside its input.
 struct OutputChoice {
@@ -44,17 +46,30 @@ QString FitName(const QString &stem, const QString &suffix, int maxBytes);
 // so that the name fits `nameMax` bytes; with no room left for it, the name is ours alone.
 QString TemporaryOutputPath(const QString &outputPath, const QString &tag, int nameMax = 255);
 
-// The PDF names given out in one run, so that no book costs another its PDF: a path is taken once
-// it has been given to a book; a later book asking for it gets the first free "name (2).pdf",
-// "name (3).pdf", ... (the name part shortened where the longer name would not fit). Paths are
-// compared as absolute paths, after cleaning.
+// The PDF names given out in one run, so that no book costs another its PDF and no PDF replaces a
+// book of the run: a path is taken once it has been given to a book, and every input of the run
+// holds its own path from the start. A book asking for a taken path gets the first free
+// "name (2).pdf", "name (3).pdf", ... (the name part shortened where the longer name would not
+// fit). Names are compared as the file systems people convert to would: in the same folder (the
+// same folder on disk, however its path is spelled) and without regard to letter case or Unicode
+// normalisation, since FAT, exFAT, network shares and case-folding folders store "Book" and
+// "book", or a composed and a decomposed "é", as one file; on other file systems that costs at
+// most a number. A path that is one of the inputs under another name (a link, or a name the file
+// system folds onto it) is taken too.
 class OutputNames
 {
 public:
+    OutputNames() = default;
+    explicit OutputNames(const QStringList &inputs);
+
     // The absolute path to give a book that asks for `outputPath`, now taken; empty when the name
     // does not fit `nameMax` bytes.
     QString take(const QString &outputPath, int nameMax);
 
 private:
+    bool isTaken(const QString &path) const;
+
     QSet<QString> m_taken;
+    // The inputs' files by device and inode, so that another name for one of them is seen too.
+    QSet<QPair<quint64, quint64>> m_inputFiles;
 };

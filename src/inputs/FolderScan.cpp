@@ -20,43 +20,49 @@ QByteArray encoded(const QString &path)
     return QFile::encodeName(path);
 }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+// The length of the strict UTF-8 sequence at `i` (no overlong forms, no surrogates, nothing
+// above U+10FFFF), or 0 when the bytes there are not one.
+qsizetype Utf8SequenceAt(const unsigned char *bytes, qsizetype i, qsizetype length)
+{
+    const unsigned char lead = bytes[i];
+    if (lead < 0x80)
+        return 1;
+    int more = 0;
+    char32_t value = 0;
+    char32_t smallest = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        more = 1;
+        value = lead & 0x1F;
+        smallest = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        more = 2;
+        value = lead & 0x0F;
+        smallest = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        more = 3;
+        value = lead & 0x07;
+        smallest = 0x10000;
+    } else {
+        return 0;
+    }
+    for (int k = 1; k <= more; ++k) {
+        if (i + k >= length || (bytes[i + k] & 0xC0) != 0x80)
+            return 0;
+        value = (value << 6) | (bytes[i + k] & 0x3F);
+    }
+    if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return 0;
+    return more + 1;
+}
+
 bool IsValidUtf8(const char *text, qsizetype length)
 {
     const auto *bytes = reinterpret_cast<const unsigned char *>(text);
-    qsizetype i = 0;
-    while (i < length) {
-        const unsigned char lead = bytes[i];
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        int more = 0;
-        char32_t value = 0;
-        char32_t smallest = 0;
-        if ((lead & 0xE0) == 0xC0) {
-            more = 1;
-            value = lead & 0x1F;
-            smallest = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            more = 2;
-            value = lead & 0x0F;
-            smallest = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            more = 3;
-            value = lead & 0x07;
-            smallest = 0x10000;
-        } else {
+    for (qsizetype i = 0; i < length;) {
+        const qsizetype sequence = Utf8SequenceAt(bytes, i, length);
+        if (sequence == 0)
             return false;
-        }
-        for (int k = 1; k <= more; ++k) {
-            if (i + k >= length || (bytes[i + k] & 0xC0) != 0x80)
-                return false;
-            value = (value << 6) | (bytes[i + k] & 0x3F);
-        }
-        if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-            return false;
-        i += more + 1;
+        i += sequence;
     }
     return true;
 }
@@ -128,9 +134,10 @@ bool MatchFrom(QStringView pattern, QStringView name)
 
 enum class FolderOutcome { Listed, Dropped, Failed };
 
-// Appends the usable sub-folders of one folder entry (ending in "/") to next.
+// Appends the usable sub-folders of one folder entry (ending in "/") to next; those whose names
+// cannot be represented go to passedOver.
 FolderOutcome ListSubFolders(const QString &folder, QStringList &next, int &error,
-                             QByteArray &failedPath)
+                             QByteArray &failedPath, const PassedOverName &passedOver)
 {
     const QByteArray path = encoded(folder);
     failedPath = path;
@@ -166,7 +173,12 @@ FolderOutcome ListSubFolders(const QString &folder, QStringList &next, int &erro
             continue; // a linked folder (DT_LNK) is never entered, so no tree can loop
         const qsizetype length = qsizetype(std::strlen(name));
         const QByteArray rawName = QByteArray::fromRawData(name, length);
-        if (HasUnsafeChars(rawName) || path.size() + length + 1 >= PATH_MAX)
+        if (HasUnsafeChars(rawName)) {
+            if (passedOver)
+                passedOver(folder + ShownName(rawName) + QLatin1Char('/'));
+            continue;
+        }
+        if (path.size() + length + 1 >= PATH_MAX)
             continue;
         next.append(folder + QString::fromUtf8(name, length) + QLatin1Char('/'));
     }
@@ -214,38 +226,31 @@ int AttributeWord(const QString &path)
 
 bool HasUnsafeChars(const QString &name)
 {
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const QChar c = name.at(i);
-        if (c.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
-            ++i;
-            continue;
-        }
-        const char16_t value = c.unicode();
-        if (value < 32 || (value >= 127 && value <= 159) || value == u'?' || c.isSurrogate() ||
-            value == QChar::ReplacementCharacter)
-            return true;
-    }
-    return false;
+    return HasLoneSurrogate(name);
 }
 
 bool HasUnsafeChars(const QByteArray &rawName)
 {
-    // Fast path for plain ASCII, the common case in a large scan.
-    bool ascii = true;
-    for (const char byte : rawName) {
-        const auto value = static_cast<unsigned char>(byte);
-        if (value >= 0x80) {
-            ascii = false;
-            break;
+    return !IsValidUtf8(rawName.constData(), rawName.size());
+}
+
+QString ShownName(const QByteArray &rawName)
+{
+    const auto *bytes = reinterpret_cast<const unsigned char *>(rawName.constData());
+    const qsizetype length = rawName.size();
+    QString shown;
+    for (qsizetype i = 0; i < length;) {
+        const qsizetype sequence = Utf8SequenceAt(bytes, i, length);
+        if (sequence == 0) {
+            shown += QStringLiteral("\\x") +
+                     QString::number(uint(bytes[i]), 16).toUpper().rightJustified(2, u'0');
+            ++i;
+            continue;
         }
-        if (value < 32 || value == 127 || value == '?')
-            return true;
+        shown += QString::fromUtf8(rawName.constData() + i, sequence);
+        i += sequence;
     }
-    if (ascii)
-        return false;
-    if (!IsValidUtf8(rawName.constData(), rawName.size()))
-        return true;
-    return HasUnsafeChars(QString::fromUtf8(rawName));
+    return shown;
 }
 
 bool WildcardMatches(const QString &pattern, const QString &name)
@@ -253,7 +258,8 @@ bool WildcardMatches(const QString &pattern, const QString &name)
     return MatchFrom(pattern.toCaseFolded(), name.toCaseFolded());
 }
 
-QStringList ListFiles(const QString &folder, const QString &pattern)
+QStringList ListFiles(const QString &folder, const QString &pattern,
+                      const PassedOverName &passedOver)
 {
     QByteArray path = encoded(folder);
     if (!path.endsWith('/'))
@@ -272,8 +278,10 @@ QStringList ListFiles(const QString &folder, const QString &pattern)
         if (IsDotOrDotDot(name))
             continue;
         const qsizetype length = qsizetype(std::strlen(name));
-        // A name that is not valid UTF-8 cannot be handed on as text, so it cannot be opened.
-        if (!IsValidUtf8(name, length))
+        // A name that is not valid UTF-8 cannot be handed on as text, so it cannot be opened;
+        // it is matched as far as it can be read, and passed over, not silently.
+        const bool representable = IsValidUtf8(name, length);
+        if (!representable && !passedOver)
             continue;
         const QString text = QString::fromUtf8(name, length);
         if (!MatchFrom(foldedPattern, text.toCaseFolded()))
@@ -284,14 +292,17 @@ QStringList ListFiles(const QString &folder, const QString &pattern)
         if (type != DT_REG &&
             (::fstatat(descriptor, name, &info, 0) != 0 || !S_ISREG(info.st_mode)))
             continue;
-        names.append(text);
+        if (representable)
+            names.append(text);
+        else
+            passedOver(ShownName(QByteArray::fromRawData(name, length)));
     }
     ::closedir(dir);
     return names;
 }
 
 void GetSubDirectories2016(QStringList &folders, bool recurse, const ScanFailureReport &report,
-                           const std::atomic<bool> *cancelled)
+                           const std::atomic<bool> *cancelled, const PassedOverName &passedOver)
 {
     // Level by level instead of by recursion, so a deep tree cannot exhaust the stack; the
     // result is the same breadth-first order.
@@ -308,7 +319,8 @@ void GetSubDirectories2016(QStringList &folders, bool recurse, const ScanFailure
             }
             int error = 0;
             QByteArray failedPath;
-            const FolderOutcome outcome = ListSubFolders(folder, next, error, failedPath);
+            const FolderOutcome outcome =
+                ListSubFolders(folder, next, error, failedPath, passedOver);
             if (outcome == FolderOutcome::Dropped)
                 continue;
             if (outcome == FolderOutcome::Failed && report)

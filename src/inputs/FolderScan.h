@@ -14,6 +14,11 @@
 // error's description. The caller decides how to show it (the window shows its error box).
 using ScanFailureReport = std::function<void(int line, const QString &description)>;
 
+// Receives a file or folder the scan had to pass over because its name cannot be represented
+// here (it is not valid UTF-8), shown as ShownName writes it; a folder ends in "/". Such a name
+// cannot be handed on as text, so the book cannot be taken; it is reported instead.
+using PassedOverName = std::function<void(const QString &shownPath)>;
+
 // Attribute bits as the folder routines see them.
 namespace Attribute
 {
@@ -35,11 +40,15 @@ bool FileCanBeOpened(const QString &path);
 // reparse point 1024 for a symbolic link. -1 when the path does not exist.
 int AttributeWord(const QString &path);
 
-// True when the name holds a character the folder scan keeps away from: a control character
-// (below 32), a character from 127 to 159, or "?". A name that is not valid UTF-8 (raw form) or
-// that holds the replacement character or a lone surrogate (decoded form) counts as unsafe too.
+// True when the name cannot be represented here: as stored, it is not valid UTF-8; as text, it
+// holds a lone surrogate, which no file name can hold. Every other name is legal here ("?" and
+// control characters included) and is scanned.
 bool HasUnsafeChars(const QString &name);
 bool HasUnsafeChars(const QByteArray &rawName);
+
+// A stored name as a person can read it: what is valid UTF-8 as text, every other byte as
+// "\xHH" (caf\xE9.azw3).
+QString ShownName(const QByteArray &rawName);
 
 // Wildcard match without regard to case: "*" any run of characters, "?" one character or none at
 // the end of the name, and a trailing ".*" also admits names without an extension, so "*.*"
@@ -48,15 +57,19 @@ bool WildcardMatches(const QString &pattern, const QString &name);
 
 // The bare names of the files (not folders) in the folder that match the pattern, in listing
 // order, keeping only those that FileCanBeOpened. The folder may end with "/" or not. An
-// unreadable or missing folder gives the empty list.
-QStringList ListFiles(const QString &folder, const QString &pattern);
+// unreadable or missing folder gives the empty list. Matching files whose names cannot be
+// represented go to passedOver (their bare shown names), when given.
+QStringList ListFiles(const QString &folder, const QString &pattern,
+                      const PassedOverName &passedOver = {});
 
 // Extends the folder list (entries are full folder paths ending in "/") in place, breadth first:
 // the entries given, then all their direct sub-folders grouped by parent, then the next level.
-// With recurse false only the direct sub-folders are added. Symbolically linked sub-folders and
-// sub-folders with unsafe names are never taken. A folder that cannot be listed because of
-// permissions or because it vanished is removed from the list and the scan goes on with its
-// siblings; other failures are passed to report (when given) and the folder stays. When cancelled
-// becomes true the scan stops early and the list is left as it was.
+// With recurse false only the direct sub-folders are added. Symbolically linked sub-folders are
+// never taken; sub-folders whose names cannot be represented are not taken either, and go to
+// passedOver (when given). A folder that cannot be listed because of permissions or because it
+// vanished is removed from the list and the scan goes on with its siblings; other failures are
+// passed to report (when given) and the folder stays. When cancelled becomes true the scan stops
+// early and the list is left as it was.
 void GetSubDirectories2016(QStringList &folders, bool recurse, const ScanFailureReport &report = {},
-                           const std::atomic<bool> *cancelled = nullptr);
+                           const std::atomic<bool> *cancelled = nullptr,
+                           const PassedOverName &passedOver = {});

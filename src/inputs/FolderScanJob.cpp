@@ -77,15 +77,21 @@ void FolderScanJob::start()
                 },
                 Qt::QueuedConnection);
         };
+        QStringList passedOver;
+        const PassedOverName passOver = [&](const QString &shownPath) {
+            passedOver.append(shownPath);
+        };
         try {
-            work(found, report, cancelled.get());
+            work(found, report, cancelled.get(), passOver);
         } catch (const std::exception &error) {
             report(100, QString::fromLocal8Bit(error.what()));
         }
         flush();
         QMetaObject::invokeMethod(
             relay,
-            [relay] {
+            [relay, passedOver = std::move(passedOver)] {
+                if (relay->job && !passedOver.isEmpty())
+                    emit relay->job->passedOver(passedOver);
                 if (relay->job)
                     relay->job->deliverFinished();
                 relay->deleteLater();

@@ -16,8 +16,9 @@ class FolderScanJob : public QObject
 {
     Q_OBJECT
 public:
-    using Work = std::function<void(const FoundFile &found, const ScanFailureReport &report,
-                                    const std::atomic<bool> *cancelled)>;
+    using Work =
+        std::function<void(const FoundFile &found, const ScanFailureReport &report,
+                           const std::atomic<bool> *cancelled, const PassedOverName &passedOver)>;
 
     FolderScanJob(Work work, QObject *parent);
     ~FolderScanJob() override;
@@ -29,6 +30,9 @@ public:
 signals:
     void found(const QStringList &paths);
     void failed(int line, const QString &description);
+    // The names the walk had to pass over (see PassedOverName), all at once just before
+    // finished(); not emitted when there were none.
+    void passedOver(const QStringList &shownPaths);
     void finished();
 
 private:

@@ -22,15 +22,24 @@ QString WithoutTrailingSeparators(QString path)
 } // namespace
 
 void ScanFolderTree(const QString &folder, const QString &pattern, const FoundFile &found,
-                    const ScanFailureReport &report, const std::atomic<bool> *cancelled)
+                    const ScanFailureReport &report, const std::atomic<bool> *cancelled,
+                    const PassedOverName &passedOver)
 {
     QStringList folders{WithoutTrailingSeparators(folder) + QLatin1Char('/')};
-    GetSubDirectories2016(folders, true, report, cancelled);
+    GetSubDirectories2016(folders, true, report, cancelled, passedOver);
     for (const QString &entry : std::as_const(folders)) {
         if (IsCancelled(cancelled))
             return;
         const QString bare = entry.chopped(1);
-        const QStringList names = ListFiles(bare, pattern);
+        // The names the walk would skip anyway ("~" and dot-files) are not worth a word.
+        PassedOverName passedOverFile;
+        if (passedOver) {
+            passedOverFile = [&](const QString &name) {
+                if (!name.startsWith(QLatin1Char('~')) && !name.startsWith(QLatin1Char('.')))
+                    passedOver(NormalizePath(bare + QLatin1Char('/') + name));
+            };
+        }
+        const QStringList names = ListFiles(bare, pattern, passedOverFile);
         // ListFiles keeps only files that can be opened, and only a name starting with "." can
         // carry the hidden bit, so every other name is taken without another look at the disk.
         for (const QString &name : names) {
@@ -51,26 +60,28 @@ bool IsExpandableFolder(const QString &path)
 }
 
 void ExpandDroppedPaths(const QStringList &paths, const FoundFile &found,
-                        const ScanFailureReport &report, const std::atomic<bool> *cancelled)
+                        const ScanFailureReport &report, const std::atomic<bool> *cancelled,
+                        const PassedOverName &passedOver)
 {
     for (const QString &path : paths) {
         if (IsCancelled(cancelled))
             return;
         if (IsExpandableFolder(path))
-            ScanFolderTree(path, AllFilesPattern, found, report, cancelled);
+            ScanFolderTree(path, AllFilesPattern, found, report, cancelled, passedOver);
         else
             found(path);
     }
 }
 
 void ExpandBookPaths(const QStringList &paths, const FoundFile &found, const FoundFile &missing,
-                     const ScanFailureReport &report, const std::atomic<bool> *cancelled)
+                     const ScanFailureReport &report, const std::atomic<bool> *cancelled,
+                     const PassedOverName &passedOver)
 {
     for (const QString &path : paths) {
         if (IsCancelled(cancelled))
             return;
         if (FolderExists(WithoutTrailingSeparators(path)))
-            ScanFolderTree(path, AzwPattern, found, report, cancelled);
+            ScanFolderTree(path, AzwPattern, found, report, cancelled, passedOver);
         else if (QFileInfo::exists(path))
             found(path);
         else

@@ -18,11 +18,13 @@ inline const QString AllFilesPattern = QStringLiteral("*.*");
 // Every file of the folder and of all its sub-folders that matches the pattern, breadth first:
 // the folder's own files, then those of its direct sub-folders, then the next level, each
 // folder's files in listing order. Names starting with "~" and files whose attribute word is
-// exactly 34 (dot-files) are skipped; the composed paths are normalised. The same walk serves
-// the folder button, the folder drop and the benchmark.
+// exactly 34 (dot-files) are skipped; the composed paths are normalised. Files and folders whose
+// names cannot be represented go to passedOver (when given), never silently away. The same walk
+// serves the folder button, the folder drop and the benchmark.
 void ScanFolderTree(const QString &folder, const QString &pattern, const FoundFile &found,
                     const ScanFailureReport &report = {},
-                    const std::atomic<bool> *cancelled = nullptr);
+                    const std::atomic<bool> *cancelled = nullptr,
+                    const PassedOverName &passedOver = {});
 
 // A dropped path is expanded as a folder when it is a folder whose name does not start with "."
 // (a link to a folder counts); anything else is taken as one file.
@@ -31,11 +33,13 @@ bool IsExpandableFolder(const QString &path);
 // The dropped paths in drop order: files unchanged, folders expanded into all their files.
 void ExpandDroppedPaths(const QStringList &paths, const FoundFile &found,
                         const ScanFailureReport &report = {},
-                        const std::atomic<bool> *cancelled = nullptr);
+                        const std::atomic<bool> *cancelled = nullptr,
+                        const PassedOverName &passedOver = {});
 
 // The books named on a command line, in order: a folder stands for every file of its tree that
 // "Add All AZW File(s) In Folder" would add (AzwPattern, whatever the folder's own name), any other
 // existing path is taken as one file, and a path that names nothing goes to `missing`.
 void ExpandBookPaths(const QStringList &paths, const FoundFile &found, const FoundFile &missing,
                      const ScanFailureReport &report = {},
-                     const std::atomic<bool> *cancelled = nullptr);
+                     const std::atomic<bool> *cancelled = nullptr,
+                     const PassedOverName &passedOver = {});

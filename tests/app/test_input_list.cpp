@@ -46,6 +46,8 @@ private slots:
     void addFolderScansTheTreeWhileBusy();
     void addFolderSkipsUnreadableFolders();
     void addFolderReportsOtherFailuresWithTheAppTitle();
+    void scansSayWhatTheyPassOver_data();
+    void scansSayWhatTheyPassOver();
     void closingTheWindowDuringAScan();
 
 private:
@@ -526,6 +528,42 @@ void TestInputList::addFolderReportsOtherFailuresWithTheAppTitle()
                  "\r\nin CorvinTitle2021/08/31.AddFolder.GetSubDirectories2016 at line 102\r\r"),
              qPrintable(box.text));
     QCOMPARE(m_form->ListView1->Count(), 0);
+}
+
+void TestInputList::scansSayWhatTheyPassOver_data()
+{
+    QTest::addColumn<bool>("dropped"); // else chosen with "Add All AZW File(s) In Folder"
+    QTest::newRow("folder button") << false;
+    QTest::newRow("dropped folder") << true;
+}
+
+// "?" is a legal character here, so such a folder is scanned; a name that is not UTF-8 cannot be
+// listed, and once the scan is over one message names every such file and folder.
+void TestInputList::scansSayWhatTheyPassOver()
+{
+    QFETCH(bool, dropped);
+    const QString top = m_env->workFolder() + "/Shelf";
+    const QString cheese = writeFile(top + "/Who Moved My Cheese?/cheese.azw3");
+    const QByteArray base = QFile::encodeName(top);
+    RawNames raw;
+    raw.folder(base + "/bad\xff");
+    raw.file(base + "/bad\xff/inside.azw3");
+    raw.file(base + "/caf\xe9.azw3");
+    if (dropped) {
+        QVERIFY(dropFiles({QUrl::fromLocalFile(top)}));
+    } else {
+        m_env->dialogs.folderAnswers.enqueue(top);
+        QTest::mouseClick(m_form->PushButton4, Qt::LeftButton);
+    }
+    QTRY_COMPARE(m_env->dialogs.messages.size(), 1);
+    QVERIFY(!m_form->pointer().isBusy());
+    QCOMPARE(m_form->ListView1->paths(), QStringList{cheese});
+    const ScriptedDialogs::Message box = m_env->dialogs.messages.first();
+    QCOMPARE(box.title, m_form->appTitle());
+    QCOMPARE(box.icon, Dialogs::Icon::None);
+    QCOMPARE(box.text, "These files:\r\n\r\n" + top + "/bad\\xFF/\r\n" + top +
+                           "/caf\\xE9.azw3\r\n\r\nwere not added: their names are not valid "
+                           "UTF-8.");
 }
 
 void TestInputList::closingTheWindowDuringAScan()

@@ -1,5 +1,6 @@
 #include "base/FilePaths.h"
 #include "base/RuntimeError.h"
+#include "support/FileFixture.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -22,6 +23,7 @@ private slots:
     void deleteFolderTreeRemovesEverything();
     void deleteFolderTreeNeverFollowsLinks();
     void deleteFileIfPresentLeavesFolders();
+    void deletingNeverOpensUpAFolder();
     void tempValue();
 };
 
@@ -211,6 +213,36 @@ void TestFilePaths::deleteFileIfPresentLeavesFolders()
     QDir().mkpath(dir.filePath("folder"));
     DeleteFileIfPresent(dir.filePath("folder"));
     QVERIFY(QFileInfo(dir.filePath("folder")).isDir());
+}
+
+// A file that a folder no longer lets go stays, and the folder keeps the permissions its owner
+// gave it; the attempt says why the file is still there.
+void TestFilePaths::deletingNeverOpensUpAFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+    const QString folder = dir.filePath("out");
+    const QString file = writeFile(folder + "/.book.quiremill-abc.pdf");
+    ownedByOrdinaryUser(folder);
+    ownedByOrdinaryUser(file);
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+
+    const int status = runAsOrdinaryUser([&] {
+        DeleteFileIfPresent(file);
+        return TryDeleteFile(file) == QStringLiteral("Permission denied") ? 0 : 1;
+    });
+    struct stat info;
+    QVERIFY(::stat(QFile::encodeName(folder).constData(), &info) == 0);
+    const mode_t mode = info.st_mode & 07777;
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    QCOMPARE(status, 0);
+    QCOMPARE(mode, mode_t(0555));
+    QVERIFY(QFileInfo::exists(file));
+
+    // Where the folder allows it, the file goes and nothing is said.
+    QCOMPARE(TryDeleteFile(file), QString());
+    QVERIFY(!QFileInfo::exists(file));
+    QCOMPARE(TryDeleteFile(file), QString());
 }
 
 void TestFilePaths::tempValue()

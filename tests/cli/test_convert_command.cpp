@@ -3,6 +3,7 @@
 #include "support/ProgramProcess.h"
 #include "support/StandInConverter.h"
 #include "support/TestEnvironment.h"
+#include "support/TreeFixture.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -31,8 +32,14 @@ private slots:
     void optionsOverrideTheSettings();
     void besideTheBooksFromTheSettings();
     void gnuParallelRunsMergeIntoOneLinePerBook();
+    void gnuParallelRecipeBringsEveryPdfBack();
+    void slurmRecipeKeepsBooksOfTheSameName();
+    void namesThatCannotBeReadAreReported();
 
 private:
+    // Puts `quiremill` (the built program) and the given stand-ins of other commands first on the
+    // PATH the program's world runs with.
+    void onPath(const QMap<QString, QByteArray> &scripts = {});
     // A book for the stand-in that also records the converter's arguments beside itself and
     // runs `extra`, shell commands, before the stand-in goes on.
     QString book(const QString &path, const QString &result = QStringLiteral("pdf"),
@@ -78,6 +85,29 @@ QString text(const QByteArray &bytes)
 {
     return QString::fromUtf8(bytes);
 }
+
+// The code block of the README that begins with `firstLine`, as the reader would copy it.
+QString readmeBlock(const QString &firstLine)
+{
+    const QString readme = text(readFile(QUIREMILL_SOURCE_DIR "/README.md"));
+    const qsizetype start = readme.indexOf(QLatin1Char('\n') + firstLine);
+    const qsizetype end = readme.indexOf(QStringLiteral("\n```"), start);
+    return start < 0 || end < 0 ? QString() : readme.mid(start + 1, end - start);
+}
+
+// ssh to any host, as a machine of its own: the command runs in a shell in $HOME, which here is
+// the private home of the program's world. rsync reaches the "host" the same way.
+const QByteArray LocalSsh = R"(#!/bin/sh
+while [ $# -gt 0 ]; do
+    case "$1" in
+    -l|-p|-o|-i|-F|-S|-c|-e|-J) shift 2 ;;
+    -*) shift ;;
+    *) shift; break ;;
+    esac
+done
+[ "$1" = "--" ] && shift
+cd "$HOME" && exec sh -c "$*"
+)";
 
 } // namespace
 
@@ -475,6 +505,118 @@ void TestConvertCommand::gnuParallelRunsMergeIntoOneLinePerBook()
         QCOMPARE(lines.value(input).value("output").toString(), pdf);
         QCOMPARE(IsCompletePdf(pdf), good);
     }
+}
+
+void TestConvertCommand::onPath(const QMap<QString, QByteArray> &scripts)
+{
+    const QString bin = work() + "/bin";
+    QDir().mkpath(bin);
+    QVERIFY(QFile::link(ProgramProcess::program(), bin + "/quiremill"));
+    for (auto it = scripts.begin(); it != scripts.end(); ++it) {
+        writeFile(bin + "/" + it.key(), it.value());
+        QVERIFY(QFile::setPermissions(bin + "/" + it.key(),
+                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    m_program->environment.insert("PATH", bin + ":" + m_program->environment.value("PATH"));
+}
+
+// The README's recipe for GNU parallel over ssh, as written there, with a "host" that is this
+// machine under the program's private home. Books that differ only in their extension and a PDF
+// already beside them all come through.
+void TestConvertCommand::gnuParallelRecipeBringsEveryPdfBack()
+{
+    const QString recipe = readmeBlock("export RSYNC_OLD_ARGS=1");
+    QVERIFY2(recipe.contains("| parallel --sshloginfile hosts --workdir ..."), qPrintable(recipe));
+    onPath({{"ssh", LocalSsh}});
+    writeFile(work() + "/hosts", "elsewhere\n");
+    writeFile(m_program->home() + "/.parallel/will-cite", "");
+    const QString d = work() + "/books/d";
+    const QByteArray publishers = "%PDF-1.4 the publisher's own";
+    writeFile(d + "/Fables.pdf", publishers);
+    QMap<QString, QString> books; // the PDF each book should come back as, and its text
+    for (const QString name : {"Fables.azw", "Fables.azw3", "with space.azw3"}) {
+        StandInConverter::writeBook(d + "/" + name, "pdf", 0, "from " + name);
+        books.insert(d + "/" + name + ".pdf", "from " + name);
+    }
+
+    const ProgramProcess::Result result = m_program->runCommand("bash", {"-c", recipe}, work());
+    QVERIFY2(result.exitCode == 0, result.err.constData());
+    QCOMPARE(readFile(d + "/Fables.pdf"), publishers);
+    for (auto it = books.begin(); it != books.end(); ++it)
+        QCOMPARE(readFile(it.key()), StandInPdf(it.value()));
+    const QList<QJsonObject> lines = jsonLines(readFile(work() + "/results.jsonl"));
+    QCOMPARE(lines.size(), 3);
+    for (const QJsonObject &line : lines)
+        QVERIFY(line.value("converted").toBool());
+}
+
+// The README's Slurm recipe, its two tasks run at once as a job array would, with a book of the
+// same name in each: both PDFs stay in the shared folder, and each task's JSON line names its own.
+void TestConvertCommand::slurmRecipeKeepsBooksOfTheSameName()
+{
+    const QString script = readmeBlock("#!/bin/bash");
+    QVERIFY2(script.contains("quiremill convert --output \"$PWD/pdfs\""), qPrintable(script));
+    writeFile(work() + "/convert.sbatch", script.toUtf8());
+    onPath();
+    QDir(work()).mkpath("pdfs");
+    QMap<QString, QString> texts; // book, the text its PDF holds
+    for (const char *folder : {"a", "b"}) {
+        const QString text = QStringLiteral("from %1").arg(folder);
+        texts.insert(StandInConverter::writeBook(work() + "/books/" + folder + "/Intro.azw3", "pdf",
+                                                 1, text),
+                     text);
+    }
+    writeFile(work() + "/books.txt", texts.keys().join('\n').toUtf8() + '\n');
+
+    const ProgramProcess::Result tasks = m_program->runCommand(
+        "bash",
+        {"-c", "export SLURM_ARRAY_TASK_COUNT=2 SLURM_CPUS_PER_TASK=1\n"
+               "SLURM_ARRAY_TASK_ID=0 bash convert.sbatch & SLURM_ARRAY_TASK_ID=1 bash "
+               "convert.sbatch & wait"},
+        work());
+    QVERIFY2(tasks.exitCode == 0, tasks.err.constData());
+    QStringList outputs;
+    for (const char *part : {"part-0.jsonl", "part-1.jsonl"}) {
+        const QList<QJsonObject> lines = jsonLines(readFile(work() + "/" + part));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines[0].value("converted").toBool());
+        const QString output = lines[0].value("output").toString();
+        QCOMPARE(readFile(output), StandInPdf(texts.value(lines[0].value("input").toString())));
+        outputs.append(output);
+    }
+    outputs.sort();
+    QCOMPARE(outputs, QStringList({work() + "/pdfs/Intro (2).pdf", work() + "/pdfs/Intro.pdf"}));
+    QCOMPARE(QDir(work() + "/pdfs").entryList(QDir::Files | QDir::Hidden),
+             QStringList({"Intro (2).pdf", "Intro.pdf"}));
+}
+
+// A folder may hold names that are not UTF-8: such a book cannot be converted, and the run says so
+// on a line of its own and ends with status 1, or 2 when nothing else was found.
+void TestConvertCommand::namesThatCannotBeReadAreReported()
+{
+    const QString cheese = book(work() + "/books/Who Moved My Cheese?/cheese.azw3");
+    RawNames raw;
+    raw.file(QFile::encodeName(work()) + "/books/caf\xe9.azw3");
+    QDir(work()).mkpath("out");
+    const QString shown = work() + "/books/caf\\xE9.azw3";
+    const ProgramProcess::Result result =
+        m_program->run({"convert", "--output", "out", "--json", "books"}, work());
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(text(result.err).contains("not converted: " + shown + ": name not valid UTF-8\n"),
+             result.err.constData());
+    QVERIFY2(text(result.err).contains("1 of 2 books converted, 1 not converted"),
+             result.err.constData());
+    const QMap<QString, QJsonObject> lines = byInput(jsonLines(result.out));
+    QCOMPARE(lines.keys(), QStringList({cheese, shown}));
+    QCOMPARE(lines[shown].value("converted").toBool(), false);
+    QVERIFY(IsCompletePdf(work() + "/out/cheese.pdf"));
+
+    QVERIFY(QFile::remove(cheese));
+    const ProgramProcess::Result nothing =
+        m_program->run({"convert", "--output", "out", "books"}, work());
+    QCOMPARE(nothing.exitCode, 2);
+    QCOMPARE(text(nothing.err),
+             "quiremill: name not valid UTF-8: " + shown + "\nquiremill: nothing to convert\n");
 }
 
 QTEST_GUILESS_MAIN(TestConvertCommand)

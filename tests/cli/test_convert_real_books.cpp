@@ -15,6 +15,7 @@ class TestConvertRealBooks : public QObject
 private slots:
     void initTestCase();
     void twoBooksConvertAndTheBrokenOneIsNamed();
+    void aPdfGivenAsABookKeepsItsBytes();
 
 private:
     QTemporaryDir m_cache;
@@ -25,6 +26,8 @@ namespace
 
 const QString AlphaText = QStringLiteral("The ferryman counted eleven lanterns on the far bank.");
 const QString BetaText = QStringLiteral("A kettle of copper sang on the blacksmith's hearth.");
+const QString FablesText = QStringLiteral("The tortoise reached the oak before the hare woke.");
+const QString PublishersText = QStringLiteral("This edition was set by the publisher in 1912.");
 
 } // namespace
 
@@ -85,6 +88,43 @@ void TestConvertRealBooks::twoBooksConvertAndTheBrokenOneIsNamed()
     QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden),
              QStringList({"alpha.pdf", "beta.pdf"}));
     QCOMPARE(entriesBelow(program.tempFolder()), QStringList());
+}
+
+// A file is taken as a book whatever its name, so a PDF can be one, here beside a book of its
+// name: "--beside" would give both books that very PDF's path. Neither replaces it; each gets a
+// name of its own.
+void TestConvertRealBooks::aPdfGivenAsABookKeepsItsBytes()
+{
+    const QString folder = m_cache.filePath(QStringLiteral("d"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(!MakeBook(folder, QStringLiteral("Fables"), {FablesText}, QStringLiteral("azw3"))
+                 .isEmpty());
+    const QString publishers =
+        MakeBook(folder, QStringLiteral("Fables"), {PublishersText}, QStringLiteral("pdf"));
+    QVERIFY(!publishers.isEmpty());
+    const QByteArray original = readFile(publishers);
+    QVERIFY(!original.isEmpty());
+
+    ProgramProcess program;
+    program.environment.remove(QStringLiteral("QUIREMILL_EBOOK_CONVERT"));
+    const ProgramProcess::Result result = program.run(
+        {"convert", "--beside", "--json", "--jobs", "2", "d/Fables.pdf", "d/Fables.azw3"},
+        m_cache.path(), 600000);
+    QVERIFY(result.finished);
+    QCOMPARE(readFile(publishers), original);
+
+    QMap<QString, QJsonObject> lines;
+    for (const QByteArray &line : result.out.split('\n')) {
+        if (!line.isEmpty())
+            lines.insert(QFileInfo(QJsonDocument::fromJson(line).object().value("input").toString())
+                             .fileName(),
+                         QJsonDocument::fromJson(line).object());
+    }
+    QCOMPARE(lines.keys(), QStringList({"Fables.azw3", "Fables.pdf"}));
+    QCOMPARE(lines["Fables.pdf"].value("output").toString(), folder + "/Fables (2).pdf");
+    QCOMPARE(lines["Fables.azw3"].value("output").toString(), folder + "/Fables (3).pdf");
+    QVERIFY2(lines["Fables.azw3"].value("converted").toBool(), result.err.constData());
+    QVERIFY(PdfText(folder + "/Fables (3).pdf").contains(FablesText));
 }
 
 QTEST_GUILESS_MAIN(TestConvertRealBooks)

@@ -18,6 +18,8 @@ private slots:
     void noMoreThanTheSetNumberRunAtOnce();
     void outcomesComeInTheInputsOrder();
     void booksWithTheSameNameKeepTheirOwnPdfs();
+    void aPdfGivenAsABookIsNeverReplaced();
+    void twoRunsIntoOneFolderKeepEachOthersPdfs();
     void aRepeatedBookIsConvertedOnce();
     void aNameThatCannotFitIsReported();
     void stopEndsEverythingAndKeepsFinishedPdfs();
@@ -153,13 +155,15 @@ void TestBatchRun::booksWithTheSameNameKeepTheirOwnPdfs()
     const QString work = m_test->workFolder();
     const QString out = work + QStringLiteral("/out");
     QDir().mkpath(out);
-    // An earlier PDF of the first name is replaced, as always; no book costs another its PDF.
-    writeFile(out + QStringLiteral("/book.pdf"), "earlier");
+    // An earlier PDF of the first name is replaced, as always; no book costs another its PDF,
+    // not even one whose name differs only in case (one file on FAT and network shares).
+    QVERIFY(waitUntilEarlier({writeFile(out + QStringLiteral("/book.pdf"), "earlier")}));
     const QStringList inputs{
         StandInConverter::writeBook(work + "/a/book.azw3", QStringLiteral("pdf"), 0.3, "first"),
         StandInConverter::writeBook(work + "/b/book.azw3", QStringLiteral("pdf"), 0, "second"),
         StandInConverter::writeBook(work + "/a/book.azw", QStringLiteral("fail"), 0),
-        StandInConverter::writeBook(work + "/c/book.azw3", QStringLiteral("pdf"), 0, "fourth")};
+        StandInConverter::writeBook(work + "/c/book.azw3", QStringLiteral("pdf"), 0, "fourth"),
+        StandInConverter::writeBook(work + "/d/BOOK.azw3", QStringLiteral("pdf"), 0, "fifth")};
     for (int round = 0; round < 2; ++round) {
         BatchRun engine;
         const Result result = run(engine, inputs, settings(4), {true, false, out});
@@ -168,14 +172,75 @@ void TestBatchRun::booksWithTheSameNameKeepTheirOwnPdfs()
         for (const ConversionOutcome &outcome : result.summary->outcomes)
             given.append(FileNameOf(outcome.outputPath, QLatin1Char('/')));
         // The failed third book still took its name.
-        QCOMPARE(given, (QStringList{"book.pdf", "book (2).pdf", "book (3).pdf", "book (4).pdf"}));
+        QCOMPARE(given, (QStringList{"book.pdf", "book (2).pdf", "book (3).pdf", "book (4).pdf",
+                                     "BOOK (5).pdf"}));
         QCOMPARE(readFile(out + "/book.pdf"), StandInPdf("first"));
         QCOMPARE(readFile(out + "/book (2).pdf"), StandInPdf("second"));
         QCOMPARE(readFile(out + "/book (4).pdf"), StandInPdf("fourth"));
+        QCOMPARE(readFile(out + "/BOOK (5).pdf"), StandInPdf("fifth"));
         // A second run of the same list gives the same names: nothing piles up.
         QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden),
-                 (QStringList{"book (2).pdf", "book (4).pdf", "book.pdf"}));
+                 (QStringList{"book (2).pdf", "book (4).pdf", "BOOK (5).pdf", "book.pdf"}));
+        QVERIFY(waitUntilEarlier(entriesBelow(out)));
     }
+}
+
+// A PDF is taken as a book like any other file; neither it nor a book's PDF ever replaces it.
+void TestBatchRun::aPdfGivenAsABookIsNeverReplaced()
+{
+    const QString folder = m_test->workFolder() + QStringLiteral("/d");
+    const QString pdfBook =
+        StandInConverter::writeBook(folder + "/Fables.pdf", QStringLiteral("pdf"), 0, "re-made");
+    const QByteArray original = readFile(pdfBook);
+    QVERIFY(waitUntilEarlier({pdfBook}));
+    const QStringList inputs{
+        pdfBook,
+        StandInConverter::writeBook(folder + "/Fables.azw3", QStringLiteral("pdf"), 0, "book")};
+    BatchRun engine;
+    const Result result = run(engine, inputs, settings(2), {false, true, QString()});
+    QVERIFY(result.summary);
+    QCOMPARE(result.summary->convertedCount(), 2);
+    QCOMPARE(result.summary->outcomes[0].outputPath, folder + "/Fables (2).pdf");
+    QCOMPARE(result.summary->outcomes[1].outputPath, folder + "/Fables (3).pdf");
+    QCOMPARE(readFile(pdfBook), original);
+    QCOMPARE(readFile(folder + "/Fables (3).pdf"), StandInPdf("book"));
+}
+
+// Two runs at once into one folder, each with a book of the same name: each PDF is kept, and
+// each run names the file it wrote. The PDF that was there before both is an earlier conversion.
+void TestBatchRun::twoRunsIntoOneFolderKeepEachOthersPdfs()
+{
+    const QString work = m_test->workFolder();
+    const QString out = work + QStringLiteral("/pdfs");
+    QVERIFY(waitUntilEarlier({writeFile(out + QStringLiteral("/Intro.pdf"), "earlier")}));
+    const QStringList books{
+        StandInConverter::writeBook(work + "/a/Intro.azw3", QStringLiteral("pdf"), 0.6, "a"),
+        StandInConverter::writeBook(work + "/b/Intro.azw3", QStringLiteral("pdf"), 0.3, "b")};
+    BatchRun first;
+    BatchRun second;
+    std::optional<RunSummary> firstSummary;
+    std::optional<RunSummary> secondSummary;
+    connect(&first, &BatchRun::finished, this,
+            [&](const RunSummary &done) { firstSummary = done; });
+    connect(&second, &BatchRun::finished, this,
+            [&](const RunSummary &done) { secondSummary = done; });
+    const OutputChoice choice{true, false, out};
+    first.start(
+        {books[0]}, [choice] { return choice; }, settings(1));
+    second.start(
+        {books[1]}, [choice] { return choice; }, settings(1));
+    QTRY_VERIFY_WITH_TIMEOUT(firstSummary && secondSummary, 30000);
+
+    const ConversionOutcome a = firstSummary->outcomes.value(0);
+    const ConversionOutcome b = secondSummary->outcomes.value(0);
+    QVERIFY(a.converted && b.converted);
+    // Either may finish first and take the earlier conversion's name.
+    QCOMPARE(QSet<QString>({a.outputPath, b.outputPath}),
+             QSet<QString>({out + "/Intro.pdf", out + "/Intro (2).pdf"}));
+    QCOMPARE(readFile(a.outputPath), StandInPdf("a"));
+    QCOMPARE(readFile(b.outputPath), StandInPdf("b"));
+    QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"Intro (2).pdf", "Intro.pdf"}));
 }
 
 void TestBatchRun::aRepeatedBookIsConvertedOnce()

@@ -1,6 +1,7 @@
 #include "base/Translations.h"
 #include "convert/ConversionJob.h"
 #include "convert/OutputLocation.h"
+#include "convert/OutputPlacement.h"
 #include "support/FileFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -9,6 +10,7 @@
 #include <QtTest>
 
 #include <optional>
+#include <sys/stat.h>
 
 // One book's conversion, from the name its PDF is written under to the outcome, with stand-in
 // converters that succeed or fail on cue.
@@ -20,6 +22,14 @@ private slots:
     void temporaryOutputPath();
     void outputNames_data();
     void outputNames();
+    void outputNamesNeverGiveAnInputsPath_data();
+    void outputNamesNeverGiveAnInputsPath();
+    void changedBefore_data();
+    void changedBefore();
+    void placeOutput_data();
+    void placeOutput();
+    void replaceTakesOnlyTheFileThatWasLookedAt_data();
+    void replaceTakesOnlyTheFileThatWasLookedAt();
     void completePdf_data();
     void completePdf();
     void jobHandsTheConverterAbsolutePaths_data();
@@ -28,6 +38,7 @@ private slots:
     void onlyACompletePdfFromANormalEndCounts();
     void ourReasonsInTheLanguageAndInEnglishForScripts_data();
     void ourReasonsInTheLanguageAndInEnglishForScripts();
+    void aFolderThatKeepsTheTemporaryFileIsLeftAsItIs();
 };
 
 using ReasonMaker = Reason (*)();
@@ -130,6 +141,273 @@ void TestConversionParts::outputNames_data()
                        "/o/" + repeated("n", 247) + " (2).pdf"};
     QTest::newRow("a name that cannot fit")
         << QStringList{"/o/" + repeated("n", 252) + ".pdf"} << 255 << QStringList{""};
+    // FAT, exFAT, network shares and case-folding folders hold these as one file.
+    QTest::newRow("names that differ in case")
+        << QStringList{"/o/Book.pdf", "/o/book.pdf", "/o/BOOK.pdf"} << 255
+        << QStringList{"/o/Book.pdf", "/o/book (2).pdf", "/o/BOOK (3).pdf"};
+    QTest::newRow("composed and decomposed accents")
+        << QStringList{QString::fromUtf8("/o/Caf\u00e9.pdf"),
+                       QString::fromUtf8("/o/cafe\u0301.pdf")}
+        << 255
+        << QStringList{QString::fromUtf8("/o/Caf\u00e9.pdf"),
+                       QString::fromUtf8("/o/cafe\u0301 (2).pdf")};
+    QTest::newRow("a numbered name taken in another case")
+        << QStringList{"/o/book.pdf", "/o/BOOK (2).pdf", "/o/Book.pdf"} << 255
+        << QStringList{"/o/book.pdf", "/o/BOOK (2).pdf", "/o/Book (3).pdf"};
+}
+
+void TestConversionParts::outputNamesNeverGiveAnInputsPath_data()
+{
+    // Files made first ("name" a file, "name -> target" a link, "name => target" a second name
+    // for the same file), then the run's inputs, then the PDF paths asked for in turn.
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QStringList>("given");
+    QTest::newRow("a PDF converted beside itself")
+        << QStringList{"d/doc.pdf"} << QStringList{"d/doc.pdf"} << QStringList{"d/doc.pdf"}
+        << QStringList{"d/doc (2).pdf"};
+    QTest::newRow("a PDF given beside a book of its name")
+        << QStringList{"d/Fables.pdf", "d/Fables.azw3"}
+        << QStringList{"d/Fables.pdf", "d/Fables.azw3"}
+        << QStringList{"d/Fables.pdf", "d/Fables.pdf"}
+        << QStringList{"d/Fables (2).pdf", "d/Fables (3).pdf"};
+    QTest::newRow("a PDF named in another case")
+        << QStringList{"d/Fables.PDF", "d/Fables.azw3"}
+        << QStringList{"d/Fables.PDF", "d/Fables.azw3"} << QStringList{"d/Fables.pdf"}
+        << QStringList{"d/Fables (2).pdf"};
+    QTest::newRow("the folder spelt another way")
+        << QStringList{"d/doc.pdf", "alias -> d"} << QStringList{"alias/doc.pdf"}
+        << QStringList{"d/doc.pdf"} << QStringList{"d/doc (2).pdf"};
+    QTest::newRow("a second name of an input")
+        << QStringList{"d/book.pdf", "out/book.pdf => d/book.pdf"} << QStringList{"d/book.pdf"}
+        << QStringList{"out/book.pdf"} << QStringList{"out/book (2).pdf"};
+    QTest::newRow("an input given as a link")
+        << QStringList{"d/real.pdf", "d/link.pdf -> real.pdf"} << QStringList{"d/link.pdf"}
+        << QStringList{"d/real.pdf", "d/link.pdf"}
+        << QStringList{"d/real (2).pdf", "d/link (2).pdf"};
+    QTest::newRow("a PDF that is no input is an earlier conversion")
+        << QStringList{"d/book.azw3", "d/book.pdf"} << QStringList{"d/book.azw3"}
+        << QStringList{"d/book.pdf"} << QStringList{"d/book.pdf"};
+}
+
+// A book's PDF never lands on a file of the run's own inputs: not the same path, nor another name
+// the file system has for the same file.
+void TestConversionParts::outputNamesNeverGiveAnInputsPath()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, asked);
+    QTemporaryDir dir;
+    const QString root = dir.path() + QLatin1Char('/');
+    for (const QString &file : files) {
+        const QStringList link = file.split(QStringLiteral(" -> "));
+        const QStringList second = file.split(QStringLiteral(" => "));
+        QDir().mkpath(QFileInfo(root + link[0]).absolutePath());
+        if (link.size() == 2)
+            QVERIFY(::symlink(QFile::encodeName(link[1]).constData(),
+                              QFile::encodeName(root + link[0]).constData()) == 0);
+        else if (second.size() == 2)
+            QVERIFY(::link(QFile::encodeName(root + second[1]).constData(),
+                           QFile::encodeName(root + second[0]).constData()) == 0);
+        else
+            writeFile(root + file);
+    }
+    QStringList absoluteInputs;
+    for (const QString &input : inputs)
+        absoluteInputs.append(root + input);
+    OutputNames names(absoluteInputs);
+    QStringList given;
+    for (const QString &path : asked)
+        given.append(names.take(root + path, 255).mid(root.size()));
+    QTEST(given, "given");
+}
+
+void TestConversionParts::changedBefore_data()
+{
+    QTest::addColumn<qint64>("fileTime"); // nanoseconds
+    QTest::addColumn<qint64>("moment");
+    QTest::addColumn<bool>("before");
+    const qint64 second = 1000000000;
+    QTest::newRow("nanoseconds, earlier")
+        << 100 * second + 123456789 << 100 * second + 123456790 << true;
+    QTest::newRow("nanoseconds, same")
+        << 100 * second + 123456789 << 100 * second + 123456789 << false;
+    QTest::newRow("nanoseconds, later")
+        << 100 * second + 123456790 << 100 * second + 123456789 << false;
+    // A file system that keeps hundredths: a file made later in the same hundredth shows its start.
+    QTest::newRow("hundredths, same hundredth")
+        << 100 * second + 120000000 << 100 * second + 123456789 << false;
+    QTest::newRow("hundredths, earlier")
+        << 100 * second + 110000000 << 100 * second + 123456789 << true;
+    // FAT keeps even seconds: a file made within the two seconds of the moment is not before it.
+    QTest::newRow("even seconds, same two seconds")
+        << 100 * second << 101 * second + 900000000 << false;
+    QTest::newRow("even seconds, earlier") << 98 * second << 100 * second + 1 << true;
+    QTest::newRow("whole second, later") << 101 * second << 100 * second + 500000000 << false;
+}
+
+void TestConversionParts::changedBefore()
+{
+    QFETCH(qint64, fileTime);
+    QFETCH(qint64, moment);
+    QTEST(ChangedBefore(FileTime(fileTime), FileTime(moment)), "before");
+}
+
+namespace
+{
+
+// Makes the files of a placement test: "name" a file holding "earlier name" or "newer name",
+// "name/" a folder, "name -> target" a link.
+void makeEntries(const QString &folder, const QStringList &entries, const QByteArray &age)
+{
+    for (const QString &entry : entries) {
+        const QStringList link = entry.split(QStringLiteral(" -> "));
+        if (link.size() == 2)
+            QVERIFY(::symlink(QFile::encodeName(link[1]).constData(),
+                              QFile::encodeName(folder + link[0]).constData()) == 0);
+        else if (entry.endsWith(QLatin1Char('/')))
+            QVERIFY(QDir().mkpath(folder + entry));
+        else
+            writeFile(folder + entry, age + ' ' + entry.toUtf8());
+    }
+}
+
+QStringList sortedEntries(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                               QDir::NoDotAndDotDot | QDir::System);
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+void TestConversionParts::placeOutput_data()
+{
+    QTest::addColumn<int>("forms");
+    QTest::addColumn<QStringList>("earlier"); // there before the run started
+    QTest::addColumn<QStringList>("newer");   // appeared since
+    QTest::addColumn<bool>("numbering");      // whether further names are offered
+    QTest::addColumn<QString>("placed");      // where the PDF lands; empty: nowhere
+    QTest::addColumn<QStringList>("afterwards");
+    for (const MoveForms forms : {MoveForms::OneStep, MoveForms::Emulated}) {
+        const QString how = forms == MoveForms::OneStep ? " (one step)" : " (emulated)";
+        const auto row = [&](const char *name) -> QTestData & {
+            return QTest::newRow(qPrintable(name + how)) << int(forms);
+        };
+        row("a free name") << QStringList() << QStringList() << true << "book.pdf"
+                           << QStringList{"book.pdf"};
+        row("an earlier PDF is replaced") << QStringList{"book.pdf"} << QStringList() << true
+                                          << "book.pdf" << QStringList{"book.pdf"};
+        row("another run's PDF stays") << QStringList() << QStringList{"book.pdf"} << true
+                                       << "book (2).pdf" << QStringList{"book (2).pdf", "book.pdf"};
+        row("another run's PDF, then an earlier one")
+            << QStringList{"book (2).pdf"} << QStringList{"book.pdf"} << true << "book (2).pdf"
+            << QStringList{"book (2).pdf", "book.pdf"};
+        row("two runs' PDFs") << QStringList() << QStringList{"book.pdf", "book (2).pdf"} << true
+                              << "book (3).pdf"
+                              << QStringList{"book (2).pdf", "book (3).pdf", "book.pdf"};
+        row("a folder of the name") << QStringList{"book.pdf/"} << QStringList() << true
+                                    << "book (2).pdf" << QStringList{"book (2).pdf", "book.pdf"};
+        row("an earlier link is replaced, not what it names")
+            << QStringList{"notes.txt", "book.pdf -> notes.txt"} << QStringList() << true
+            << "book.pdf" << QStringList{"book.pdf", "notes.txt"};
+        row("no further name") << QStringList() << QStringList{"book.pdf"} << false << ""
+                               << QStringList{".book.quiremill-abc.pdf", "book.pdf"};
+    }
+}
+
+// The finished PDF takes its name: a free name, or one held by an earlier conversion; never one
+// another run wrote since this run started. Nothing else is left.
+void TestConversionParts::placeOutput()
+{
+    QFETCH(int, forms);
+    QFETCH(QStringList, earlier);
+    QFETCH(QStringList, newer);
+    QFETCH(bool, numbering);
+    QFETCH(QString, placed);
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/out/");
+    QDir().mkpath(folder);
+    makeEntries(folder, earlier, "earlier");
+    QStringList earlierPaths;
+    for (const QString &entry : earlier)
+        earlierPaths.append(folder + entry.split(QStringLiteral(" -> ")).first());
+    QVERIFY(waitUntilEarlier(earlierPaths));
+    const FileTime runStart = FileClockNow();
+    makeEntries(folder, newer, "newer");
+    const QString source = writeFile(folder + ".book.quiremill-abc.pdf", WholePdf);
+
+    const QString wanted = folder + QStringLiteral("book.pdf");
+    OutputNames names;
+    names.take(wanted, 255);
+    const Placement placement = PlaceOutput(
+        source, wanted, runStart, [&] { return numbering ? names.take(wanted, 255) : QString(); },
+        MoveForms(forms));
+
+    QCOMPARE(placement.path, placed.isEmpty() ? QString() : folder + placed);
+    QCOMPARE(placement.noNameLeft, placed.isEmpty());
+    QCOMPARE(placement.error, QString());
+    QTEST(sortedEntries(folder), "afterwards");
+    if (!placed.isEmpty())
+        QCOMPARE(readFile(folder + placed), WholePdf);
+    for (const QString &entry : newer)
+        QCOMPARE(readFile(folder + entry), "newer " + entry.toUtf8());
+    if (earlier.contains("notes.txt"))
+        QCOMPARE(readFile(folder + "notes.txt"), QByteArray("earlier notes.txt"));
+}
+
+void TestConversionParts::replaceTakesOnlyTheFileThatWasLookedAt_data()
+{
+    QTest::addColumn<int>("forms");
+    QTest::addColumn<QString>("meanwhile"); // what happens between the look and the replace
+    QTest::addColumn<int>("replaced");
+    QTest::addColumn<QByteArray>("atTheName");
+    for (const MoveForms forms : {MoveForms::OneStep, MoveForms::Emulated}) {
+        const QString how = forms == MoveForms::OneStep ? " (one step)" : " (emulated)";
+        QTest::newRow(qPrintable("nothing" + how))
+            << int(forms) << "nothing" << int(Replaced::Done) << WholePdf;
+        QTest::newRow(qPrintable("another run put its PDF there" + how))
+            << int(forms) << "another" << int(Replaced::NotThatFile) << QByteArray("another run's");
+        QTest::newRow(qPrintable("the earlier file was removed" + how))
+            << int(forms) << "removed" << int(Replaced::Done) << WholePdf;
+    }
+}
+
+// The step that replaces an earlier PDF is safe against another run finishing at the same moment:
+// what it looked at is what it replaces, or nothing is replaced and nothing is lost.
+void TestConversionParts::replaceTakesOnlyTheFileThatWasLookedAt()
+{
+    QFETCH(int, forms);
+    QFETCH(QString, meanwhile);
+    QFETCH(int, replaced);
+    QFETCH(QByteArray, atTheName);
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    const QString target = writeFile(folder + "book.pdf", "earlier");
+    const QString source = writeFile(folder + ".book.quiremill-abc.pdf", WholePdf);
+    const std::optional<FileIdentity> looked = IdentityOf(target);
+    QVERIFY(looked);
+    if (meanwhile == "another") {
+        // As another run finishing: its PDF moved onto the name.
+        const QString theirs = writeFile(folder + ".book.quiremill-xyz.pdf", "another run's");
+        QVERIFY(::rename(QFile::encodeName(theirs).constData(),
+                         QFile::encodeName(target).constData()) == 0);
+    } else if (meanwhile == "removed") {
+        QVERIFY(QFile::remove(target));
+    }
+    int error = -1;
+    QCOMPARE(int(ReplaceIfStill(source, target, *looked, error, {}, MoveForms(forms))), replaced);
+    QCOMPARE(error, 0);
+    QCOMPARE(readFile(target), atTheName);
+    // The PDF not placed is still where it was; nothing else is left.
+    const bool done = replaced == int(Replaced::Done);
+    const QStringList left =
+        done ? QStringList{"book.pdf"} : QStringList{".book.quiremill-abc.pdf", "book.pdf"};
+    QCOMPARE(sortedEntries(folder), left);
+    if (!done)
+        QCOMPARE(readFile(source), WholePdf);
 }
 
 void TestConversionParts::outputNames()
@@ -199,7 +477,8 @@ void TestConversionParts::jobHandsTheConverterAbsolutePaths()
         folder + QStringLiteral("/converter"),
         QStringLiteral("printf '%s\\n' \"$@\" > '%1'\n").arg(recorded) + converterBody);
     writeFile(folder + QStringLiteral("/-book.azw3"));
-    writeFile(folder + QStringLiteral("/-out/-book.pdf"), "earlier");
+    // An earlier conversion, which a new PDF replaces.
+    QVERIFY(waitUntilEarlier({writeFile(folder + QStringLiteral("/-out/-book.pdf"), "earlier")}));
 
     const QString log = folder + QStringLiteral("/debug.txt");
     ConversionTask task;
@@ -316,6 +595,54 @@ void TestConversionParts::ourReasonsInTheLanguageAndInEnglishForScripts()
     // it in English.
     QTEST(outcome.reason, "german");
     QTEST(outcome.reasonForScripts(), "english");
+}
+
+// A folder the user locks while the PDF is being made is left as the user made it: the PDF is not
+// saved, and the book's reason says that the temporary file could not be removed either.
+void TestConversionParts::aFolderThatKeepsTheTemporaryFileIsLeftAsItIs()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    const QString out = folder + QStringLiteral("/out");
+    QDir().mkpath(out);
+    const QString written = folder + QStringLiteral("/written");
+    const QString locked = folder + QStringLiteral("/locked");
+    ConversionTask task;
+    task.position = 1;
+    task.inputPath = writeFile(folder + QStringLiteral("/big.azw3"));
+    task.outputPath = out + QStringLiteral("/big.pdf");
+    task.converterPath = writeConverter(
+        folder + QStringLiteral("/converter"),
+        QStringLiteral(
+            "cat \"$WHOLE_PDF\" > \"$2\"\ntouch '%1'\n"
+            "i=0; while [ ! -e '%2' ] && [ $i -lt 400 ]; do sleep 0.05; i=$((i+1)); done\n")
+            .arg(written, locked));
+    task.logPath = folder + QStringLiteral("/debug.txt");
+    ConversionJob job([](int, const QString &) {});
+    std::optional<ConversionOutcome> outcome;
+    connect(&job, &ConversionJob::finished,
+            [&](const ConversionOutcome &ended) { outcome = ended; });
+    job.start(task);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(written), 20000);
+    const bool lockable = lockFolder(out);
+    writeFile(locked);
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 20000);
+    struct stat after;
+    QVERIFY(::stat(QFile::encodeName(out).constData(), &after) == 0);
+    const QStringList left = temporaryOutputsIn(out);
+    unlockFolder(out);
+    if (!lockable)
+        QSKIP("No folder can be locked here.");
+
+    QVERIFY(!outcome->converted);
+    QCOMPARE(left.size(), 1);
+    const QString temporary = out + QLatin1Char('/') + left.first();
+    QVERIFY2(
+        outcome->reason.startsWith("the PDF could not be saved as " + task.outputPath + ": ") &&
+            outcome->reason.contains("; its temporary file " + temporary +
+                                     " could not be removed: "),
+        qPrintable(outcome->reason));
+    QCOMPARE(after.st_mode & 07777, mode_t(0555));
 }
 
 QTEST_GUILESS_MAIN(TestConversionParts)

@@ -21,6 +21,8 @@ private slots:
     void unsafeNames();
     void unsafeRawNames_data();
     void unsafeRawNames();
+    void shownNames_data();
+    void shownNames();
     void attributeWords_data();
     void attributeWords();
     void readOnlyFileHasAttributeOne();
@@ -30,13 +32,14 @@ private slots:
     void listFilesOfEmptyOrMissingFolder();
     void subFoldersBreadthFirst();
     void subFoldersWithoutRecursion();
-    void subFoldersSkipLinksAndUnsafeNames();
+    void subFoldersSkipLinksAndPassOverUnreadableNames();
     void vanishedFoldersAreDroppedAndSiblingsGoOn();
     void unreadableFoldersAreDropped();
     void otherFailuresAreReportedAndTheFolderStays();
     void cancelledScanLeavesTheListAlone();
     void treeScanSkipsTildeAndDotFilesAndNormalises();
     void treeScanSkipsOnlyPlainWritableDotFiles();
+    void treeScanPassesOverUnreadableNamesAloud();
     void dropExpansionKeepsDropOrder();
     void bookPathsTakeBooksOfFoldersAndSetMissingApart();
     void fileDialogPaths_data();
@@ -100,14 +103,17 @@ void TestFolderScan::unsafeNames_data()
     QTest::newRow("accents") << QString::fromUtf8("Café Öl ünïcödé") << false;
     QTest::newRow("emoji") << QString::fromUtf8("Books 😀") << false;
     QTest::newRow("no-break space 160") << QString(QChar(160)) << false;
-    QTest::newRow("tab") << "a\tb" << true;
-    QTest::newRow("newline") << "a\nb" << true;
-    QTest::newRow("delete 127") << QString(QChar(127)) << true;
-    QTest::newRow("C1 133") << QString(QChar(133)) << true;
-    QTest::newRow("C1 159") << QString(QChar(159)) << true;
-    QTest::newRow("question mark") << "what?" << true;
-    QTest::newRow("replacement char") << QString(QChar(QChar::ReplacementCharacter)) << true;
+    // Legal in names here, so scanned like any other.
+    QTest::newRow("tab") << "a\tb" << false;
+    QTest::newRow("newline") << "a\nb" << false;
+    QTest::newRow("delete 127") << QString(QChar(127)) << false;
+    QTest::newRow("C1 133") << QString(QChar(133)) << false;
+    QTest::newRow("C1 159") << QString(QChar(159)) << false;
+    QTest::newRow("question mark") << "Who Moved My Cheese?" << false;
+    QTest::newRow("replacement char") << QString(QChar(QChar::ReplacementCharacter)) << false;
+    // No file name can hold it.
     QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << true;
+    QTest::newRow("lone low surrogate") << "a" + QString(QChar(0xDC00)) << true;
 }
 
 void TestFolderScan::unsafeNames()
@@ -127,8 +133,30 @@ void TestFolderScan::unsafeRawNames_data()
     QTest::newRow("overlong slash") << QByteArray("a\xc0\xaf") << true;
     QTest::newRow("cut short") << QByteArray("a\xe2\x82") << true;
     QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << true;
-    QTest::newRow("C1 in utf-8") << QByteArray("\xc2\x85") << true;
-    QTest::newRow("control") << QByteArray("a\x01") << true;
+    QTest::newRow("C1 in utf-8") << QByteArray("\xc2\x85") << false;
+    QTest::newRow("control") << QByteArray("a\x01") << false;
+    QTest::newRow("question mark") << QByteArray("what?") << false;
+}
+
+void TestFolderScan::shownNames_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("utf-8 as it is")
+        << QByteArray("caf\xc3\xa9?.azw3") << QString::fromUtf8("café?.azw3");
+    QTest::newRow("latin-1 byte") << QByteArray("caf\xe9.azw3") << "caf\\xE9.azw3";
+    QTest::newRow("cut short at the end") << QByteArray("a\xe2\x82") << "a\\xE2\\x82";
+    QTest::newRow("overlong slash") << QByteArray("a\xc0\xaf"
+                                                  "b")
+                                    << "a\\xC0\\xAFb";
+    QTest::newRow("valid after invalid")
+        << QByteArray("\xff\xc3\xa9") << QString::fromUtf8("\\xFFé");
+}
+
+void TestFolderScan::shownNames()
+{
+    QFETCH(QByteArray, name);
+    QTEST(ShownName(name), "shown");
 }
 
 void TestFolderScan::unsafeRawNames()
@@ -297,17 +325,29 @@ void TestFolderScan::subFoldersWithoutRecursion()
     QCOMPARE(folders.size(), 3);
 }
 
-void TestFolderScan::subFoldersSkipLinksAndUnsafeNames()
+void TestFolderScan::subFoldersSkipLinksAndPassOverUnreadableNames()
 {
     const QString a = root() + "/links/A";
     makeFolder(a + "/B");
-    makeFolder(a + "/tab\there");
-    makeFolder(a + "/what?");
     makeLink(a, a + "/B/loop"); // a loop back to the top
     makeLink(a + "/B", a + "/shortcut");
+    // Legal names here, whatever the characters; one that is not UTF-8 cannot be taken.
+    makeFolder(a + "/B/tab\there");
+    makeFolder(a + "/B/Who Moved My Cheese?");
+    RawNames raw;
+    raw.folder(QFile::encodeName(a) + "/B/caf\xe9");
     QStringList folders{a + "/"};
-    GetSubDirectories2016(folders, true);
-    QCOMPARE(folders, QStringList({a + "/", a + "/B/"}));
+    QStringList passedOver;
+    GetSubDirectories2016(folders, true, {}, nullptr,
+                          [&](const QString &shown) { passedOver << shown; });
+    QStringList deeper;
+    for (const QString &name : listingOrder(a + "/B", true)) {
+        if (!name.startsWith("caf"))
+            deeper.append(a + "/B/" + name + "/");
+    }
+    QCOMPARE(folders, QStringList({a + "/", a + "/B/"}) + deeper);
+    QCOMPARE(deeper.size(), 2);
+    QCOMPARE(passedOver, QStringList{a + "/B/caf\\xE9/"});
 }
 
 void TestFolderScan::vanishedFoldersAreDroppedAndSiblingsGoOn()
@@ -428,6 +468,50 @@ void TestFolderScan::treeScanSkipsOnlyPlainWritableDotFiles()
     QCOMPARE(found, expected);
     QCOMPARE(AttributeWord(a + "/.link.azw3"), 1058);
     QCOMPARE(AttributeWord(a + "/visible.azw3"), 1056);
+}
+
+// Every name that is legal here is scanned; a name that is not UTF-8 cannot be taken, and the
+// scan says so for each such book and folder instead of leaving it out without a word.
+void TestFolderScan::treeScanPassesOverUnreadableNamesAloud()
+{
+    const QString a = root() + "/unreadable/A";
+    const QByteArray base = QFile::encodeName(a);
+    const QString cheese = writeFile(a + "/Who Moved My Cheese?/cheese.azw3");
+    const QString controls = writeFile(a + "/tab\tand\x7f/book.azw3");
+    RawNames raw;
+    raw.file(base + "/caf\xe9.azw3");
+    raw.file(base + "/notes\xe9.txt"); // not a book
+    raw.file(base + "/~caf\xe9.azw3"); // skipped by its name anyway
+    raw.file(base + "/.caf\xe9.azw3"); // a dot-file
+    raw.folder(base + "/bad\xff");
+    raw.file(base + "/bad\xff/inside.azw3");
+
+    QStringList found;
+    QStringList passedOver;
+    const auto collect = [&](const QString &pattern) {
+        found.clear();
+        passedOver.clear();
+        ScanFolderTree(
+            a, pattern, [&](const QString &path) { found << path; }, {}, nullptr,
+            [&](const QString &shown) { passedOver << shown; });
+        found.sort();
+        passedOver.sort();
+    };
+    collect("*.azw?");
+    QCOMPARE(found, QStringList({cheese, controls}));
+    QCOMPARE(passedOver, QStringList({a + "/bad\\xFF/", a + "/caf\\xE9.azw3"}));
+    collect("*.*");
+    QCOMPARE(passedOver,
+             QStringList({a + "/bad\\xFF/", a + "/caf\\xE9.azw3", a + "/notes\\xE9.txt"}));
+    // The command line's expansion passes over the same names.
+    QStringList named;
+    ExpandBookPaths(
+        {a}, [&](const QString &path) { named << path; }, [](const QString &) {}, {}, nullptr,
+        [&](const QString &shown) { named << shown; });
+    named.sort();
+    QStringList expected{a + "/bad\\xFF/", a + "/caf\\xE9.azw3", cheese, controls};
+    expected.sort();
+    QCOMPARE(named, expected);
 }
 
 void TestFolderScan::dropExpansionKeepsDropOrder()

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Files as the end-to-end tests set them up before a run and look at them afterwards.
 
 // Copies `source` to `target`, making its folder and replacing what is there; returns the target,
@@ -18,3 +20,21 @@ QStringList entriesBelow(const QString &folder);
 
 // The hidden files in `folder` a converter writes to before its result replaces the PDF.
 QStringList temporaryOutputsIn(const QString &folder);
+
+// Makes a folder refuse that entries be added to it, renamed in it or removed from it, by this
+// process too: mode 0555, and for root (whom modes do not stop) the immutable flag as well.
+// False when that cannot be done here. unlockFolder gives the folder mode 0755 again.
+bool lockFolder(const QString &folder);
+void unlockFolder(const QString &folder);
+
+// Runs `work` in a child process as an ordinary user ("nobody") when this process is root, whom
+// file modes do not stop, and as this user otherwise; what it touches must be that user's
+// (ownedByOrdinaryUser). Its exit status, or -1 when it could not run.
+int runAsOrdinaryUser(const std::function<int()> &work);
+// Gives the path to the user runAsOrdinaryUser runs as.
+void ownedByOrdinaryUser(const QString &path);
+
+// Waits (up to a few seconds) until each path's last change lies before now as the file clock
+// counts it, so that a run started afterwards takes the files for earlier ones; false when that
+// never came.
+bool waitUntilEarlier(const QStringList &paths);

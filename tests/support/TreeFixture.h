@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,41 @@ inline void makeFolder(const QString &path)
 {
     QDir().mkpath(path);
 }
+
+// Files and folders named with raw bytes, which need not be valid UTF-8. QDir reads names as
+// text and cannot remove such ones, so they are removed again, last made first, when this goes
+// out of scope.
+class RawNames
+{
+public:
+    RawNames() = default;
+    RawNames(const RawNames &) = delete;
+    RawNames &operator=(const RawNames &) = delete;
+    ~RawNames()
+    {
+        for (auto it = m_made.crbegin(); it != m_made.crend(); ++it) {
+            if (::unlink(it->constData()) != 0)
+                ::rmdir(it->constData());
+        }
+    }
+
+    void folder(const QByteArray &path)
+    {
+        QVERIFY(::mkdir(path.constData(), 0755) == 0);
+        m_made.append(path);
+    }
+
+    void file(const QByteArray &path)
+    {
+        const int descriptor = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        QVERIFY(descriptor >= 0);
+        ::close(descriptor);
+        m_made.append(path);
+    }
+
+private:
+    QList<QByteArray> m_made;
+};
 
 inline void makeLink(const QString &target, const QString &link)
 {

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+// The last step of a conversion: the finished PDF, written under a temporary name in its folder,
+// takes its name there. Several runs may write into one folder at once (two terminals, the tasks
+// of a cluster job), and none may cost another its PDF.
+
+// A moment as file times count it: time since the epoch.
+using FileTime = std::chrono::nanoseconds;
+
+// Now, on the clock file times are taken from. It is the kernel's coarse clock, which lags the
+// precise one by up to a tick: a file changed after this call never carries an earlier time.
+FileTime FileClockNow();
+
+// When the entry at `path` (a link itself, not what it names) last changed: the later of its
+// status-change time, which moving a file into place sets, and its modification time. Nothing
+// when there is no entry.
+std::optional<FileTime> LastChangeOf(const QString &path);
+
+// Whether a file time lies before `moment`. File systems keep times at different precision (whole
+// seconds, two seconds on FAT); the moment is cut to the precision the time shows, so a file
+// changed after the moment never counts as before it.
+bool ChangedBefore(FileTime fileTime, FileTime moment);
+
+// How files are moved into place: with the one-step forms of renameat2 where the file system
+// offers them, or as on file systems that lack them (network shares, FAT, exFAT), where the same
+// promises are kept in several steps. The second is chosen by itself when needed; tests ask for
+// it to check those steps on any file system.
+enum class MoveForms { OneStep, Emulated };
+
+// An entry on disk: its device and inode.
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+};
+// The identity of the entry at `path` (a link itself); nothing when there is none.
+std::optional<FileIdentity> IdentityOf(const QString &path);
+
+// Moves `source` to `target` (same folder) only when nothing is at `target`, so that a file
+// appearing there meanwhile is never replaced. 0 on success, or the error: EEXIST when the name
+// is taken.
+int MoveIfFree(const QString &source, const QString &target, MoveForms forms = MoveForms::OneStep);
+
+// Replaces the entry at `target` by `source` (same folder), but only while that entry is still
+// `expected`: when another has taken its place since it was looked at, the other one keeps the
+// name and `source` stays where it is (NotThatFile). Nothing but `expected` is ever removed.
+// Should a file that was moved aside for a moment find its name taken again when it is put
+// back, it keeps the next free name `nextName` gives rather than a hidden one.
+enum class Replaced { Done, NotThatFile, Failed };
+Replaced ReplaceIfStill(const QString &source, const QString &target, FileIdentity expected,
+                        int &error, const std::function<QString()> &nextName = {},
+                        MoveForms forms = MoveForms::OneStep);
+
+struct Placement {
+    QString path; // where the PDF now is; empty when it could not be placed
+    // Why not: the system's words, or that every name offered was taken.
+    QString error;
+    bool noNameLeft = false;
+};
+
+// Moves the finished PDF at `source` to `wanted` (same folder, absolute paths). What is at the
+// name decides:
+//  - nothing: the PDF takes the name, and never replaces a file that appears there meanwhile;
+//  - a file or link last changed before `runStart`, an earlier conversion: the PDF replaces that
+//    file in one step, and only that very file: should another have taken its place meanwhile,
+//    that one stays;
+//  - anything else (a file changed since the run started, another run's PDF; a folder): the name
+//    is left alone and the PDF tries the next name `nextName` gives (empty when none is left).
+// Each name is tried once.
+Placement PlaceOutput(const QString &source, const QString &wanted, FileTime runStart,
+                      const std::function<QString()> &nextName,
+                      MoveForms forms = MoveForms::OneStep);
