@@ -220,9 +220,12 @@ ZipExtractor::Attempt ZipExtractor::copyData(ZipEntryReader &reader, const ZipEn
         const std::int64_t got = reader.read(m_buffer.data(), m_buffer.size());
         if (got < 0) {
             const ZipFailure failure = reader.failure();
-            // A wrong password can pass the archive's short check value; then only the CRC
-            // (or the AES authentication code) at the end tells.
-            if (failure.code == ZIP_ER_CRC && info.encrypted)
+            // A wrong password can pass the archive's short check value; then the data
+            // decrypts to noise, which the decompressor or at the end the CRC (or the AES
+            // authentication code) refuses.
+            const bool corruptData = failure.code == ZIP_ER_CRC || failure.code == ZIP_ER_ZLIB ||
+                                     failure.code == ZIP_ER_COMPRESSED_DATA;
+            if (corruptData && info.encrypted)
                 return Attempt::WrongPassword;
             *error = failure.text;
             return Attempt::Failed;
