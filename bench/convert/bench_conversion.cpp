@@ -1,15 +1,23 @@
-// Converts a batch of small books through the conversion engine at several numbers of converters
-// at once, each time against the bare converter called once per book from a shell loop, and
-// prints the times, their ratio to the loop and the peak memory of all converters together.
-// Then the same books plus one larger book of some hundred pages, the same way; that batch's run
-// at the automatic count is recorded as a timeline and played back through bench_time_estimate,
-// which prints at each tenth of the run the time left as estimated against the time in fact left.
+// Converts batches of books through the conversion engine at several numbers of converters at
+// once and prints, for each, the time against the bare converter called once per book from a shell
+// loop and against the batch's CPU floor (the loop's CPU time, converter and all its children,
+// divided by the cores: no count can finish sooner), the memory taken from the machine at the
+// peak (MemAvailable before less its lowest during the run, which counts pages shared between
+// converters once) and, for the automatic count, how many converters it reached at once.
+// Three batches: small books; the same plus one larger book of some hundred pages; and books of
+// many chapters, the shape of real books, where the converter spends the most time waiting. The
+// mixed batch's run at the automatic count is recorded as a timeline and played back through
+// bench_time_estimate, which prints at each tenth of the run the time left as estimated against
+// the time in fact left.
 //
 //     bench_conversion [books=16] [counts=1,2,4,8,0]      (0 is the automatic choice)
+//
+// The many-chapter batch has half as many books as the others.
 
 #include "convert/BatchRun.h"
 #include "convert/BookText.h"
-#include "convert/ConversionSettings.h"
+#include "convert/ConverterCount.h"
+#include "convert/MachineLoad.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,6 +35,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace
@@ -78,45 +87,27 @@ QString makeBook(const QString &folder, int number, int chapters, int paragraphs
     return book;
 }
 
-// The resident memory of every process below ours, added up, in bytes.
-qint64 descendantsMemory()
+qint64 availableMemory()
 {
-    QHash<qint64, qint64> parentOf;
-    QHash<qint64, qint64> residentOf;
-    const long page = ::sysconf(_SC_PAGESIZE);
-    QDirIterator it(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        bool ok = false;
-        const qint64 pid = it.fileName().toLongLong(&ok);
-        if (!ok)
-            continue;
-        QFile stat(it.filePath() + QStringLiteral("/stat"));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 21) {
-            parentOf.insert(pid, fields[1].toLongLong());
-            residentOf.insert(pid, fields[21].toLongLong() * page);
-        }
-    }
-    const qint64 self = QCoreApplication::applicationPid();
-    qint64 total = 0;
-    for (auto entry = parentOf.begin(); entry != parentOf.end(); ++entry) {
-        for (qint64 up = entry.value(); up > 1; up = parentOf.value(up, 0)) {
-            if (up == self) {
-                total += residentOf.value(entry.key());
-                break;
-            }
-        }
-    }
-    return total;
+    QFile meminfo(QStringLiteral("/proc/meminfo"));
+    return meminfo.open(QIODevice::ReadOnly) ? MemAvailableIn(meminfo.readAll()) : 0;
+}
+
+// The CPU time of every child process waited for so far, with theirs, in seconds.
+double childrenCpuSeconds()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 struct Measure {
     qint64 milliseconds = -1;
-    qint64 peakMemory = 0;
+    // MemAvailable before the run less its lowest during it.
+    qint64 memoryTaken = 0;
+    double cpuSeconds = 0;
+    int mostAtOnce = 0;
 };
 
 // Runs `work` in an event loop that it quits when done, sampling the memory meanwhile.
@@ -125,15 +116,19 @@ Measure measured(const std::function<void(QEventLoop &)> &work)
     Measure measure;
     QEventLoop loop;
     QTimer sampler;
-    QObject::connect(&sampler, &QTimer::timeout, [&] {
-        measure.peakMemory = std::max(measure.peakMemory, descendantsMemory());
-    });
-    sampler.start(200);
+    const qint64 before = availableMemory();
+    qint64 lowest = before;
+    QObject::connect(&sampler, &QTimer::timeout,
+                     [&] { lowest = std::min(lowest, availableMemory()); });
+    sampler.start(100);
+    const double cpuBefore = childrenCpuSeconds();
     QElapsedTimer clock;
     clock.start();
     work(loop);
     loop.exec();
     measure.milliseconds = clock.elapsed();
+    measure.cpuSeconds = childrenCpuSeconds() - cpuBefore;
+    measure.memoryTaken = std::max<qint64>(0, before - lowest);
     return measure;
 }
 
@@ -185,13 +180,13 @@ Measure timeEngine(const QStringList &books, const QString &outFolder, const QSt
 {
     BatchRun engine;
     RunSettings settings;
-    settings.conversionsAtOnce =
-        ConversionsAtOnceFor(atOnce, static_cast<int>(books.size()), CurrentMachineResources());
+    settings.conversionsAtOnce = atOnce;
     settings.tempFolder = temp;
     std::optional<TimelineRecorder> recorder;
     if (!timeline.isEmpty())
-        recorder.emplace(engine, books, settings.conversionsAtOnce);
-    const Measure measure = measured([&](QEventLoop &loop) {
+        recorder.emplace(engine, books,
+                         ConversionsAtOnceFor(atOnce, books, CurrentMachineResources()));
+    Measure measure = measured([&](QEventLoop &loop) {
         QObject::connect(&engine, &BatchRun::finished, &loop, [&](const RunSummary &summary) {
             *allConverted = summary.convertedCount() == books.size();
             loop.quit();
@@ -205,6 +200,7 @@ Measure timeEngine(const QStringList &books, const QString &outFolder, const QSt
     });
     if (recorder && !recorder->write(timeline))
         std::fprintf(stderr, "could not write %s\n", qPrintable(timeline));
+    measure.mostAtOnce = engine.mostAtOnce();
     return measure;
 }
 
@@ -231,43 +227,69 @@ double megabytes(qint64 bytes)
     return bytes / 1048576.0;
 }
 
+double loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').value(0).toDouble() : -1;
+}
+
+// `largest`, when given, is also converted alone: no count can finish the batch before it, so
+// the ratios are to the larger of the CPU floor and its time.
 bool curve(const QString &title, const QStringList &books, const QList<int> &counts,
-           const QString &work, const QString &timeline = QString())
+           const QString &work, const QString &timeline = QString(),
+           const QString &largest = QString())
 {
     const MachineResources machine = CurrentMachineResources();
-    std::printf("\n%s: %lld books; %d cores, %.0f MB available; automatic picks %d\n",
-                qPrintable(title), static_cast<long long>(books.size()), machine.cores,
-                megabytes(machine.availableMemory),
-                ConversionsAtOnceFor(0, static_cast<int>(books.size()), machine));
-    std::printf("%-10s %10s %10s %7s %10s %10s\n", "at once", "engine s", "loop s", "ratio",
-                "peak MB", "loop MB");
+    std::printf("\n%s: %lld books; %d cores, %.0f MB available, load %.1f\n", qPrintable(title),
+                static_cast<long long>(books.size()), machine.cores,
+                megabytes(machine.availableMemory), loadAverage());
+    std::fflush(stdout);
     static int runNumber = 0;
-    for (const int count : counts) {
-        const QString engineOut = QStringLiteral("%1/out%2").arg(work).arg(++runNumber);
-        const QString loopOut = QStringLiteral("%1/out%2").arg(work).arg(++runNumber);
-        const QString temp = work + QStringLiteral("/temp");
-        QDir().mkpath(engineOut);
-        QDir().mkpath(loopOut);
-        QDir().mkpath(temp);
-        bool engineConverted = false;
-        bool loopConverted = false;
-        const Measure engine = timeEngine(books, engineOut, temp, count, &engineConverted,
-                                          count == 0 ? timeline : QString());
-        const Measure loop = timeShellLoop(books, loopOut, &loopConverted);
-        if (!engineConverted || !loopConverted) {
-            std::fprintf(stderr, "a conversion failed (%s)\n",
-                         engineConverted ? "shell loop" : "engine");
+    const QString temp = work + QStringLiteral("/temp");
+    QDir().mkpath(temp);
+    const QString loopOut = QStringLiteral("%1/out%2").arg(work).arg(++runNumber);
+    QDir().mkpath(loopOut);
+    bool loopConverted = false;
+    const Measure loop = timeShellLoop(books, loopOut, &loopConverted);
+    if (!loopConverted) {
+        std::fprintf(stderr, "a conversion failed (shell loop)\n");
+        return false;
+    }
+    const double loopSeconds = loop.milliseconds / 1000.0;
+    double floor = loop.cpuSeconds / machine.cores;
+    std::printf("shell loop %.1f s, %.1f s of CPU; CPU floor %.1f s; %.0f MB taken\n", loopSeconds,
+                loop.cpuSeconds, floor, megabytes(loop.memoryTaken));
+    if (!largest.isEmpty()) {
+        const QString aloneOut = QStringLiteral("%1/out%2").arg(work).arg(++runNumber);
+        QDir().mkpath(aloneOut);
+        bool aloneConverted = false;
+        const Measure alone = timeShellLoop({largest}, aloneOut, &aloneConverted);
+        if (!aloneConverted) {
+            std::fprintf(stderr, "a conversion failed (the largest book alone)\n");
             return false;
         }
-        const QString label = count
-                                  ? QString::number(count)
-                                  : QStringLiteral("auto (%1)")
-                                        .arg(ConversionsAtOnceFor(0, static_cast<int>(books.size()),
-                                                                  CurrentMachineResources()));
-        std::printf("%-10s %10.1f %10.1f %7.3f %10.0f %10.0f\n", qPrintable(label),
-                    engine.milliseconds / 1000.0, loop.milliseconds / 1000.0,
-                    double(engine.milliseconds) / double(loop.milliseconds),
-                    megabytes(engine.peakMemory), megabytes(loop.peakMemory));
+        floor = std::max(floor, alone.milliseconds / 1000.0);
+        std::printf("the largest book alone %.1f s, %.0f MB taken; /floor is to %.1f s\n",
+                    alone.milliseconds / 1000.0, megabytes(alone.memoryTaken), floor);
+    }
+    std::printf("%-10s %9s %9s %9s %9s %9s %6s\n", "at once", "engine s", "/loop", "/floor",
+                "CPU s", "taken MB", "load");
+    for (const int count : counts) {
+        const QString engineOut = QStringLiteral("%1/out%2").arg(work).arg(++runNumber);
+        QDir().mkpath(engineOut);
+        bool engineConverted = false;
+        const Measure engine = timeEngine(books, engineOut, temp, count, &engineConverted,
+                                          count == 0 ? timeline : QString());
+        if (!engineConverted) {
+            std::fprintf(stderr, "a conversion failed (engine)\n");
+            return false;
+        }
+        const QString label =
+            count ? QString::number(count) : QStringLiteral("auto (%1)").arg(engine.mostAtOnce);
+        const double seconds = engine.milliseconds / 1000.0;
+        std::printf("%-10s %9.1f %9.2f %9.2f %9.1f %9.0f %6.1f\n", qPrintable(label), seconds,
+                    seconds / loopSeconds, seconds / floor, engine.cpuSeconds,
+                    megabytes(engine.memoryTaken), loadAverage());
         std::fflush(stdout);
     }
     return true;
@@ -289,14 +311,20 @@ int main(int argc, char *argv[])
     QTemporaryDir work;
     const QString booksFolder = work.filePath(QStringLiteral("books"));
     QDir().mkpath(booksFolder);
-    std::printf("Making %d small books and a larger one...\n", bookCount);
+    const int chapterBookCount = std::max(1, bookCount / 2);
+    std::printf("Making %d small books, a larger one and %d of many chapters...\n", bookCount,
+                chapterBookCount);
     std::fflush(stdout);
     QStringList books;
     for (int i = 1; i <= bookCount; ++i)
         books.append(makeBook(booksFolder, i, 1, 20));
     // About 170 pages: 60 chapters, each starting a page of its own.
     const QString larger = makeBook(booksFolder, bookCount + 1, 60, 14);
-    if (books.contains(QString()) || larger.isEmpty()) {
+    // 24 chapters of a few pages each.
+    QStringList chapterBooks;
+    for (int i = 1; i <= chapterBookCount; ++i)
+        chapterBooks.append(makeBook(booksFolder, bookCount + 1 + i, 24, 12));
+    if (books.contains(QString()) || larger.isEmpty() || chapterBooks.contains(QString())) {
         std::fprintf(stderr, "could not make the books (is ebook-convert installed?)\n");
         return 1;
     }
@@ -307,7 +335,7 @@ int main(int argc, char *argv[])
         return 1;
     const QString timeline = work.filePath(QStringLiteral("mixed-batch-timeline.txt"));
     if (!curve(QStringLiteral("Small books and a larger one"), books + QStringList{larger}, counts,
-               work.path(), timeline))
+               work.path(), timeline, larger))
         return 1;
     if (QFile::exists(timeline)) {
         std::printf("\nTime left during the automatic run of that batch:\n");
@@ -319,6 +347,8 @@ int main(int argc, char *argv[])
                      {timeline});
         replay.waitForFinished(60000);
     }
+    if (!curve(QStringLiteral("Books of 24 chapters"), chapterBooks, counts, work.path()))
+        return 1;
     const bool leftovers = !QDir(work.filePath(QStringLiteral("temp")))
                                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
                                 .isEmpty();

@@ -12,6 +12,7 @@
 #include "base/SettingsStore.h"
 #include "convert/BookText.h"
 #include "convert/ConversionSettings.h"
+#include "convert/ConverterCount.h"
 #include "convert/TimeInWords.h"
 
 #include <QTimer>
@@ -79,8 +80,7 @@ void ConversionRun::start()
     const ConversionSettings settings = ReadConversionSettings(*m_controls.settings);
     m_serial = settings.conversionsAtOnce == 1;
     RunSettings run;
-    run.conversionsAtOnce = ConversionsAtOnceFor(
-        settings.conversionsAtOnce, static_cast<int>(m_inputs.size()), CurrentMachineResources());
+    run.conversionsAtOnce = settings.conversionsAtOnce;
     run.stallTimeout = std::chrono::seconds(settings.stallTimeoutSeconds);
     run.paperSize = settings.converterPaperSize();
     run.tempFolder = m_controls.tempFolder;
@@ -93,9 +93,12 @@ void ConversionRun::start()
         QList<qint64> sizes;
         for (const QString &input : m_inputs)
             sizes.append(BookWorkSize(input));
-        m_estimate.emplace(sizes, run.conversionsAtOnce,
-                           RememberedRate::FromSettingText(
-                               m_controls.settings->read(SettingKey::ConversionRate, QString())));
+        m_estimate.emplace(
+            sizes,
+            ConversionsAtOnceFor(settings.conversionsAtOnce, m_inputs, CurrentMachineResources()),
+            RememberedRate::FromSettingText(
+                m_controls.settings->read(SettingKey::ConversionRate, QString())));
+        m_estimate->setStartOrder(StartOrder(sizes, settings.conversionsAtOnce));
         m_clock.start();
         m_refresh.start();
     }

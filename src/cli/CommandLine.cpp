@@ -93,8 +93,7 @@ public:
         for (const QString &path : passedOver)
             notConverted(path, NameNotUtf8Reason(path));
         RunSettings run;
-        run.conversionsAtOnce = ConversionsAtOnceFor(
-            m_plan.conversionsAtOnce, static_cast<int>(books.size()), CurrentMachineResources());
+        run.conversionsAtOnce = m_plan.conversionsAtOnce;
         run.stallTimeout = std::chrono::seconds(m_plan.stallTimeoutSeconds);
         run.paperSize = m_plan.paperSize;
         run.tempFolder = TempValue();

@@ -2,6 +2,7 @@
 
 #include "base/FilePaths.h"
 #include "convert/BookText.h"
+#include "convert/MachineLoad.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,6 +39,9 @@ BatchRun::BatchRun(QObject *parent)
     : QObject(parent),
       m_report([this](int line, const QString &description) { emit stepFailed(line, description); })
 {
+    m_tick.setTimerType(Qt::PreciseTimer);
+    m_tick.setInterval(ConverterStagger);
+    connect(&m_tick, &QTimer::timeout, this, &BatchRun::tick);
 }
 
 BatchRun::~BatchRun()
@@ -64,13 +68,51 @@ void BatchRun::start(const QStringList &inputs, OutputRule outputRule, const Run
     m_inputs = inputs;
     m_outputRule = std::move(outputRule);
     m_settings = settings;
-    m_settings.conversionsAtOnce = std::max(1, settings.conversionsAtOnce);
+    m_settings.conversionsAtOnce =
+        std::min<int>(std::max(0, settings.conversionsAtOnce), std::max<int>(1, inputs.size()));
     m_notPrepared.clear();
     // Older PDFs are earlier conversions; newer ones are another run's, and stay.
     m_runStart = FileClockNow();
     m_names = OutputNames(inputs);
     m_outcomes = QList<ConversionOutcome>(inputs.size());
     m_finished = QList<bool>(inputs.size(), false);
+    // Each input's first occurrence of its path.
+    QList<int> firstOf(inputs.size());
+    m_repeat = QList<bool>(inputs.size(), false);
+    {
+        QHash<QString, int> seen;
+        for (int i = 0; i < inputs.size(); ++i) {
+            const QString key = inputKey(inputs[i]);
+            firstOf[i] = seen.value(key, i);
+            m_repeat[i] = firstOf[i] != i;
+            seen.insert(key, firstOf[i]);
+        }
+    }
+    m_naming = QList<Naming>(inputs.size());
+    m_named = 0;
+    // One at a time needs neither the books' sizes nor the machine's readings.
+    QList<qint64> work(inputs.size(), 0);
+    m_memory = QList<qint64>(inputs.size(), 0);
+    m_machine.reset();
+    MachineResources machine;
+    if (m_settings.conversionsAtOnce != 1) {
+        for (qsizetype i = 0; i < inputs.size(); ++i) {
+            // A repeat is read as its first, so that it never starts before it.
+            const BookFacts facts = ReadBookFacts(inputs[firstOf[i]]);
+            work[i] = facts.textBytes.value_or(facts.fileBytes);
+            m_memory[i] = ConverterMemoryFor(facts);
+        }
+        if (m_settings.conversionsAtOnce == 0) {
+            m_machine =
+                m_settings.machine ? m_settings.machine : std::make_shared<ProcMachineReadings>();
+            machine = ResourcesOf(*m_machine);
+        }
+    }
+    m_admission = ConverterAdmission(m_settings.conversionsAtOnce, machine);
+    m_order = StartOrder(work, m_settings.conversionsAtOnce);
+    m_idleCores.reset();
+    m_sinceStart.invalidate();
+    m_mostAtOnce = 0;
     m_next = 0;
     m_scheduling = false;
     m_firstOf.clear();
@@ -151,16 +193,49 @@ void BatchRun::scheduleMore()
         return;
     const quint64 generation = m_generation;
     m_scheduling = true;
-    while (generation == m_generation && m_state == State::Converting &&
-           m_running.size() < m_settings.conversionsAtOnce && m_next < m_inputs.size())
-        startBook(m_next++);
+    while (generation == m_generation && m_state == State::Converting && m_next < m_order.size() &&
+           mayStartNext())
+        startBook(m_order[m_next++]);
     if (generation != m_generation)
         return;
     m_scheduling = false;
     // With no converter left running every book started has its outcome: a repeated book waits
     // only on one that is running.
-    if (m_running.isEmpty() && m_next >= m_inputs.size())
+    if (m_running.isEmpty() && m_next >= m_order.size()) {
         finishRun();
+        return;
+    }
+    // The automatic count looks again a moment later, whether or not a book ends meanwhile.
+    if (m_admission.automatic() && m_state == State::Converting && m_next < m_order.size()) {
+        if (!m_tick.isActive())
+            m_tick.start();
+    } else {
+        m_tick.stop();
+    }
+}
+
+bool BatchRun::mayStartNext()
+{
+    const int running = static_cast<int>(m_running.size());
+    if (!m_admission.automatic() || running == 0)
+        return m_admission.cpuAdmits(running, m_idleCores);
+    // Converters started in one instant compute together and wait together: they start apart.
+    if (m_sinceStart.isValid() && m_sinceStart.elapsed() < ConverterStagger.count() * 9 / 10)
+        return false;
+    if (!m_admission.cpuAdmits(running, m_idleCores))
+        return false;
+    qint64 runningBytes = 0;
+    for (auto job = m_running.keyBegin(); job != m_running.keyEnd(); ++job)
+        runningBytes += m_memory[*job];
+    return m_admission.memoryAdmits(running, runningBytes, m_memory[m_order[m_next]],
+                                    m_machine->availableMemory());
+}
+
+void BatchRun::tick()
+{
+    if (m_machine)
+        m_idleCores = m_machine->idleCores();
+    scheduleMore();
 }
 
 ConversionOutcome BatchRun::failedOutcome(int index, const Reason &reason) const
@@ -200,21 +275,20 @@ void BatchRun::startBook(int index)
         return;
     }
 
-    GuardedSteps steps(m_report);
-    // The output choice is read afresh for every book, so a change during the run counts.
-    QString output;
-    steps.step(156, [&] { output = OutputPathFor(input, m_outputRule()); });
+    nameBooksUpTo(index);
     if (generation != m_generation)
         return;
-    const int nameMax =
-        NameMaxFor(FolderOf(QFileInfo(output).absoluteFilePath(), QLatin1Char('/')));
-    const QString given = m_names.take(output, nameMax);
-    if (given.isEmpty()) {
-        ConversionOutcome outcome = failedOutcome(index, NameTooLongReason(output, nameMax));
-        outcome.outputPath = output;
+    const Naming naming = m_naming[index];
+    if (naming.given.isEmpty()) {
+        ConversionOutcome outcome =
+            failedOutcome(index, NameTooLongReason(naming.output, naming.nameMax));
+        outcome.outputPath = naming.output;
         finishBook(index, outcome);
         return;
     }
+    const QString output = naming.output;
+    const int nameMax = naming.nameMax;
+    const QString given = naming.given;
 
     ConversionTask task;
     task.position = index + 1;
@@ -238,6 +312,36 @@ void BatchRun::startBook(int index)
     connect(job, &ConversionJob::progress, this,
             [this, index](int percent) { emit bookProgress(index + 1, percent); });
     job->start(task);
+    if (generation != m_generation || !m_running.contains(index))
+        return;
+    m_mostAtOnce = std::max(m_mostAtOnce, static_cast<int>(m_running.size()));
+    if (m_machine) {
+        // The next look at the CPU covers only the time since this converter started.
+        m_sinceStart.restart();
+        m_machine->idleCores();
+        m_idleCores.reset();
+        m_tick.start();
+    }
+}
+
+void BatchRun::nameBooksUpTo(int index)
+{
+    const quint64 generation = m_generation;
+    for (; m_named <= index; ++m_named) {
+        const int book = m_named;
+        // A repeat takes no name: it shares the outcome of the first of its path.
+        if (m_repeat[book])
+            continue;
+        Naming &naming = m_naming[book];
+        GuardedSteps steps(m_report);
+        // The output choice is read afresh for every book, so a change during the run counts.
+        steps.step(156, [&] { naming.output = OutputPathFor(m_inputs[book], m_outputRule()); });
+        if (generation != m_generation)
+            return;
+        naming.nameMax =
+            NameMaxFor(FolderOf(QFileInfo(naming.output).absoluteFilePath(), QLatin1Char('/')));
+        naming.given = m_names.take(naming.output, naming.nameMax);
+    }
 }
 
 void BatchRun::jobEnded(ConversionJob *job, const ConversionOutcome &outcome)
@@ -287,9 +391,13 @@ void BatchRun::stop()
         // The worker removes the folder once it is done with it.
         m_folder = WorkingFolder();
     }
-    // Books not yet started are not converted; every running converter is asked to end.
-    while (m_next < m_inputs.size()) {
-        const int index = m_next++;
+    m_tick.stop();
+    // Books not yet started are not converted, reported in the inputs' order; every running
+    // converter is asked to end.
+    QList<int> notStarted = m_order.mid(m_next);
+    m_next = static_cast<int>(m_order.size());
+    std::sort(notStarted.begin(), notStarted.end());
+    for (const int index : notStarted) {
         if (m_finished[index])
             continue;
         m_outcomes[index] = failedOutcome(index, StoppedBeforeReason());
@@ -322,6 +430,7 @@ void BatchRun::finishRun()
     summary.stopped = m_state == State::Stopping;
     m_state = State::Idle;
     m_scheduling = false;
+    m_tick.stop();
     ++m_generation;
     emit finished(summary);
 }
@@ -332,6 +441,7 @@ void BatchRun::abandon()
         return;
     ++m_generation;
     m_state = State::Idle;
+    m_tick.stop();
     for (ConversionJob *job : QList<ConversionJob *>(m_running.values())) {
         job->disconnect(this);
         job->abandon();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "convert/ConversionJob.h"
+#include "convert/ConverterCount.h"
 #include "convert/ConverterDeployment.h"
 #include "convert/OutputLocation.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFutureWatcher>
 #include <QHash>
 #include <QList>
@@ -12,15 +14,19 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
+
+class MachineReadings;
 
 // How a run converts, fixed when it starts.
 struct RunSettings {
-    // Converters at once, at least 1.
+    // Converters at most at once; 0 lets the machine's memory and CPU decide (ConverterAdmission).
     int conversionsAtOnce = 1;
     // A converter that shows no progress for this long (plus an allowance for the size of its
     // book) is ended; zero waits for ever.
@@ -33,6 +39,8 @@ struct RunSettings {
     QByteArray engineArchive;
     // How much lower than ours the converters' CPU priority is.
     int niceness = 10;
+    // What the automatic count reads of the machine; empty for this machine's /proc.
+    std::shared_ptr<MachineReadings> machine;
 };
 
 // Where each book's PDF goes, asked as the book starts.
@@ -67,8 +75,9 @@ public:
     explicit BatchRun(QObject *parent = nullptr);
     ~BatchRun() override;
 
-    // Converts `inputs`, exactly these and each once, in this order. An input that repeats an
-    // earlier one's path is converted once and shares its outcome.
+    // Converts `inputs`, exactly these and each once. They start in StartOrder(), and are reported
+    // in this order; their PDFs are named in this order too. An input that repeats an earlier
+    // one's path is converted once and shares its outcome.
     void start(const QStringList &inputs, OutputRule outputRule, const RunSettings &settings);
     // Ends every running converter (politely, then by force), fails the books not yet started,
     // removes the working folder and reports finished() with stopped set. Finished PDFs stay.
@@ -81,6 +90,8 @@ public:
     // While a run is in progress: its private working folder, and the running converters.
     QString workingFolder() const { return m_folder.root; }
     QList<qint64> converterProcessIds() const;
+    // The most converters that ran at once so far in this run, or in the last one.
+    int mostAtOnce() const { return m_mostAtOnce; }
 
 signals:
     // The converter's tool set is being unpacked.
@@ -100,7 +111,10 @@ private:
     void deploy();
     void engineUnpacked();
     void scheduleMore();
+    bool mayStartNext();
+    void tick();
     void startBook(int index);
+    void nameBooksUpTo(int index);
     void jobEnded(ConversionJob *job, const ConversionOutcome &outcome);
     void finishBook(int index, const ConversionOutcome &outcome);
     void finishRun();
@@ -121,7 +135,29 @@ private:
     OutputNames m_names;
     QList<ConversionOutcome> m_outcomes;
     QList<bool> m_finished;
+    // The inputs' indexes in the order they start, and the next of them to start.
+    QList<int> m_order;
     int m_next = 0;
+    // The PDF each input asked for, the room its folder has for a name, and the path it was
+    // given; given out in the inputs' order up to m_named, whatever order the books start in.
+    struct Naming {
+        QString output;
+        int nameMax = 0;
+        QString given;
+    };
+    QList<Naming> m_naming;
+    int m_named = 0;
+    // Which inputs repeat an earlier one's path.
+    QList<bool> m_repeat;
+    // The automatic count: each book's memory estimate, the rule, the machine it reads, the
+    // latest reading of idle CPU, and the clock since the last start.
+    QList<qint64> m_memory;
+    ConverterAdmission m_admission;
+    std::shared_ptr<MachineReadings> m_machine;
+    std::optional<double> m_idleCores;
+    QElapsedTimer m_sinceStart;
+    QTimer m_tick;
+    int m_mostAtOnce = 0;
     bool m_scheduling = false;
     QMap<int, ConversionJob *> m_running;
     // The first index of each input path, and the later indexes waiting for its outcome.

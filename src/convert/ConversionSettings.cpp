@@ -5,37 +5,14 @@
 #include "base/SettingsStore.h"
 #include "convert/PaperSize.h"
 
-#include <QFile>
-#include <QThread>
-
-#include <algorithm>
-
 namespace
 {
-
-// Converters per core: each spends most of its time waiting on its browser engine and its PDF
-// writer, so the cores stay busy only with several at once.
-constexpr int ConvertersPerCore = 4;
 
 int readCount(const SettingsStore &settings, const QString &key, int fallback)
 {
     bool ok = false;
     const int value = settings.read(key, QString()).trimmed().toInt(&ok);
     return ok && value >= 0 ? value : fallback;
-}
-
-// MemAvailable of /proc/meminfo, in bytes; 0 when it cannot be read. The file reports no size,
-// so it is read whole rather than line by line until its end.
-qint64 availableMemory()
-{
-    QFile meminfo(QStringLiteral("/proc/meminfo"));
-    if (!meminfo.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : meminfo.readAll().split('\n')) {
-        if (line.startsWith("MemAvailable:"))
-            return line.mid(13).trimmed().split(' ').value(0).toLongLong() * 1024;
-    }
-    return 0;
 }
 
 } // namespace
@@ -79,20 +56,4 @@ OutputChoice ReadOutputChoice(const SettingsStore &settings)
 QString ConversionSettings::converterPaperSize() const
 {
     return PaperSizeNameFor(paperSize, LocalePaperSize());
-}
-
-MachineResources CurrentMachineResources()
-{
-    return MachineResources{std::max(1, QThread::idealThreadCount()), availableMemory()};
-}
-
-int ConversionsAtOnceFor(int setting, int books, const MachineResources &machine)
-{
-    const int wanted = std::max(1, books);
-    if (setting > 0)
-        return std::min(setting, wanted);
-    int count = std::max(1, machine.cores) * ConvertersPerCore;
-    if (machine.availableMemory > 0)
-        count = std::min<qint64>(count, machine.availableMemory / 2 / ConverterPeakMemory);
-    return std::clamp(count, 1, wanted);
 }

@@ -31,21 +31,3 @@ constexpr int DefaultStallTimeoutSeconds = 600;
 // "Option1" reads false (a missing one reads true) and "Option2" true, else into the folder
 // "Text1" (the desktop folder when missing). A value that is not a boolean counts as false.
 OutputChoice ReadOutputChoice(const SettingsStore &settings);
-
-// What the automatic count goes by.
-struct MachineResources {
-    int cores = 1;
-    qint64 availableMemory = 0; // bytes; 0 when unknown
-};
-MachineResources CurrentMachineResources();
-
-// The memory one converter with its helpers takes at its peak: about 360 MB for a small book,
-// 600 MB for a 1,000-page book of text, 1,260 MB for a 900-page manual with many pictures; with
-// room to spare, 1.5 GB.
-constexpr qint64 ConverterPeakMemory = 1536ll * 1024 * 1024;
-
-// How many converters run at once for a batch of `books`: the set number, or with 0 the automatic
-// choice. The converter waits far more than it computes, so several run per core; the real limit
-// is memory: their combined peak stays within half of the memory available. Never more than there
-// are books, never fewer than one.
-int ConversionsAtOnceFor(int setting, int books, const MachineResources &machine);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace
 {
@@ -193,6 +194,17 @@ BatchEstimate::BatchEstimate(const QList<qint64> &bookBytes, int convertersAtOnc
     }
 }
 
+void BatchEstimate::setStartOrder(const QList<int> &order)
+{
+    QList<int> sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    QList<int> all(m_books.size());
+    std::iota(all.begin(), all.end(), 0);
+    // Only an order of every book, each once, replaces the list's.
+    if (sorted == all)
+        m_startOrder = order;
+}
+
 void BatchEstimate::bookStarted(int book, double atSeconds)
 {
     if (book < 0 || book >= m_books.size())
@@ -308,7 +320,8 @@ std::optional<double> BatchEstimate::secondsLeft(double nowSeconds) const
     const qsizetype extra = freeAt.size() - m_convertersAtOnce;
     const double lastOfTheExtra = extra > 0 ? freeAt[extra - 1] : 0;
     freeAt.remove(0, extra);
-    for (const Book &b : m_books) {
+    for (qsizetype i = 0; i < m_books.size(); ++i) {
+        const Book &b = m_books[m_startOrder.isEmpty() ? int(i) : m_startOrder[i]];
         if (b.state != State::Waiting)
             continue;
         const auto first = std::min_element(freeAt.begin(), freeAt.end());

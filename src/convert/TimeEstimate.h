@@ -68,8 +68,8 @@ constexpr double RunningBookCeiling = 0.98;
 // reaches 1 only when the last book has finished.
 //
 // Time left: the books still to go are laid out on the converters the way the run starts them,
-// each next book in order on the first converter to come free, and the time left is when the
-// last converter would be done. A running book needs the rest of its expected time at the rate
+// each next book in the start order on the first converter to come free, and the time left is when
+// the last converter would be done. A running book needs the rest of its expected time at the rate
 // learned so far; one that has already run past that is assumed to need another quarter of the
 // time it has run, and one that has passed 90 % only its closing seconds. Laying the books out
 // (rather than dividing the work left by the work done per second so far) gets the end of a run
@@ -90,6 +90,8 @@ public:
                   const std::optional<RememberedRate> &remembered = std::nullopt);
 
     int bookCount() const { return int(m_books.size()); }
+    // The order the run starts the books in, by index; the list's order unless set.
+    void setStartOrder(const QList<int> &order);
 
     void bookStarted(int book, double atSeconds);
     // The converter's latest percentage for a running book (ConverterProgressReader::percent()).
@@ -134,6 +136,7 @@ private:
     double secondsStillNeeded(const Book &book, double nowSeconds) const;
 
     QList<Book> m_books;
+    QList<int> m_startOrder;
     int m_convertersAtOnce = 1;
     ConversionRate m_startRate;
     double m_startRateWeight = 1;

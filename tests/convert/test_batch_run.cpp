@@ -1,4 +1,5 @@
 #include "convert/BatchRun.h"
+#include "convert/MachineLoad.h"
 #include "support/FileFixture.h"
 #include "support/StandInConverter.h"
 #include "support/TestEnvironment.h"
@@ -28,6 +29,11 @@ private slots:
     void aToolSetThatCannotBeUnpackedIsReported();
     void aConverterThatCannotStartIsReported();
     void abandonedWhenABookFinishesNothingGoesOn();
+    void theAutomaticCountFollowsTheMachine_data();
+    void theAutomaticCountFollowsTheMachine();
+    void memoryTakenMeanwhileHoldsBackMore();
+    void aSetCountIsNeitherExceededNorCut();
+    void largestBooksStartFirst();
 
 private:
     struct Result {
@@ -63,6 +69,19 @@ QByteArray toolSet(bool runnable, std::vector<FixtureEntry> more = {})
     const QString path = dir.filePath(QStringLiteral("tools.zip"));
     return WriteZip(path, more).isEmpty() ? readFile(path) : QByteArray();
 }
+
+// A machine as the test describes it, changed at will while a run goes on.
+class GivenMachine : public MachineReadings
+{
+public:
+    int coreCount = 4;
+    qint64 available = 64ll << 30;
+    std::optional<double> idle = 4.0;
+
+    int cores() const override { return coreCount; }
+    qint64 availableMemory() override { return available; }
+    std::optional<double> idleCores() override { return idle; }
+};
 
 } // namespace
 
@@ -290,8 +309,10 @@ void TestBatchRun::stopEndsEverythingAndKeepsFinishedPdfs()
 {
     const QString work = m_test->workFolder();
     writeFile(work + QStringLiteral("/hangs.pdf"), "earlier");
+    // The quick book is the largest, so that it starts first.
     const QStringList inputs{
-        StandInConverter::writeBook(work + "/quick.azw3"),
+        StandInConverter::writeBook(work + "/quick.azw3", QStringLiteral("pdf"), 0,
+                                    QStringLiteral("the largest book of all")),
         StandInConverter::writeBook(work + "/hangs.azw3", QStringLiteral("hang")),
         StandInConverter::writeBook(work + "/stubborn.azw3", QStringLiteral("stubborn")),
         StandInConverter::writeBook(work + "/later.azw3"),
@@ -460,6 +481,142 @@ void TestBatchRun::abandonedWhenABookFinishesNothingGoesOn()
     QVERIFY(!engine.isRunning());
     QVERIFY(!QFileInfo::exists(folder));
     QVERIFY(entriesBelow(m_test->tempFolder()).isEmpty());
+}
+
+void TestBatchRun::theAutomaticCountFollowsTheMachine_data()
+{
+    QTest::addColumn<double>("booksInBudget");
+    QTest::addColumn<double>("idleCores");
+    QTest::addColumn<int>("least");
+    QTest::addColumn<int>("most");
+    QTest::newRow("memory for three") << 3.5 << 4.0 << 3 << 3;
+    QTest::newRow("memory for one") << 1.5 << 4.0 << 1 << 1;
+    QTest::newRow("no memory to spare") << 0.0 << 4.0 << 1 << 1;
+    QTest::newRow("idle CPU, memory to spare") << 100.0 << 4.0 << 4 << 6;
+    QTest::newRow("busy CPU") << 100.0 << 0.3 << 1 << 1;
+}
+
+// The automatic count starts converters, a little apart, while the machine reports idle CPU and
+// their memory estimates fit what it had available less the desktop's reserve.
+void TestBatchRun::theAutomaticCountFollowsTheMachine()
+{
+    QFETCH(double, booksInBudget);
+    QFETCH(double, idleCores);
+    QFETCH(int, least);
+    QFETCH(int, most);
+    const QString books = m_test->workFolder() + QStringLiteral("/books");
+    QStringList inputs;
+    for (int i = 0; i < 6; ++i)
+        inputs.append(StandInConverter::writeBook(books + QStringLiteral("/b%1.azw3").arg(i),
+                                                  QStringLiteral("pdf"), 2.5));
+    const qint64 each = ConverterMemoryFor(ReadBookFacts(inputs[0]));
+    auto machine = std::make_shared<GivenMachine>();
+    machine->available = DesktopReserve + qint64(booksInBudget * each);
+    machine->idle = idleCores;
+    RunSettings automatic = settings(0);
+    automatic.machine = machine;
+    BatchRun engine;
+    QList<qint64> startedAt;
+    QElapsedTimer clock;
+    clock.start();
+    connect(&engine, &BatchRun::bookStarted, this, [&] { startedAt.append(clock.elapsed()); });
+    const Result result = run(engine, inputs, automatic, {false, true, QString()});
+    QVERIFY(result.summary);
+    QCOMPARE(result.summary->convertedCount(), 6);
+    const int reached = engine.mostAtOnce();
+    QVERIFY2(reached >= least && reached <= most, qPrintable(QString::number(reached)));
+    QVERIFY2(m_converter->mostAtOnce() <= most,
+             qPrintable(QString::number(m_converter->mostAtOnce())));
+    // Never two in one instant.
+    for (qsizetype i = 1; i < startedAt.size(); ++i)
+        QVERIFY2(startedAt[i] - startedAt[i - 1] >= 400,
+                 qPrintable(QString::number(startedAt[i] - startedAt[i - 1])));
+}
+
+// Another program takes the memory once the run has begun: no further converter starts beside
+// the running one, and every book is still converted.
+void TestBatchRun::memoryTakenMeanwhileHoldsBackMore()
+{
+    const QString books = m_test->workFolder() + QStringLiteral("/books");
+    QStringList inputs;
+    for (int i = 0; i < 3; ++i)
+        inputs.append(StandInConverter::writeBook(books + QStringLiteral("/b%1.azw3").arg(i),
+                                                  QStringLiteral("pdf"), 1.5));
+    auto machine = std::make_shared<GivenMachine>();
+    RunSettings automatic = settings(0);
+    automatic.machine = machine;
+    BatchRun engine;
+    connect(&engine, &BatchRun::bookStarted, this, [&] { machine->available = DesktopReserve; });
+    const Result result = run(engine, inputs, automatic, {false, true, QString()});
+    QVERIFY(result.summary);
+    QCOMPARE(result.summary->convertedCount(), 3);
+    QCOMPARE(engine.mostAtOnce(), 1);
+    QCOMPARE(m_converter->mostAtOnce(), 1);
+}
+
+// A set count runs that many at once, whatever the machine says.
+void TestBatchRun::aSetCountIsNeitherExceededNorCut()
+{
+    const QString books = m_test->workFolder() + QStringLiteral("/books");
+    QStringList inputs;
+    for (int i = 0; i < 6; ++i)
+        inputs.append(StandInConverter::writeBook(books + QStringLiteral("/b%1.azw3").arg(i),
+                                                  QStringLiteral("pdf"), 1.5));
+    for (const double idle : {0.0, 4.0}) {
+        StandInConverter converter;
+        converter.install();
+        auto machine = std::make_shared<GivenMachine>();
+        machine->available = idle > 0 ? 64ll << 30 : DesktopReserve / 2;
+        machine->idle = idle;
+        RunSettings three = settings(3);
+        three.machine = machine;
+        BatchRun engine;
+        const Result result = run(engine, inputs, three, {false, true, QString()});
+        QVERIFY(result.summary);
+        QCOMPARE(result.summary->convertedCount(), 6);
+        QCOMPARE(engine.mostAtOnce(), 3);
+        QVERIFY2(converter.mostAtOnce() <= 3, qPrintable(QString::number(converter.mostAtOnce())));
+    }
+}
+
+// With more than one converter the books with the most work start first; one at a time keeps the
+// list's order. Either way the outcomes come in the list's order and the PDFs of books with one
+// name are numbered in it.
+void TestBatchRun::largestBooksStartFirst()
+{
+    const QString work = m_test->workFolder();
+    const QString out = work + QStringLiteral("/out");
+    QDir().mkpath(out);
+    const QStringList inputs{
+        StandInConverter::writeBook(work + "/a/book.azw3", QStringLiteral("pdf"), 0, "small"),
+        StandInConverter::writeBook(work + "/b/book.azw3", QStringLiteral("pdf"), 0,
+                                    QString(4000, QLatin1Char('L'))),
+        StandInConverter::writeBook(work + "/c/other.azw3", QStringLiteral("fail"), 0),
+        StandInConverter::writeBook(work + "/d/book.azw3", QStringLiteral("pdf"), 0,
+                                    QString(2000, QLatin1Char('M')))};
+    const QList<QPair<int, QList<int>>> cases{
+        {1, {1, 2, 3, 4}}, {2, {2, 4, 1, 3}}, {0, {2, 4, 1, 3}}};
+    for (const auto &[atOnce, order] : cases) {
+        for (const QString &pdf : QDir(out).entryList(QDir::Files))
+            QFile::remove(out + QLatin1Char('/') + pdf);
+        BatchRun engine;
+        QList<int> started;
+        connect(&engine, &BatchRun::bookStarted, this,
+                [&](int position) { started.append(position); });
+        const Result result = run(engine, inputs, settings(atOnce), {true, false, out});
+        QVERIFY(result.summary);
+        QCOMPARE(started, order);
+        QStringList given;
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(result.summary->outcomes[i].position, i + 1);
+            given.append(FileNameOf(result.summary->outcomes[i].outputPath, QLatin1Char('/')));
+        }
+        QCOMPARE(given, (QStringList{"book.pdf", "book (2).pdf", "other.pdf", "book (3).pdf"}));
+        QCOMPARE(readFile(out + "/book.pdf"), StandInPdf("small"));
+        QCOMPARE(
+            reasonsOf(*result.summary),
+            (QStringList{"converted", "converted", "ValueError: this is not a book", "converted"}));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBatchRun)

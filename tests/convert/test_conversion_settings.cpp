@@ -8,17 +8,14 @@
 #include <QtEndian>
 #include <QtTest>
 
-// What a run takes from the settings and from the machine: how many converters at once, how long
-// a converter may stay silent.
+// What a run takes from the settings: how many converters at once, how long a converter may stay
+// silent.
 class TestConversionSettings : public QObject
 {
     Q_OBJECT
 private slots:
     void readFromTheStore_data();
     void readFromTheStore();
-    void conversionsAtOnce_data();
-    void conversionsAtOnce();
-    void machineResourcesAreRead();
     void stallLimit_data();
     void stallLimit();
     void bookTextLength_data();
@@ -27,8 +24,6 @@ private slots:
 
 namespace
 {
-
-constexpr qint64 GB = 1024ll * 1024 * 1024;
 
 // A Palm database header of the given type whose first record's text header says `length`.
 QByteArray palmBook(const QByteArray &type, quint32 length)
@@ -80,45 +75,6 @@ void TestConversionSettings::readFromTheStore()
     const ConversionSettings settings = ReadConversionSettings(test.settings());
     QCOMPARE(settings.conversionsAtOnce, expectedAtOnce);
     QCOMPARE(settings.stallTimeoutSeconds, expectedStall);
-}
-
-void TestConversionSettings::conversionsAtOnce_data()
-{
-    QTest::addColumn<int>("setting");
-    QTest::addColumn<int>("books");
-    QTest::addColumn<int>("cores");
-    QTest::addColumn<qint64>("memory");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("set number") << 3 << 20 << 2 << 24 * GB << 3;
-    QTest::newRow("set number, fewer books") << 8 << 2 << 2 << 24 * GB << 2;
-    QTest::newRow("one at a time") << 1 << 20 << 8 << 64 * GB << 1;
-    // Half of 24 GB holds 8 converters at their peak; 2 cores take 8.
-    QTest::newRow("automatic, 2 cores, 24 GB") << 0 << 20 << 2 << 24 * GB << 8;
-    QTest::newRow("automatic, memory is the limit") << 0 << 20 << 8 << 6 * GB << 2;
-    QTest::newRow("automatic, very little memory") << 0 << 20 << 8 << 1 * GB << 1;
-    QTest::newRow("automatic, memory unknown") << 0 << 20 << 2 << qint64(0) << 8;
-    QTest::newRow("automatic, few books") << 0 << 3 << 2 << 24 * GB << 3;
-    QTest::newRow("automatic, no books") << 0 << 0 << 2 << 24 * GB << 1;
-}
-
-void TestConversionSettings::conversionsAtOnce()
-{
-    QFETCH(int, setting);
-    QFETCH(int, books);
-    QFETCH(int, cores);
-    QFETCH(qint64, memory);
-    QFETCH(int, expected);
-    QCOMPARE(ConversionsAtOnceFor(setting, books, MachineResources{cores, memory}), expected);
-}
-
-void TestConversionSettings::machineResourcesAreRead()
-{
-    const MachineResources machine = CurrentMachineResources();
-    QVERIFY(machine.cores >= 1);
-    if (!QFile::exists(QStringLiteral("/proc/meminfo")))
-        QSKIP("no /proc/meminfo here");
-    QVERIFY2(machine.availableMemory > 64 * 1024 * 1024,
-             qPrintable(QString::number(machine.availableMemory)));
 }
 
 void TestConversionSettings::stallLimit_data()

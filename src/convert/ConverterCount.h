@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <optional>
+
+class MachineReadings;
+
+// What the engine knows of a book before converting it, read cheaply.
+struct BookFacts {
+    qint64 fileBytes = 0;
+    // The text's length from the header of an AZW, AZW3 or MOBI file; nothing for other files.
+    std::optional<qint64> textBytes;
+};
+BookFacts ReadBookFacts(const QString &path);
+
+// The memory a converter takes from the machine at its peak, with all its helpers, for a book.
+qint64 ConverterMemoryFor(const BookFacts &book);
+
+// Memory left to the desktop, whatever the converters would like.
+constexpr qint64 DesktopReserve = 1024ll * 1024 * 1024;
+// Converters at most per core with the automatic count.
+constexpr int MostConvertersPerCore = 8;
+// With the automatic count, converters start at least this far apart.
+constexpr std::chrono::milliseconds ConverterStagger{500};
+// Idle CPU, in cores' worth, that lets the automatic count start another converter.
+constexpr double IdleCoresForAnother = 0.5;
+
+// What the automatic count goes by, read when a run starts.
+struct MachineResources {
+    int cores = 1;
+    qint64 availableMemory = 0; // bytes; 0 when unknown
+};
+MachineResources ResourcesOf(MachineReadings &machine);
+MachineResources CurrentMachineResources();
+
+// Whether one more converter may start. A set count (above 0) is an exact limit and nothing else
+// counts. The automatic count (0) starts the first converter always, as a run one book at a time
+// would; each further one only while
+//  - the estimates of the converters running plus that of the next book fit the budget: the
+//    memory available when the run started less the desktop's reserve;
+//  - the memory available now, less the next book's estimate, stays above the reserve (another
+//    program may have taken memory meanwhile);
+//  - the CPU stood idle for at least IdleCoresForAnother over the last moments: the converter
+//    waits on its browser engine far more than it computes, so the machine's own counters say
+//    better than any fixed number per core whether another one would find CPU to use;
+//  - fewer than MostConvertersPerCore a core run.
+class ConverterAdmission
+{
+public:
+    ConverterAdmission() = default;
+    ConverterAdmission(int setCount, const MachineResources &atStart);
+
+    bool automatic() const { return m_setCount == 0; }
+    int mostAtOnce() const;
+    // The memory the converters' estimates may add up to; nothing when the memory is unknown.
+    std::optional<qint64> budget() const;
+
+    bool memoryAdmits(int running, qint64 runningBytes, qint64 nextBytes,
+                      qint64 availableNow) const;
+    bool cpuAdmits(int running, std::optional<double> idleCores) const;
+
+private:
+    int m_setCount = 1;
+    MachineResources m_atStart;
+};
+
+// How many of the books, started in this order (`estimates` are their ConverterMemoryFor()),
+// run together with the CPU idle, before one has ended and with every converter at its peak.
+// The count the automatic choice can reach on a machine; at least one.
+int ConvertersThatFit(const ConverterAdmission &admission, const QList<qint64> &estimates);
+
+// The number of converters a run plans with, for its time estimate: the set count, or what the
+// automatic count can reach with the books' estimates in the order they start; never more than
+// there are books, never fewer than one.
+int ConversionsAtOnceFor(int setCount, const QList<qint64> &estimates,
+                         const MachineResources &machine);
+// The same for the books at these paths.
+int ConversionsAtOnceFor(int setCount, const QStringList &books, const MachineResources &machine);
+
+// The order in which a run starts its books, by index. One at a time (`setCount` 1) keeps the
+// list's order; with more, the books with the most expected work (`work`, as BookWorkSize())
+// start first, so that a long book does not end up converting alone at the end of the run;
+// books of equal work keep the list's order.
+QList<int> StartOrder(const QList<qint64> &work, int setCount);
