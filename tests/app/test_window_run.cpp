@@ -47,7 +47,7 @@ private:
     void makeForm(const AppEnvironment &environment);
     void start();
     bool waitForEnd(int seconds = 60);
-    QStringList books(const QStringList &descriptions); // "name:result:sleep"
+    QStringList books(const QStringList &descriptions); // "name:result:sleep:text"
 
     std::unique_ptr<TestEnvironment> m_test;
     std::unique_ptr<StandInConverter> m_converter;
@@ -103,7 +103,8 @@ QStringList TestWindowRun::books(const QStringList &descriptions)
                       QStringLiteral("RESULT=trickle TRICKLE=%1\n").arg(parts.value(2)).toUtf8());
         else
             StandInConverter::writeBook(path, parts.value(1, QStringLiteral("pdf")),
-                                        parts.value(2, QStringLiteral("0")).toDouble());
+                                        parts.value(2, QStringLiteral("0")).toDouble(),
+                                        parts.value(3));
         paths.append(path);
         m_form->ListView1->Append(path);
     }
@@ -239,8 +240,10 @@ void TestWindowRun::stopWithYesEndsTheRunAndANewOneWorks()
 {
     QFETCH(QString, atOnce);
     m_test->settings().write(SettingKey::ConversionsAtOnce, atOnce);
+    // Several at once start the largest books first: the texts keep that order the list's.
     const QStringList inputs =
-        books({"done.azw3", "hangs.azw3:hang", "stubborn.azw3:stubborn", "never.azw3"});
+        books({"done.azw3:pdf:0:" + QString(30, 'x'), "hangs.azw3:hang:0:" + QString(20, 'x'),
+               "stubborn.azw3:stubborn:0:" + QString(10, 'x'), "never.azw3"});
     writeFile(m_test->workFolder() + QStringLiteral("/books/hangs.pdf"), "earlier");
     start();
     // The first book converted, the next one (or two) running.
