@@ -95,7 +95,7 @@ public:
         RunSettings run;
         run.conversionsAtOnce = m_plan.conversionsAtOnce;
         run.stallTimeout = std::chrono::seconds(m_plan.stallTimeoutSeconds);
-        run.paperSize = m_plan.paperSize;
+        run.converterOptions = m_plan.converterOptions;
         run.tempFolder = TempValue();
         const OutputChoice output = m_plan.output;
         m_engine.start(
@@ -178,6 +178,8 @@ int runConvert(const QStringList &arguments)
     const SettingsStore settings;
     const ConvertPlan plan = PlanFor(parsed, ReadConversionSettings(settings),
                                      ReadOutputChoice(settings), currentFolder, LocalePaperSize());
+    if (!plan.layoutError.isEmpty())
+        return usageFailure(plan.layoutError);
     if (const QString problem = PlanProblem(plan); !problem.isEmpty()) {
         errorLine(problem);
         return 2;
