@@ -23,6 +23,10 @@
         <source>Not converted: %1</source>
         <translation>Non converti&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Up to date: %1</source>
+        <translation>À jour&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -95,7 +99,7 @@
     </message>
     <message>
         <source>folder name not valid UTF-8, not searched for books</source>
-        <translation>nom de dossier en UTF-8 non valide, aucun livre n'y a été cherché</translation>
+        <translation>nom de dossier en UTF-8 non valide, aucun livre n&apos;y a été cherché</translation>
     </message>
     <message>
         <source>name not valid UTF-8</source>
@@ -107,7 +111,15 @@
     </message>
     <message>
         <source>its temporary file %1 could not be removed: %2</source>
-        <translation>son fichier temporaire %1 n'a pas pu être supprimé : %2</translation>
+        <translation>son fichier temporaire %1 n&apos;a pas pu être supprimé : %2</translation>
+    </message>
+    <message>
+        <source>the folder for its PDF is a symbolic link or not a folder: %1</source>
+        <translation>le dossier de son PDF est un lien symbolique ou n&apos;est pas un dossier : %1</translation>
+    </message>
+    <message>
+        <source>the folder for its PDF could not be made: %1: %2</source>
+        <translation>le dossier de son PDF n&apos;a pas pu être créé : %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -304,6 +316,26 @@ Voir quiremill(1).
         <source>the output folder does not exist: %1</source>
         <translation>le dossier de sortie n&apos;existe pas : %1</translation>
     </message>
+    <message>
+        <source>with --output: put the books of a folder PATH into the same sub-folders of DIR</source>
+        <translation>avec --output : placer les livres d&apos;un dossier PATH dans les mêmes sous-dossiers de DIR</translation>
+    </message>
+    <message>
+        <source>put every PDF into DIR itself</source>
+        <translation>placer chaque PDF directement dans DIR</translation>
+    </message>
+    <message>
+        <source>leave books whose PDF is complete and not older than the book</source>
+        <translation>ignorer les livres dont le PDF est complet et pas plus ancien que le livre</translation>
+    </message>
+    <message>
+        <source>convert every book, up to date or not</source>
+        <translation>convertir chaque livre, à jour ou non</translation>
+    </message>
+    <message>
+        <source>give --%1 or --%2, not both</source>
+        <translation>indiquez --%1 ou --%2, pas les deux</translation>
+    </message>
 </context>
 <context>
     <name>ConvertProgress</name>
@@ -349,6 +381,17 @@ Voir quiremill(1).
         <source>preparing the converter</source>
         <translation>préparation du convertisseur</translation>
     </message>
+    <message>
+        <source>up to date: %1 -&gt; %2</source>
+        <translation>à jour : %1 -&gt; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n up to date</source>
+        <translation>
+            <numerusform>%1, %n à jour</numerusform>
+            <numerusform>%1, %n à jour</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ConverterDeployment</name>
@@ -380,6 +423,13 @@ Voir quiremill(1).
     <message>
         <source>Show %1</source>
         <translation>Afficher %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n up to date</source>
+        <translation>
+            <numerusform>%1, %n à jour</numerusform>
+            <numerusform>%1, %n à jour</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -495,7 +545,7 @@ Voir quiremill(1).
     </message>
     <message>
         <source>were not added: their names are not valid UTF-8.</source>
-        <translation>n'ont pas été ajoutés : leurs noms ne sont pas en UTF-8 valide.</translation>
+        <translation>n&apos;ont pas été ajoutés : leurs noms ne sont pas en UTF-8 valide.</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,8 @@ inline const QString Snapshot = QStringLiteral("Snapshot");
 inline const QString ConversionsAtOnce = QStringLiteral("ConversionsAtOnce");
 inline const QString StallTimeoutSeconds = QStringLiteral("StallTimeoutSeconds");
 inline const QString PaperSize = QStringLiteral("PaperSize");
+inline const QString KeepFolderTree = QStringLiteral("KeepFolderTree");
+inline const QString SkipUpToDate = QStringLiteral("SkipUpToDate");
 // How fast books converted here before, for the time-left estimate: "overhead s/MB books".
 inline const QString ConversionRate = QStringLiteral("ConversionRate");
 } // namespace SettingKey

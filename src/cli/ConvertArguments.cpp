@@ -39,6 +39,17 @@ QList<OptionText> optionTexts()
         {QStringLiteral("paper-size"), text(QT_TRANSLATE_NOOP("ConvertArguments", "NAME")),
          text(QT_TRANSLATE_NOOP("ConvertArguments",
                                 "a0-a6, b0-b6, letter, legal, or auto for the locale's paper"))},
+        {QStringLiteral("keep-folders"), QString(),
+         text(QT_TRANSLATE_NOOP("ConvertArguments",
+                                "with --output: put the books of a folder PATH into the same "
+                                "sub-folders of DIR"))},
+        {QStringLiteral("no-keep-folders"), QString(),
+         text(QT_TRANSLATE_NOOP("ConvertArguments", "put every PDF into DIR itself"))},
+        {QStringLiteral("skip-up-to-date"), QString(),
+         text(QT_TRANSLATE_NOOP("ConvertArguments",
+                                "leave books whose PDF is complete and not older than the book"))},
+        {QStringLiteral("no-skip-up-to-date"), QString(),
+         text(QT_TRANSLATE_NOOP("ConvertArguments", "convert every book, up to date or not"))},
         {QStringLiteral("json"), QString(),
          text(QT_TRANSLATE_NOOP("ConvertArguments",
                                 "write one JSON line per book to standard output as it finishes"))},
@@ -147,6 +158,19 @@ ConvertArguments ParseConvertArguments(const QStringList &arguments, const QStri
                 QCoreApplication::translate("ConvertArguments", "unknown paper size '%1'\n%2")
                     .arg(text, acceptedPaperSizes()));
     }
+    for (const auto &[name, target] :
+         {std::pair{QStringLiteral("keep-folders"), &result.keepFolders},
+          std::pair{QStringLiteral("skip-up-to-date"), &result.skipUpToDate}}) {
+        const QString negative = QStringLiteral("no-") + name;
+        if (parser.isSet(name) && parser.isSet(negative))
+            return usageError(
+                QCoreApplication::translate("ConvertArguments", "give --%1 or --%2, not both")
+                    .arg(name, negative));
+        if (parser.isSet(name))
+            *target = true;
+        else if (parser.isSet(negative))
+            *target = false;
+    }
     result.json = parser.isSet(QStringLiteral("json"));
 
     for (const QString &path : parser.positionalArguments()) {
@@ -214,6 +238,8 @@ ConvertPlan PlanFor(const ConvertArguments &arguments, const ConversionSettings 
     plan.stallTimeoutSeconds = arguments.stallTimeoutSeconds.value_or(settings.stallTimeoutSeconds);
     plan.paperSize =
         PaperSizeNameFor(arguments.paperSize.value_or(settings.paperSize), localePaper);
+    plan.output.keepFolderTree = arguments.keepFolders.value_or(settings.keepFolderTree);
+    plan.skipUpToDate = arguments.skipUpToDate.value_or(settings.skipUpToDate);
     plan.json = arguments.json;
     return plan;
 }

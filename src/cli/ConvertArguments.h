@@ -25,12 +25,16 @@ struct ConvertArguments {
     std::optional<int> stallTimeoutSeconds;
     // --paper-size as the converter spells it, or "auto".
     std::optional<QString> paperSize;
+    // --keep-folders or --no-keep-folders, --skip-up-to-date or --no-skip-up-to-date.
+    std::optional<bool> keepFolders;
+    std::optional<bool> skipUpToDate;
     bool json = false;
 };
 
 // Reads the arguments that follow "convert". Relative paths are taken from `currentFolder`. Every
 // mistake is a UsageError: an unknown option, a missing or malformed value, an unknown paper
-// size, --output together with --beside, or no PATH at all.
+// size, --output together with --beside, a switch together with its "--no-" form, or no PATH
+// at all.
 ConvertArguments ParseConvertArguments(const QStringList &arguments, const QString &currentFolder);
 
 // What --help prints: both forms of the command and every option of "convert".
@@ -46,6 +50,8 @@ struct ConvertPlan {
     int stallTimeoutSeconds = 0;
     // The converter's name of the page size; empty leaves the converter's default.
     QString paperSize;
+    // Whether books whose PDF is up to date are left as they are.
+    bool skipUpToDate = false;
     bool json = false;
 };
 

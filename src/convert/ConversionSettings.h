@@ -17,12 +17,17 @@ struct ConversionSettings {
     int stallTimeoutSeconds = 0;
     // The page size as stored: a converter's name, or anything else for the locale's paper.
     QString paperSize;
+    // Books from an added folder keep their place below it in the output folder.
+    bool keepFolderTree = false;
+    // A book whose PDF is already there, whole and not older than the book, is not converted.
+    bool skipUpToDate = false;
 
     // The name to give the converter as --paper-size; empty for its own default.
     QString converterPaperSize() const;
 };
 
-// Missing, empty or unreadable values read as their defaults; negative numbers too.
+// Missing, empty or unreadable values read as their defaults; negative numbers too. The two
+// switches are off unless they read as true ("true" in any case, or a number other than 0).
 ConversionSettings ReadConversionSettings(const SettingsStore &settings);
 
 constexpr int DefaultStallTimeoutSeconds = 600;
