@@ -23,6 +23,10 @@
         <source>Not converted: %1</source>
         <translation>Nicht konvertiert: %1</translation>
     </message>
+    <message>
+        <source>Up to date: %1</source>
+        <translation>Aktuell: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -108,6 +112,14 @@
     <message>
         <source>its temporary file %1 could not be removed: %2</source>
         <translation>seine temporäre Datei %1 konnte nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>the folder for its PDF is a symbolic link or not a folder: %1</source>
+        <translation>der Ordner für sein PDF ist eine symbolische Verknüpfung oder kein Ordner: %1</translation>
+    </message>
+    <message>
+        <source>the folder for its PDF could not be made: %1: %2</source>
+        <translation>der Ordner für sein PDF konnte nicht angelegt werden: %1: %2</translation>
     </message>
 </context>
 <context>
@@ -305,6 +317,26 @@ Siehe quiremill(1).
         <translation>der Ausgabeordner existiert nicht: %1</translation>
     </message>
     <message>
+        <source>with --output: put the books of a folder PATH into the same sub-folders of DIR</source>
+        <translation>mit --output: die Bücher eines Ordners PATH in dieselben Unterordner von DIR legen</translation>
+    </message>
+    <message>
+        <source>put every PDF into DIR itself</source>
+        <translation>jedes PDF direkt in DIR legen</translation>
+    </message>
+    <message>
+        <source>leave books whose PDF is complete and not older than the book</source>
+        <translation>Bücher auslassen, deren PDF vollständig und nicht älter als das Buch ist</translation>
+    </message>
+    <message>
+        <source>convert every book, up to date or not</source>
+        <translation>jedes Buch konvertieren, ob aktuell oder nicht</translation>
+    </message>
+    <message>
+        <source>give --%1 or --%2, not both</source>
+        <translation>--%1 oder --%2 angeben, nicht beides</translation>
+    </message>
+    <message>
         <source>lay the PDFs out as print-a4, print-letter, tablet or e-reader</source>
         <translation>PDF-Dateien wie print-a4, print-letter, tablet oder e-reader gestalten</translation>
     </message>
@@ -402,10 +434,6 @@ Siehe quiremill(1).
         <source>--font-size needs a whole number of points from %1 to %2, not &apos;%3&apos;</source>
         <translation>--font-size braucht eine ganze Zahl von Punkt von %1 bis %2, nicht „%3“</translation>
     </message>
-    <message>
-        <source>give --%1 or --no-%1, not both</source>
-        <translation>--%1 oder --no-%1 angeben, nicht beides</translation>
-    </message>
 </context>
 <context>
     <name>ConvertProgress</name>
@@ -451,6 +479,17 @@ Siehe quiremill(1).
         <source>preparing the converter</source>
         <translation>Konverter wird vorbereitet</translation>
     </message>
+    <message>
+        <source>up to date: %1 -&gt; %2</source>
+        <translation>aktuell: %1 -&gt; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n up to date</source>
+        <translation>
+            <numerusform>%1, %n aktuell</numerusform>
+            <numerusform>%1, %n aktuell</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ConverterDeployment</name>
@@ -482,6 +521,13 @@ Siehe quiremill(1).
     <message>
         <source>Show %1</source>
         <translation>%1 anzeigen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n up to date</source>
+        <translation>
+            <numerusform>%1, %n aktuell</numerusform>
+            <numerusform>%1, %n aktuell</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,10 @@
         <source>Not converted: %1</source>
         <translation>No convertido: %1</translation>
     </message>
+    <message>
+        <source>Up to date: %1</source>
+        <translation>Actualizado: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -108,6 +112,14 @@
     <message>
         <source>its temporary file %1 could not be removed: %2</source>
         <translation>no se pudo eliminar su archivo temporal %1: %2</translation>
+    </message>
+    <message>
+        <source>the folder for its PDF is a symbolic link or not a folder: %1</source>
+        <translation>la carpeta de su PDF es un enlace simbólico o no es una carpeta: %1</translation>
+    </message>
+    <message>
+        <source>the folder for its PDF could not be made: %1: %2</source>
+        <translation>no se pudo crear la carpeta de su PDF: %1: %2</translation>
     </message>
 </context>
 <context>
@@ -305,6 +317,26 @@ Consulte quiremill(1).
         <translation>la carpeta de salida no existe: %1</translation>
     </message>
     <message>
+        <source>with --output: put the books of a folder PATH into the same sub-folders of DIR</source>
+        <translation>con --output: poner los libros de una carpeta PATH en las mismas subcarpetas de DIR</translation>
+    </message>
+    <message>
+        <source>put every PDF into DIR itself</source>
+        <translation>poner cada PDF directamente en DIR</translation>
+    </message>
+    <message>
+        <source>leave books whose PDF is complete and not older than the book</source>
+        <translation>omitir los libros cuyo PDF está completo y no es más antiguo que el libro</translation>
+    </message>
+    <message>
+        <source>convert every book, up to date or not</source>
+        <translation>convertir todos los libros, estén actualizados o no</translation>
+    </message>
+    <message>
+        <source>give --%1 or --%2, not both</source>
+        <translation>indique --%1 o --%2, no ambos</translation>
+    </message>
+    <message>
         <source>lay the PDFs out as print-a4, print-letter, tablet or e-reader</source>
         <translation>maquetar los PDF como print-a4, print-letter, tablet o e-reader</translation>
     </message>
@@ -402,10 +434,6 @@ Consulte quiremill(1).
         <source>--font-size needs a whole number of points from %1 to %2, not &apos;%3&apos;</source>
         <translation>--font-size necesita un número entero de puntos de %1 a %2, no «%3»</translation>
     </message>
-    <message>
-        <source>give --%1 or --no-%1, not both</source>
-        <translation>indique --%1 o --no-%1, no ambos</translation>
-    </message>
 </context>
 <context>
     <name>ConvertProgress</name>
@@ -451,6 +479,17 @@ Consulte quiremill(1).
         <source>preparing the converter</source>
         <translation>preparando el conversor</translation>
     </message>
+    <message>
+        <source>up to date: %1 -&gt; %2</source>
+        <translation>actualizado: %1 -&gt; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n up to date</source>
+        <translation>
+            <numerusform>%1, %n actualizado</numerusform>
+            <numerusform>%1, %n actualizados</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ConverterDeployment</name>
@@ -482,6 +521,13 @@ Consulte quiremill(1).
     <message>
         <source>Show %1</source>
         <translation>Mostrar %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n up to date</source>
+        <translation>
+            <numerusform>%1, %n actualizado</numerusform>
+            <numerusform>%1, %n actualizados</numerusform>
+        </translation>
     </message>
 </context>
 <context>

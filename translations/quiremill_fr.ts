@@ -23,6 +23,10 @@
         <source>Not converted: %1</source>
         <translation>Non converti&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Up to date: %1</source>
+        <translation>À jour&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -108,6 +112,14 @@
     <message>
         <source>its temporary file %1 could not be removed: %2</source>
         <translation>son fichier temporaire %1 n&apos;a pas pu être supprimé : %2</translation>
+    </message>
+    <message>
+        <source>the folder for its PDF is a symbolic link or not a folder: %1</source>
+        <translation>le dossier de son PDF est un lien symbolique ou n&apos;est pas un dossier : %1</translation>
+    </message>
+    <message>
+        <source>the folder for its PDF could not be made: %1: %2</source>
+        <translation>le dossier de son PDF n&apos;a pas pu être créé : %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -305,6 +317,26 @@ Voir quiremill(1).
         <translation>le dossier de sortie n&apos;existe pas : %1</translation>
     </message>
     <message>
+        <source>with --output: put the books of a folder PATH into the same sub-folders of DIR</source>
+        <translation>avec --output : placer les livres d&apos;un dossier PATH dans les mêmes sous-dossiers de DIR</translation>
+    </message>
+    <message>
+        <source>put every PDF into DIR itself</source>
+        <translation>placer chaque PDF directement dans DIR</translation>
+    </message>
+    <message>
+        <source>leave books whose PDF is complete and not older than the book</source>
+        <translation>ignorer les livres dont le PDF est complet et pas plus ancien que le livre</translation>
+    </message>
+    <message>
+        <source>convert every book, up to date or not</source>
+        <translation>convertir chaque livre, à jour ou non</translation>
+    </message>
+    <message>
+        <source>give --%1 or --%2, not both</source>
+        <translation>indiquez --%1 ou --%2, pas les deux</translation>
+    </message>
+    <message>
         <source>lay the PDFs out as print-a4, print-letter, tablet or e-reader</source>
         <translation>mettre les PDF en page comme print-a4, print-letter, tablet ou e-reader</translation>
     </message>
@@ -402,10 +434,6 @@ Voir quiremill(1).
         <source>--font-size needs a whole number of points from %1 to %2, not &apos;%3&apos;</source>
         <translation>--font-size demande un nombre entier de points de %1 à %2, pas « %3 »</translation>
     </message>
-    <message>
-        <source>give --%1 or --no-%1, not both</source>
-        <translation>indiquez --%1 ou --no-%1, pas les deux</translation>
-    </message>
 </context>
 <context>
     <name>ConvertProgress</name>
@@ -451,6 +479,17 @@ Voir quiremill(1).
         <source>preparing the converter</source>
         <translation>préparation du convertisseur</translation>
     </message>
+    <message>
+        <source>up to date: %1 -&gt; %2</source>
+        <translation>à jour : %1 -&gt; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n up to date</source>
+        <translation>
+            <numerusform>%1, %n à jour</numerusform>
+            <numerusform>%1, %n à jour</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ConverterDeployment</name>
@@ -482,6 +521,13 @@ Voir quiremill(1).
     <message>
         <source>Show %1</source>
         <translation>Afficher %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n up to date</source>
+        <translation>
+            <numerusform>%1, %n à jour</numerusform>
+            <numerusform>%1, %n à jour</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,8 @@ inline const QString FontSizePoints = QStringLiteral("FontSizePoints");
 inline const QString Hyphenate = QStringLiteral("Hyphenate");
 inline const QString PageNumbers = QStringLiteral("PageNumbers");
 inline const QString ContentsPage = QStringLiteral("ContentsPage");
+inline const QString KeepFolderTree = QStringLiteral("KeepFolderTree");
+inline const QString SkipUpToDate = QStringLiteral("SkipUpToDate");
 // How fast books converted here before, for the time-left estimate: "overhead s/MB books".
 inline const QString ConversionRate = QStringLiteral("ConversionRate");
 } // namespace SettingKey

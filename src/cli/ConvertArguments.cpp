@@ -72,6 +72,17 @@ QList<OptionText> optionTexts()
                                 "end each PDF with a table of contents with page numbers"))},
         {QStringLiteral("no-contents-page"), QString(),
          text(QT_TRANSLATE_NOOP("ConvertArguments", "add no table of contents"))},
+        {QStringLiteral("keep-folders"), QString(),
+         text(QT_TRANSLATE_NOOP("ConvertArguments",
+                                "with --output: put the books of a folder PATH into the same "
+                                "sub-folders of DIR"))},
+        {QStringLiteral("no-keep-folders"), QString(),
+         text(QT_TRANSLATE_NOOP("ConvertArguments", "put every PDF into DIR itself"))},
+        {QStringLiteral("skip-up-to-date"), QString(),
+         text(QT_TRANSLATE_NOOP("ConvertArguments",
+                                "leave books whose PDF is complete and not older than the book"))},
+        {QStringLiteral("no-skip-up-to-date"), QString(),
+         text(QT_TRANSLATE_NOOP("ConvertArguments", "convert every book, up to date or not"))},
         {QStringLiteral("json"), QString(),
          text(QT_TRANSLATE_NOOP("ConvertArguments",
                                 "write one JSON line per book to standard output as it finishes"))},
@@ -203,8 +214,8 @@ QString readLayoutOptions(const QCommandLineParser &parser, ConvertArguments &re
         const bool on = given(name);
         const bool off = given(QStringLiteral("no-") + name);
         if (on && off)
-            return QCoreApplication::translate("ConvertArguments", "give --%1 or --no-%1, not both")
-                .arg(name);
+            return QCoreApplication::translate("ConvertArguments", "give --%1 or --%2, not both")
+                .arg(name, QStringLiteral("no-") + name);
         if (on || off)
             *target = on;
     }
@@ -287,6 +298,19 @@ ConvertArguments ParseConvertArguments(const QStringList &arguments, const QStri
     }
     if (const QString problem = readLayoutOptions(parser, result); !problem.isEmpty())
         return usageError(problem);
+    for (const auto &[name, target] :
+         {std::pair{QStringLiteral("keep-folders"), &result.keepFolders},
+          std::pair{QStringLiteral("skip-up-to-date"), &result.skipUpToDate}}) {
+        const QString negative = QStringLiteral("no-") + name;
+        if (parser.isSet(name) && parser.isSet(negative))
+            return usageError(
+                QCoreApplication::translate("ConvertArguments", "give --%1 or --%2, not both")
+                    .arg(name, negative));
+        if (parser.isSet(name))
+            *target = true;
+        else if (parser.isSet(negative))
+            *target = false;
+    }
     result.json = parser.isSet(QStringLiteral("json"));
 
     for (const QString &path : parser.positionalArguments()) {
@@ -379,6 +403,8 @@ ConvertPlan PlanFor(const ConvertArguments &arguments, const ConversionSettings 
         plan.layoutError = arguments.layoutOptions.join(QLatin1Char(' ')) + QStringLiteral(": ") +
                            problems.first().reason;
     plan.converterOptions = ConverterLayoutOptions(layout, localePaper);
+    plan.output.keepFolderTree = arguments.keepFolders.value_or(settings.keepFolderTree);
+    plan.skipUpToDate = arguments.skipUpToDate.value_or(settings.skipUpToDate);
     plan.json = arguments.json;
     return plan;
 }

@@ -42,6 +42,9 @@ struct ConvertArguments {
     std::optional<bool> contentsPage;
     // The layout's options as given ("--margins 4"), to name them when together they are wrong.
     QStringList layoutOptions;
+    // --keep-folders or --no-keep-folders, --skip-up-to-date or --no-skip-up-to-date.
+    std::optional<bool> keepFolders;
+    std::optional<bool> skipUpToDate;
     bool json = false;
 };
 
@@ -69,6 +72,8 @@ struct ConvertPlan {
     // Why the layout the options ask for (with the settings for the rest) cannot be made, naming
     // the options; empty when it can.
     QString layoutError;
+    // Whether books whose PDF is up to date are left as they are.
+    bool skipUpToDate = false;
     bool json = false;
 };
 

@@ -15,6 +15,15 @@ int readCount(const SettingsStore &settings, const QString &key, int fallback)
     return ok && value >= 0 ? value : fallback;
 }
 
+bool readSwitch(const SettingsStore &settings, const QString &key)
+{
+    try {
+        return SettingsStore::readBoolean(settings.read(key, QStringLiteral("0")).trimmed());
+    } catch (const RuntimeError &) {
+        return false;
+    }
+}
+
 } // namespace
 
 ConversionSettings ReadConversionSettings(const SettingsStore &settings,
@@ -26,6 +35,8 @@ ConversionSettings ReadConversionSettings(const SettingsStore &settings,
         readCount(settings, SettingKey::StallTimeoutSeconds, DefaultStallTimeoutSeconds);
     result.layout = ReadPdfLayout(settings, localePaper);
     result.localePaper = localePaper;
+    result.keepFolderTree = readSwitch(settings, SettingKey::KeepFolderTree);
+    result.skipUpToDate = readSwitch(settings, SettingKey::SkipUpToDate);
     return result;
 }
 

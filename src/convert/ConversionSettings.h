@@ -19,6 +19,10 @@ struct ConversionSettings {
     // How the PDFs are laid out, and the locale's paper it was read with.
     PdfLayout layout;
     std::optional<PaperMillimetres> localePaper;
+    // Books from an added folder keep their place below it in the output folder.
+    bool keepFolderTree = false;
+    // A book whose PDF is already there, whole and not older than the book, is not converted.
+    bool skipUpToDate = false;
 
     // What the converter is given for the layout.
     QStringList converterOptions() const;
@@ -29,6 +33,8 @@ struct ConversionSettings {
 ConversionSettings ReadConversionSettings(const SettingsStore &settings,
                                           const std::optional<PaperMillimetres> &localePaper);
 // The same with the paper of the user's locale.
+// Missing, empty or unreadable values read as their defaults; negative numbers too. The two
+// switches are off unless they read as true ("true" in any case, or a number other than 0).
 ConversionSettings ReadConversionSettings(const SettingsStore &settings);
 
 constexpr int DefaultStallTimeoutSeconds = 600;

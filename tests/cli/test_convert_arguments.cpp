@@ -20,6 +20,8 @@ private slots:
     void helpListsEveryOption();
     void plan_data();
     void plan();
+    void switchesOverTheSettings_data();
+    void switchesOverTheSettings();
     void outputFolderMustExist();
     void layout_data();
     void layout();
@@ -179,6 +181,14 @@ void TestConvertArguments::refused_data()
                                     << "";
     QTest::newRow("empty path") << QStringList{"a", ""} << "an empty PATH names no book"
                                 << "";
+    QTest::newRow("keep folders both ways")
+        << QStringList{"--keep-folders", "x", "--no-keep-folders"}
+        << "give --keep-folders or --no-keep-folders, not both"
+        << "";
+    QTest::newRow("skip up to date both ways")
+        << QStringList{"--no-skip-up-to-date", "--skip-up-to-date", "x"}
+        << "give --skip-up-to-date or --no-skip-up-to-date, not both"
+        << "";
 }
 
 void TestConvertArguments::refused()
@@ -221,11 +231,20 @@ void TestConvertArguments::helpListsEveryOption()
         "--output",      "--jobs",         "--stall-timeout", "--paper-size", "--preset",
         "--page-width",  "--page-height",  "--margins",       "--margin-top", "--margin-bottom",
         "--margin-left", "--margin-right", "--font-size"};
-    const QStringList switches{"--beside",        "--json",
-                               "--hyphenate",     "--no-hyphenate",
-                               "--page-numbers",  "--no-page-numbers",
-                               "--contents-page", "--no-contents-page",
-                               "--help",          "--version"};
+    const QStringList switches{"--beside",
+                               "--json",
+                               "--hyphenate",
+                               "--no-hyphenate",
+                               "--page-numbers",
+                               "--no-page-numbers",
+                               "--contents-page",
+                               "--no-contents-page",
+                               "--keep-folders",
+                               "--no-keep-folders",
+                               "--skip-up-to-date",
+                               "--no-skip-up-to-date",
+                               "--help",
+                               "--version"};
     for (const QString &option : withValue) {
         QVERIFY2(help.contains(QStringLiteral("\n  ") + option + QLatin1Char(' ')),
                  qPrintable(option));
@@ -322,6 +341,44 @@ void TestConvertArguments::plan()
     QTEST(plan.stallTimeoutSeconds, "stall");
     QTEST(paperOption(plan.converterOptions), "paper");
     QCOMPARE(plan.layoutError, QString());
+}
+
+void TestConvertArguments::switchesOverTheSettings_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("settingKeep");
+    QTest::addColumn<bool>("settingSkip");
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<bool>("skip");
+    QTest::newRow("off in the settings, not given")
+        << QStringList{"x"} << false << false << false << false;
+    QTest::newRow("on in the settings, not given")
+        << QStringList{"x"} << true << true << true << true;
+    QTest::newRow("given over settings that are off")
+        << QStringList{"--keep-folders", "--skip-up-to-date", "x"} << false << false << true
+        << true;
+    QTest::newRow("the no- forms over settings that are on")
+        << QStringList{"--no-keep-folders", "--no-skip-up-to-date", "x"} << true << true << false
+        << false;
+    QTest::newRow("one of each") << QStringList{"--no-keep-folders", "x", "--skip-up-to-date"}
+                                 << true << false << false << true;
+}
+
+void TestConvertArguments::switchesOverTheSettings()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, settingKeep);
+    QFETCH(bool, settingSkip);
+    const ConvertArguments parsed = ParseConvertArguments(arguments, Here);
+    QVERIFY2(parsed.action == Action::Convert, qPrintable(parsed.error));
+    ConversionSettings settings;
+    settings.keepFolderTree = settingKeep;
+    settings.skipUpToDate = settingSkip;
+    const OutputChoice stored{true, false, QStringLiteral("/pdfs")};
+    const ConvertPlan plan = PlanFor(parsed, settings, stored, Here, std::nullopt);
+    QTEST(plan.output.keepFolderTree, "keep");
+    QTEST(plan.skipUpToDate, "skip");
+    QCOMPARE(plan.output.folderText, QStringLiteral("/pdfs"));
 }
 
 void TestConvertArguments::outputFolderMustExist()

@@ -270,14 +270,33 @@ void TestConvertCommand::helpListsEveryOptionAndTheDocumentsDoToo()
         if (line.startsWith(QLatin1String("  --")))
             options.append(line.mid(2).section(' ', 0, 0));
     }
-    QCOMPARE(options, QStringList({"--output",        "--beside",           "--jobs",
-                                   "--stall-timeout", "--paper-size",       "--preset",
-                                   "--page-width",    "--page-height",      "--margins",
-                                   "--margin-top",    "--margin-bottom",    "--margin-left",
-                                   "--margin-right",  "--font-size",        "--hyphenate",
-                                   "--no-hyphenate",  "--page-numbers",     "--no-page-numbers",
-                                   "--contents-page", "--no-contents-page", "--json",
-                                   "--help",          "--version"}));
+    QCOMPARE(options, QStringList({"--output",
+                                   "--beside",
+                                   "--jobs",
+                                   "--stall-timeout",
+                                   "--paper-size",
+                                   "--preset",
+                                   "--page-width",
+                                   "--page-height",
+                                   "--margins",
+                                   "--margin-top",
+                                   "--margin-bottom",
+                                   "--margin-left",
+                                   "--margin-right",
+                                   "--font-size",
+                                   "--hyphenate",
+                                   "--no-hyphenate",
+                                   "--page-numbers",
+                                   "--no-page-numbers",
+                                   "--contents-page",
+                                   "--no-contents-page",
+                                   "--keep-folders",
+                                   "--no-keep-folders",
+                                   "--skip-up-to-date",
+                                   "--no-skip-up-to-date",
+                                   "--json",
+                                   "--help",
+                                   "--version"}));
     // Every option the program takes is in the manual page and in the README.
     const QString manual = text(readFile(QUIREMILL_SOURCE_DIR "/docs/quiremill.1"));
     const QString readme = text(readFile(QUIREMILL_SOURCE_DIR "/README.md"));
