@@ -416,7 +416,8 @@ void BatchRun::nameBooksUpTo(int index)
                 choice.intoFolder && choice.keepFolderTree ? KeptSubFolder(listed) : QString();
             !below.isEmpty()) {
             if (const int error = MakeKeptSubFolder(choice.folderText, below); error != 0) {
-                naming.failure = KeptFolderReason(FolderOf(naming.output, QLatin1Char('/')), error);
+                naming.failure = KeptFolderReason(
+                    QDir::cleanPath(FolderOf(naming.output, QLatin1Char('/'))), error);
                 continue;
             }
         }
