@@ -42,6 +42,10 @@
         <source>unknown command &apos;%1&apos;</source>
         <translation>commande inconnue « %1 »</translation>
     </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>impossible d&apos;écrire sur la sortie standard : %1</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>
@@ -95,7 +99,7 @@
     </message>
     <message>
         <source>folder name not valid UTF-8, not searched for books</source>
-        <translation>nom de dossier en UTF-8 non valide, aucun livre n'y a été cherché</translation>
+        <translation>nom de dossier en UTF-8 non valide, aucun livre n&apos;y a été cherché</translation>
     </message>
     <message>
         <source>name not valid UTF-8</source>
@@ -107,7 +111,7 @@
     </message>
     <message>
         <source>its temporary file %1 could not be removed: %2</source>
-        <translation>son fichier temporaire %1 n'a pas pu être supprimé : %2</translation>
+        <translation>son fichier temporaire %1 n&apos;a pas pu être supprimé : %2</translation>
     </message>
 </context>
 <context>
@@ -278,21 +282,6 @@ Options :
 </translation>
     </message>
     <message>
-        <source>
-Progress goes to standard error. Exit status: 0 every book converted, 1 some not
-converted, 2 a usage error or nothing to convert, 128 + the signal&apos;s number when
-SIGINT (130), SIGTERM (143), SIGHUP (129) or SIGPIPE (141) ended the run.
-See quiremill(1).
-</source>
-        <translation>
-La progression est écrite sur la sortie d&apos;erreur standard. Code de retour : 0
-tous les livres convertis, 1 certains non convertis, 2 une erreur d&apos;utilisation
-ou rien à convertir, 128 + le numéro du signal quand SIGINT (130),
-SIGTERM (143), SIGHUP (129) ou SIGPIPE (141) a mis fin à l&apos;exécution.
-Voir quiremill(1).
-</translation>
-    </message>
-    <message>
         <source>(none)</source>
         <translation>(aucun)</translation>
     </message>
@@ -303,6 +292,23 @@ Voir quiremill(1).
     <message>
         <source>the output folder does not exist: %1</source>
         <translation>le dossier de sortie n&apos;existe pas : %1</translation>
+    </message>
+    <message>
+        <source>
+Progress goes to standard error. Exit status: 0 every book converted, 1 some not
+converted, 2 a usage error or nothing to convert, 3 the results could not be
+written to standard output, 128 + the signal&apos;s number when SIGINT (130), SIGTERM
+(143), SIGHUP (129), SIGQUIT (131) or SIGPIPE (141) ended the run.
+See quiremill(1).
+</source>
+        <translation>
+La progression est écrite sur la sortie d&apos;erreur standard. Code de retour : 0
+tous les livres convertis, 1 certains non convertis, 2 une erreur d&apos;utilisation
+ou rien à convertir, 3 les résultats n&apos;ont pas pu être écrits sur la sortie
+standard, 128 + le numéro du signal quand SIGINT (130), SIGTERM (143),
+SIGHUP (129), SIGQUIT (131) ou SIGPIPE (141) a mis fin à l&apos;exécution.
+Voir quiremill(1).
+</translation>
     </message>
 </context>
 <context>
@@ -348,6 +354,10 @@ Voir quiremill(1).
     <message>
         <source>preparing the converter</source>
         <translation>préparation du convertisseur</translation>
+    </message>
+    <message>
+        <source>stopped, standard output cannot be written (%1): %2</source>
+        <translation>arrêté, la sortie standard ne peut pas être écrite (%1) : %2</translation>
     </message>
 </context>
 <context>
@@ -495,7 +505,7 @@ Voir quiremill(1).
     </message>
     <message>
         <source>were not added: their names are not valid UTF-8.</source>
-        <translation>n'ont pas été ajoutés : leurs noms ne sont pas en UTF-8 valide.</translation>
+        <translation>n&apos;ont pas été ajoutés : leurs noms ne sont pas en UTF-8 valide.</translation>
     </message>
 </context>
 <context>
