@@ -17,6 +17,13 @@
             <numerusform>%1, %n not converted,</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1, %n up to date</source>
+        <translation>
+            <numerusform>%1, %n up to date</numerusform>
+            <numerusform>%1, %n up to date</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopNotifier</name>
@@ -32,6 +39,13 @@
         <translation>
             <numerusform>%1, %n not converted</numerusform>
             <numerusform>%1, %n not converted</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n up to date</source>
+        <translation>
+            <numerusform>%1, %n up to date</numerusform>
+            <numerusform>%1, %n up to date</numerusform>
         </translation>
     </message>
 </context>

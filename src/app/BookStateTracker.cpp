@@ -35,6 +35,10 @@ void BookStateTracker::bookFinished(const ConversionOutcome &outcome)
     QTreeWidgetItem *entry = m_list.entryWithId(m_entries[outcome.position - 1]);
     if (entry == nullptr)
         return;
-    SetEntryStatus(entry, outcome.converted ? BookStatus{BookState::Converted, outcome.outputPath}
-                                            : BookStatus{BookState::NotConverted, outcome.reason});
+    if (outcome.skipped)
+        SetEntryStatus(entry, {BookState::UpToDate, outcome.outputPath});
+    else if (outcome.converted)
+        SetEntryStatus(entry, {BookState::Converted, outcome.outputPath});
+    else
+        SetEntryStatus(entry, {BookState::NotConverted, outcome.reason});
 }

@@ -21,6 +21,8 @@ QString iconFile(BookState state)
         return QStringLiteral(":/states/converted.svg");
     case BookState::NotConverted:
         return QStringLiteral(":/states/not-converted.svg");
+    case BookState::UpToDate:
+        return QStringLiteral(":/states/up-to-date.svg");
     case BookState::None:
         break;
     }
@@ -43,6 +45,8 @@ QString BookStatusText(const BookStatus &status)
                    ? QCoreApplication::translate("BookStates", "Not converted")
                    : QCoreApplication::translate("BookStates", "Not converted: %1")
                          .arg(status.detail);
+    case BookState::UpToDate:
+        return QCoreApplication::translate("BookStates", "Up to date: %1").arg(status.detail);
     case BookState::None:
         break;
     }

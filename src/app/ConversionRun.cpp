@@ -74,7 +74,11 @@ void ConversionRun::start()
     // The books are taken now, once: what is added or moved in the list from here on counts for
     // the next run only.
     m_inputs.clear();
-    steps.step(142, [&] { m_inputs = list.paths(); });
+    QList<ListedBook> books;
+    steps.step(142, [&] {
+        books = list.books();
+        m_inputs = list.paths();
+    });
     m_states->runStarted(static_cast<int>(m_inputs.size()));
 
     const ConversionSettings settings = ReadConversionSettings(*m_controls.settings);
@@ -82,9 +86,10 @@ void ConversionRun::start()
     RunSettings run;
     run.conversionsAtOnce = settings.conversionsAtOnce;
     run.stallTimeout = std::chrono::seconds(settings.stallTimeoutSeconds);
-    run.paperSize = settings.converterPaperSize();
+    run.converterOptions = settings.converterOptions();
     run.tempFolder = m_controls.tempFolder;
     run.engineArchive = m_controls.engineArchive;
+    run.skipUpToDate = settings.skipUpToDate;
     m_converting.clear();
     m_done = 0;
     m_shownProgress = 0;
@@ -102,7 +107,14 @@ void ConversionRun::start()
         m_clock.start();
         m_refresh.start();
     }
-    m_engine.start(m_inputs, m_controls.outputChoice, run);
+    m_engine.start(
+        books,
+        [choose = m_controls.outputChoice, keep = settings.keepFolderTree] {
+            OutputChoice choice = choose();
+            choice.keepFolderTree = keep;
+            return choice;
+        },
+        run);
 }
 
 void ConversionRun::askToStop()
@@ -159,7 +171,9 @@ void ConversionRun::bookFinished(const ConversionOutcome &outcome)
     }
     m_converting.removeOne(outcome.position);
     ++m_done;
-    m_estimate->bookFinished(outcome.position - 1, seconds(), outcome.converted);
+    // A book up to date was not converted now: it teaches the estimate nothing.
+    m_estimate->bookFinished(outcome.position - 1, seconds(),
+                             outcome.converted && !outcome.skipped);
     showParallelProgress();
 }
 
@@ -205,7 +219,8 @@ void ConversionRun::engineFinished(const RunSummary &summary)
         }
         m_estimate.reset();
     }
-    emit runEnded(summary.convertedCount(), summary.notConvertedCount(), summary.stopped);
+    emit runEnded(summary.convertedCount() - summary.upToDateCount(), summary.upToDateCount(),
+                  summary.notConvertedCount(), summary.stopped);
     GuardedSteps steps = laterSteps();
     steps.step(208, [&] { m_controls.pointer->releaseBusy(this); });
     steps.step(210, [&] { m_controls.bar->setProgress(0); });

@@ -71,9 +71,10 @@ public:
 signals:
     // A run began or ended: the button reads "Stop Converting" in between.
     void busyChanged(bool busy);
-    // The conversion itself is over (before its final message): how many books were converted
-    // and how many not, and whether it was stopped.
-    void runEnded(int converted, int notConverted, bool stopped);
+    // The conversion itself is over (before its final message): how many books were converted,
+    // how many were left as they were because their PDF was up to date, how many were not
+    // converted, and whether it was stopped.
+    void runEnded(int converted, int upToDate, int notConverted, bool stopped);
     // The run is over: refused with its message, or done and its final message shown.
     void finished();
 

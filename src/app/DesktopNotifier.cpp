@@ -35,11 +35,16 @@ DesktopNotifier::DesktopNotifier(QWidget *window, const QDBusConnection &bus)
                   QStringLiteral("ActivationToken"), this, SLOT(onActivationToken(uint, QString)));
 }
 
-QString DesktopNotifier::runOutcomeText(int converted, int notConverted)
+QString DesktopNotifier::runOutcomeText(int converted, int upToDate, int notConverted)
 {
-    const QString text =
+    QString text =
         TranslateCount("DesktopNotifier",
                        QT_TRANSLATE_N_NOOP("DesktopNotifier", "%n book(s) converted"), converted);
+    if (upToDate > 0)
+        // "12 books converted, 30 up to date"
+        text = TranslateCount("DesktopNotifier",
+                              QT_TRANSLATE_N_NOOP("DesktopNotifier", "%1, %n up to date"), upToDate)
+                   .arg(text);
     if (notConverted == 0)
         return text;
     // "12 books converted, 2 not converted"

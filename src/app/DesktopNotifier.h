@@ -19,8 +19,9 @@ public:
     explicit DesktopNotifier(QWidget *window,
                              const QDBusConnection &bus = QDBusConnection::sessionBus());
 
-    // "12 books converted, 2 not converted"; the second part only when something failed.
-    static QString runOutcomeText(int converted, int notConverted);
+    // "12 books converted, 30 up to date, 2 not converted"; the second part only when books were
+    // left as they were because their PDF was up to date, the third only when something failed.
+    static QString runOutcomeText(int converted, int upToDate, int notConverted);
 
     // A run has ended: sends one notification with this text unless the window is the active
     // window. Returns whether a notification went out to the bus.

@@ -20,10 +20,13 @@ QAction *addAction(QMenu *menu, const QString &text, bool enabled)
     return action;
 }
 
-// The PDF's path or the reason, when the status is in `state`; empty otherwise.
+// The PDF's path or the reason, when the status is in `state`; empty otherwise. The PDF of a
+// book found up to date is asked for as a converted book's.
 QString detailIn(const BookStatus &status, BookState state)
 {
-    return status.state == state ? status.detail : QString();
+    const bool matches =
+        state == BookState::Converted ? HasPdf(status.state) : status.state == state;
+    return matches ? status.detail : QString();
 }
 
 } // namespace

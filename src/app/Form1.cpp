@@ -405,9 +405,10 @@ void Form1::wireConversion()
             launcher->setProgress(value / 100.0);
     });
     connect(m_conversion, &ConversionRun::runEnded, this,
-            [notifier, launcher](int converted, int notConverted, bool stopped) {
+            [notifier, launcher](int converted, int upToDate, int notConverted, bool stopped) {
                 launcher->clear();
-                const QString counts = DesktopNotifier::runOutcomeText(converted, notConverted);
+                const QString counts =
+                    DesktopNotifier::runOutcomeText(converted, upToDate, notConverted);
                 notifier->notifyRunEnded(stopped ? tr("Stopped: %1").arg(counts) : counts);
             });
     // During a run the button stops it, and so does Escape wherever the focus is.

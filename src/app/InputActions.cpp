@@ -79,9 +79,12 @@ FolderScanJob *AddAllFilesInFolder(const InputListContext &context)
     FolderScanJob *job = nullptr;
     const bool started = steps.step(110, [&] {
         job = context.list.startScan(
-            [chosen](const FoundFile &found, const ScanFailureReport &report,
+            [chosen](const FoundBook &found, const ScanFailureReport &report,
                      const std::atomic<bool> *cancelled, const PassedOverName &passedOver) {
-                ScanFolderTree(chosen, AzwPattern, found, report, cancelled, passedOver);
+                const QString folder = AddedFolderText(chosen);
+                ScanFolderTree(
+                    chosen, AzwPattern, [&](const QString &path) { found(path, folder); }, report,
+                    cancelled, passedOver);
             });
         // The window outlives the job (the job is the list's child), so these stay valid.
         Dialogs *dialogs = &context.dialogs;
@@ -112,7 +115,7 @@ FolderScanJob *ListStartupPaths(const InputListContext &context, const QStringLi
     const auto holder = std::make_shared<char>();
     context.pointer.holdBusy(holder.get());
     FolderScanJob *job = context.list.startScan(
-        [absolute](const FoundFile &found, const ScanFailureReport &report,
+        [absolute](const FoundBook &found, const ScanFailureReport &report,
                    const std::atomic<bool> *cancelled, const PassedOverName &passedOver) {
             ExpandBookPaths(
                 absolute, found,

@@ -23,6 +23,8 @@ namespace
 
 // The entry's id, beside its text in the first column.
 constexpr int EntryIdRole = Qt::UserRole + 1;
+// The folder the entry was added from, when it came from one.
+constexpr int AddedFolderRole = Qt::UserRole + 2;
 
 } // namespace
 
@@ -47,10 +49,12 @@ InputList::InputList(QWidget *parent) : QTreeWidget(parent)
     setAutoScroll(false);
 }
 
-QTreeWidgetItem *InputList::newEntry(const QString &path)
+QTreeWidgetItem *InputList::newEntry(const QString &path, const QString &addedFolder)
 {
     auto *item = new QTreeWidgetItem(QStringList{path});
     item->setData(0, EntryIdRole, m_nextId++);
+    if (!addedFolder.isEmpty())
+        item->setData(0, AddedFolderRole, addedFolder);
     return item;
 }
 
@@ -66,6 +70,20 @@ void InputList::AppendAll(const QStringList &paths)
     for (const QString &path : paths)
         items.append(newEntry(path));
     addTopLevelItems(items);
+}
+
+void InputList::AppendBooks(const QList<ListedBook> &books)
+{
+    QList<QTreeWidgetItem *> items;
+    items.reserve(books.size());
+    for (const ListedBook &book : books)
+        items.append(newEntry(book.path, book.addedFolder));
+    addTopLevelItems(items);
+}
+
+QString InputList::addedFolder(const QTreeWidgetItem *entry)
+{
+    return entry == nullptr ? QString() : entry->data(0, AddedFolderRole).toString();
 }
 
 quint64 InputList::entryId(const QTreeWidgetItem *entry)
@@ -148,6 +166,17 @@ QStringList InputList::paths() const
     return result;
 }
 
+QList<ListedBook> InputList::books() const
+{
+    QList<ListedBook> result;
+    result.reserve(topLevelItemCount());
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *entry = topLevelItem(i);
+        result.append(ListedBook{entry->text(0), addedFolder(entry)});
+    }
+    return result;
+}
+
 bool InputList::RemoveSelectedUnlessBusy()
 {
     const QList<QTreeWidgetItem *> selected = selectedItems();
@@ -168,7 +197,7 @@ int InputList::RemoveConvertedUnlessBusy()
         return 0;
     int removed = 0;
     for (int i = topLevelItemCount() - 1; i >= 0; --i) {
-        if (EntryStatus(topLevelItem(i)).state == BookState::Converted) {
+        if (HasPdf(EntryStatus(topLevelItem(i)).state)) {
             delete takeTopLevelItem(i);
             ++removed;
         }
@@ -179,7 +208,7 @@ int InputList::RemoveConvertedUnlessBusy()
 bool InputList::hasConvertedEntry() const
 {
     for (int i = 0; i < topLevelItemCount(); ++i) {
-        if (EntryStatus(topLevelItem(i)).state == BookState::Converted)
+        if (HasPdf(EntryStatus(topLevelItem(i)).state))
             return true;
     }
     return false;
@@ -291,16 +320,20 @@ void InputList::dragTo(const QPoint &position)
 
 void InputList::swapEntries(QTreeWidgetItem *one, QTreeWidgetItem *other)
 {
-    // An entry is its path, its id and its book's state: all three change places together, so
-    // a run in progress keeps reporting each book to the entry that holds it.
+    // An entry is its path, its id, the folder it was added from and its book's state: all of
+    // them change places together, so a run in progress keeps reporting each book to the entry
+    // that holds it, and a book keeps its place in the folder tree wherever it is moved.
     const QString text = one->text(0);
     const QVariant id = one->data(0, EntryIdRole);
+    const QVariant folder = one->data(0, AddedFolderRole);
     const BookStatus status = EntryStatus(one);
     one->setText(0, other->text(0));
     one->setData(0, EntryIdRole, other->data(0, EntryIdRole));
+    one->setData(0, AddedFolderRole, other->data(0, AddedFolderRole));
     SetEntryStatus(one, EntryStatus(other));
     other->setText(0, text);
     other->setData(0, EntryIdRole, id);
+    other->setData(0, AddedFolderRole, folder);
     SetEntryStatus(other, status);
 }
 
@@ -376,7 +409,7 @@ void InputList::dropEvent(QDropEvent *event)
     event->accept();
 
     FolderScanJob *job =
-        startScan([paths](const FoundFile &found, const ScanFailureReport &report,
+        startScan([paths](const FoundBook &found, const ScanFailureReport &report,
                           const std::atomic<bool> *cancelled, const PassedOverName &passedOver) {
             ExpandDroppedPaths(paths, found, report, cancelled, passedOver);
         });
@@ -386,7 +419,7 @@ void InputList::dropEvent(QDropEvent *event)
 FolderScanJob *InputList::startScan(FolderScanJob::Work work)
 {
     auto *job = new FolderScanJob(std::move(work), this);
-    connect(job, &FolderScanJob::found, this, &InputList::AppendAll);
+    connect(job, &FolderScanJob::found, this, &InputList::AppendBooks);
     connect(job, &FolderScanJob::failed, this, [this](int line, const QString &description) {
         if (m_scanFailureReport)
             m_scanFailureReport(line, description);

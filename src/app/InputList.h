@@ -18,8 +18,9 @@ class QMenu;
 
 // The list of input files: one full path per entry, in the order they were added, duplicates
 // allowed, never sorted. Shown as a single-column report view. Besides its path an entry carries
-// an id of its own, given when it is added, and the state of its book in the latest run (see
-// BookStates.h); both move with the path when the entry is dragged.
+// an id of its own, given when it is added, the folder it was added from (when it came from one,
+// see ListedBook) and the state of its book in the latest run (see BookStates.h); all of them
+// move with the path when the entry is dragged, and stay until the entry is removed.
 //
 // The user edits it directly: the Delete key and a double-click remove the selected entry (not
 // while the window is busy), pressing on an entry and dragging moves it by swapping it with each
@@ -33,6 +34,7 @@ public:
 
     void Append(const QString &path);
     void AppendAll(const QStringList &paths);
+    void AppendBooks(const QList<ListedBook> &books);
     int Count() const { return topLevelItemCount(); }
     // Exact, case-sensitive comparison with every entry.
     bool Contains(const QString &path) const;
@@ -40,6 +42,10 @@ public:
     QString Text(int position) const;
     void setText(int position, const QString &path);
     QStringList paths() const;
+    // Every entry's path with the folder it was added from, in order.
+    QList<ListedBook> books() const;
+    // The folder the entry was added from; empty for a book added as a file of its own.
+    static QString addedFolder(const QTreeWidgetItem *entry);
 
     // Starts a walk on a worker thread whose files are appended here in the order found, whose
     // failures go to the scan failure report and whose passed-over names go to the passed-over
@@ -51,8 +57,8 @@ public:
     bool RemoveSelectedUnlessBusy();
     // Removes the entry unless the window is busy; false when nothing was removed.
     bool RemoveEntryUnlessBusy(QTreeWidgetItem *entry);
-    // Removes every entry whose book was converted, the others keeping their order, unless the
-    // window is busy; the number removed.
+    // Removes every entry whose book was converted or found up to date, the others keeping their
+    // order, unless the window is busy; the number removed.
     int RemoveConvertedUnlessBusy();
     bool hasConvertedEntry() const;
     bool isBusy() const { return m_isBusy && m_isBusy(); }
@@ -99,7 +105,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    QTreeWidgetItem *newEntry(const QString &path);
+    QTreeWidgetItem *newEntry(const QString &path, const QString &addedFolder = QString());
     static void swapEntries(QTreeWidgetItem *one, QTreeWidgetItem *other);
     void endGesture();
     void showEntryMenu(QTreeWidgetItem *entry, const QPoint &globalPosition);

@@ -103,11 +103,14 @@ public:
 
     // Starts the run; the loop ends with its exit status. Paths that name nothing and names the
     // scan passed over count as books not converted.
-    void start(const QStringList &books, const QStringList &missing, const QStringList &passedOver,
-               TerminationSignals &ending)
+    void start(const QList<ListedBook> &books, const QStringList &missing,
+               const QStringList &passedOver, TerminationSignals &ending)
     {
         connect(&ending, &TerminationSignals::arrived, this, &ConvertSession::terminated);
-        m_books = books;
+        m_books.clear();
+        m_books.reserve(books.size());
+        for (const ListedBook &book : books)
+            m_books.append(book.path);
         m_total = static_cast<int>(books.size() + missing.size() + passedOver.size());
         m_clock.start();
         m_display.begin(m_total);
@@ -120,8 +123,9 @@ public:
         RunSettings run;
         run.conversionsAtOnce = m_plan.conversionsAtOnce;
         run.stallTimeout = std::chrono::seconds(m_plan.stallTimeoutSeconds);
-        run.paperSize = m_plan.paperSize;
+        run.converterOptions = m_plan.converterOptions;
         run.tempFolder = TempValue();
+        run.skipUpToDate = m_plan.skipUpToDate;
         const OutputChoice output = m_plan.output;
         m_engine.start(
             books, [output] { return output; }, run);
@@ -140,7 +144,9 @@ private:
     {
         if (m_ended)
             return;
-        if (outcome.converted)
+        if (outcome.skipped)
+            ++m_upToDate;
+        else if (outcome.converted)
             ++m_converted;
         if (m_plan.json) {
             // Both on one terminal: the JSON line must not land in the middle of the live line.
@@ -163,14 +169,14 @@ private:
             return;
         }
         m_engine.abandon();
-        m_display.end(ResultsLostLine(errorText(error), m_converted, m_total));
+        m_display.end(ResultsLostLine(errorText(error), m_converted + m_upToDate, m_total));
         exitWith(ResultsNotWritten);
     }
 
     void engineFinished(const RunSummary &)
     {
-        m_display.end(SummaryLine(m_converted, m_total, m_clock.elapsed() / 1000.0));
-        exitWith(m_converted == m_total ? 0 : 1);
+        m_display.end(SummaryLine(m_converted, m_upToDate, m_total, m_clock.elapsed() / 1000.0));
+        exitWith(m_converted + m_upToDate == m_total ? 0 : 1);
     }
 
     void terminated(int signalNumber)
@@ -178,7 +184,7 @@ private:
         if (m_ended)
             return;
         m_engine.abandon();
-        m_display.end(StoppedLine(signalNumber, m_converted, m_total));
+        m_display.end(StoppedLine(signalNumber, m_converted + m_upToDate, m_total));
         exitWith(128 + signalNumber);
     }
 
@@ -197,6 +203,7 @@ private:
     QElapsedTimer m_clock;
     int m_total = 0;
     int m_converted = 0;
+    int m_upToDate = 0;
     bool m_ended = false;
     const bool m_jsonOnTerminal = ::isatty(STDOUT_FILENO) == 1;
 };
@@ -219,6 +226,8 @@ int runConvert(const QStringList &arguments)
     const SettingsStore settings;
     const ConvertPlan plan = PlanFor(parsed, ReadConversionSettings(settings),
                                      ReadOutputChoice(settings), currentFolder, LocalePaperSize());
+    if (!plan.layoutError.isEmpty())
+        return usageFailure(plan.layoutError);
     if (const QString problem = PlanProblem(plan); !problem.isEmpty()) {
         errorLine(problem);
         return 2;
@@ -226,11 +235,14 @@ int runConvert(const QStringList &arguments)
 
     // From here on a signal ends the run in order; during the scan it only cuts the scan short.
     TerminationSignals ending(TerminationSignals::commandLineSignals());
-    QStringList books;
+    QList<ListedBook> books;
     QStringList missing;
     QStringList passedOver;
     ExpandBookPaths(
-        parsed.paths, [&books](const QString &path) { books.append(path); },
+        parsed.paths,
+        [&books](const QString &path, const QString &addedFolder) {
+            books.append(ListedBook{path, addedFolder});
+        },
         [&missing](const QString &path) { missing.append(path); },
         [](int, const QString &description) { errorLine(description); },
         TerminationSignals::cancelled(),

@@ -60,13 +60,17 @@ QByteArray JsonLine(const ConversionOutcome &outcome)
     const double seconds = std::round(outcome.seconds * 1000) / 1000;
     return "{\"input\": " + jsonValue(outcome.inputPath) +
            ", \"output\": " + jsonValue(outcome.outputPath) +
-           ", \"converted\": " + jsonValue(outcome.converted) + ", \"reason\": " +
+           ", \"converted\": " + jsonValue(outcome.converted) +
+           ", \"skipped\": " + jsonValue(outcome.skipped) + ", \"reason\": " +
            jsonValue(outcome.converted ? QString() : outcome.reasonForScripts()) +
            ", \"seconds\": " + jsonValue(seconds) + "}\n";
 }
 
 QString OutcomeLine(const ConversionOutcome &outcome)
 {
+    if (outcome.skipped)
+        return QCoreApplication::translate("ConvertProgress", "up to date: %1 -> %2")
+            .arg(outcome.inputPath, outcome.outputPath);
     if (outcome.converted)
         return QCoreApplication::translate("ConvertProgress", "converted: %1 -> %2")
             .arg(outcome.inputPath, outcome.outputPath);
@@ -98,14 +102,20 @@ QString ProgressLine(int done, int total, const QStringList &converting, int col
     });
 }
 
-QString SummaryLine(int converted, int total, double seconds)
+QString SummaryLine(int converted, int upToDate, int total, double seconds)
 {
     QString line = convertedOf(converted, total);
-    if (converted < total)
+    if (upToDate > 0)
+        line = TranslateCount("ConvertProgress",
+                              QT_TRANSLATE_N_NOOP("ConvertProgress", "%1, %n up to date"), upToDate)
+                   .arg(line);
+    if (converted + upToDate < total)
         line = TranslateCount("ConvertProgress",
                               QT_TRANSLATE_N_NOOP("ConvertProgress", "%1, %n not converted,"),
-                              total - converted)
+                              total - converted - upToDate)
                    .arg(line);
+    else if (upToDate > 0)
+        line += QLatin1Char(','); // the counts end in a comma before " in 2 minutes"
     // "... in 2 minutes"
     return QCoreApplication::translate("ConvertProgress", "%1 in %2")
         .arg(line, DurationInWords(static_cast<int>(seconds)));

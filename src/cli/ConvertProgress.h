@@ -12,13 +12,14 @@
 // What "quiremill convert" tells while it runs: the JSON line of each book on standard output, and
 // on standard error either one live line kept up to date (a terminal) or plain lines (a log).
 
-// The --json line of one book, ending in a newline: input, output, converted, reason, seconds.
+// The --json line of one book, ending in a newline: input, output, converted, skipped (true for a
+// book left as it was because its PDF was up to date, which counts as converted), reason, seconds.
 // The reason is the outcome's own (the final message's detail without " Error: "), empty for a
 // converted book; seconds are rounded to milliseconds.
 QByteArray JsonLine(const ConversionOutcome &outcome);
 
-// The plain line of one book: "converted: <input> -> <output>" or
-// "not converted: <input>: <reason>" (without ": <reason>" when there is none).
+// The plain line of one book: "converted: <input> -> <output>", "up to date: <input> -> <output>"
+// or "not converted: <input>: <reason>" (without ": <reason>" when there is none).
 QString OutcomeLine(const ConversionOutcome &outcome);
 
 // The columns a text takes on a terminal: wide characters two, combining marks none.
@@ -29,8 +30,10 @@ int TerminalColumns(const QString &text);
 QString ProgressLine(int done, int total, const QStringList &converting, int columns);
 
 // The last line of a run: "12 of 12 books converted in 2 minutes", or
-// "10 of 12 books converted, 2 not converted, in 2 minutes".
-QString SummaryLine(int converted, int total, double seconds);
+// "10 of 12 books converted, 2 not converted, in 2 minutes"; books left as they were because their
+// PDF was up to date are counted apart: "2 of 12 books converted, 10 up to date, in 1 minute".
+// `converted` counts only the books converted in the run.
+QString SummaryLine(int converted, int upToDate, int total, double seconds);
 
 // The last line of a run ended by a signal: "stopped by SIGTERM: 3 of 12 books converted".
 QString StoppedLine(int signalNumber, int converted, int total);

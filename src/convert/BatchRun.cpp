@@ -27,6 +27,12 @@ int RunSummary::convertedCount() const
                                           [](const ConversionOutcome &o) { return o.converted; }));
 }
 
+int RunSummary::upToDateCount() const
+{
+    return static_cast<int>(std::count_if(outcomes.begin(), outcomes.end(),
+                                          [](const ConversionOutcome &o) { return o.skipped; }));
+}
+
 std::chrono::seconds StallLimitFor(std::chrono::seconds base, qint64 textBytes)
 {
     if (base.count() <= 0)
@@ -61,10 +67,24 @@ QList<qint64> BatchRun::converterProcessIds() const
 
 void BatchRun::start(const QStringList &inputs, OutputRule outputRule, const RunSettings &settings)
 {
+    start(BooksOfFiles(inputs), std::move(outputRule), settings);
+}
+
+void BatchRun::start(const QList<ListedBook> &books, OutputRule outputRule,
+                     const RunSettings &settings)
+{
     if (m_state != State::Idle)
         return;
     const quint64 generation = ++m_generation;
     m_state = State::Preparing;
+    QStringList inputs;
+    inputs.reserve(books.size());
+    m_addedFolders.clear();
+    m_addedFolders.reserve(books.size());
+    for (const ListedBook &book : books) {
+        inputs.append(book.path);
+        m_addedFolders.append(book.addedFolder);
+    }
     m_inputs = inputs;
     m_outputRule = std::move(outputRule);
     m_settings = settings;
@@ -77,19 +97,35 @@ void BatchRun::start(const QStringList &inputs, OutputRule outputRule, const Run
     m_outcomes = QList<ConversionOutcome>(inputs.size());
     m_finished = QList<bool>(inputs.size(), false);
     // Each input's first occurrence of its path.
-    QList<int> firstOf(inputs.size());
+    m_firstIndex = QList<int>(inputs.size());
     m_repeat = QList<bool>(inputs.size(), false);
     {
         QHash<QString, int> seen;
         for (int i = 0; i < inputs.size(); ++i) {
             const QString key = inputKey(inputs[i]);
-            firstOf[i] = seen.value(key, i);
-            m_repeat[i] = firstOf[i] != i;
-            seen.insert(key, firstOf[i]);
+            m_firstIndex[i] = seen.value(key, i);
+            m_repeat[i] = m_firstIndex[i] != i;
+            seen.insert(key, m_firstIndex[i]);
         }
     }
     m_naming = QList<Naming>(inputs.size());
     m_named = 0;
+    m_firstOf.clear();
+    m_followers.clear();
+    m_folder = WorkingFolder();
+    // Books whose PDF is up to date need no converter: they are known before anything starts.
+    QList<bool> upToDate(inputs.size(), false);
+    if (m_settings.skipUpToDate && !inputs.isEmpty()) {
+        nameBooksUpTo(static_cast<int>(inputs.size()) - 1);
+        if (generation != m_generation)
+            return;
+        for (int i = 0; i < inputs.size(); ++i) {
+            const Naming &naming = m_naming[m_firstIndex[i]];
+            upToDate[i] = m_repeat[i]
+                              ? upToDate[m_firstIndex[i]]
+                              : !naming.given.isEmpty() && PdfIsUpToDate(naming.given, inputs[i]);
+        }
+    }
     // One at a time needs neither the books' sizes nor the machine's readings.
     QList<qint64> work(inputs.size(), 0);
     m_memory = QList<qint64>(inputs.size(), 0);
@@ -97,8 +133,10 @@ void BatchRun::start(const QStringList &inputs, OutputRule outputRule, const Run
     MachineResources machine;
     if (m_settings.conversionsAtOnce != 1) {
         for (qsizetype i = 0; i < inputs.size(); ++i) {
+            if (upToDate[i])
+                continue;
             // A repeat is read as its first, so that it never starts before it.
-            const BookFacts facts = ReadBookFacts(inputs[firstOf[i]]);
+            const BookFacts facts = ReadBookFacts(inputs[m_firstIndex[i]]);
             work[i] = facts.textBytes.value_or(facts.fileBytes);
             m_memory[i] = ConverterMemoryFor(facts);
         }
@@ -110,14 +148,38 @@ void BatchRun::start(const QStringList &inputs, OutputRule outputRule, const Run
     }
     m_admission = ConverterAdmission(m_settings.conversionsAtOnce, machine);
     m_order = StartOrder(work, m_settings.conversionsAtOnce);
+    m_order.removeIf([&upToDate](int index) { return upToDate[index]; });
     m_idleCores.reset();
     m_sinceStart.invalidate();
     m_mostAtOnce = 0;
     m_next = 0;
     m_scheduling = false;
-    m_firstOf.clear();
-    m_followers.clear();
-    m_folder = WorkingFolder();
+
+    for (int i = 0; i < inputs.size(); ++i) {
+        if (!upToDate[i])
+            continue;
+        ConversionOutcome outcome;
+        outcome.position = i + 1;
+        outcome.inputPath = inputs[i];
+        outcome.outputPath = m_naming[m_firstIndex[i]].given;
+        outcome.converted = true;
+        outcome.skipped = true;
+        m_outcomes[i] = outcome;
+        m_finished[i] = true;
+        emit bookFinished(outcome);
+        if (generation != m_generation)
+            return;
+    }
+    if (m_order.isEmpty()) {
+        // Nothing to convert: no converter is unpacked, and the run ends from the event loop as
+        // every run does.
+        m_state = State::Converting;
+        QTimer::singleShot(0, this, [this, generation] {
+            if (generation == m_generation)
+                scheduleMore();
+        });
+        return;
+    }
 
     // Failing to prepare the converter is reported once; every book then carries the reason.
     GuardedSteps steps([this](int line, const QString &description) {
@@ -279,6 +341,12 @@ void BatchRun::startBook(int index)
     if (generation != m_generation)
         return;
     const Naming naming = m_naming[index];
+    if (naming.failure) {
+        ConversionOutcome outcome = failedOutcome(index, *naming.failure);
+        outcome.outputPath = naming.output;
+        finishBook(index, outcome);
+        return;
+    }
     if (naming.given.isEmpty()) {
         ConversionOutcome outcome =
             failedOutcome(index, NameTooLongReason(naming.output, naming.nameMax));
@@ -297,8 +365,7 @@ void BatchRun::startBook(int index)
     task.converterPath = m_folder.converterPath();
     task.logPath = m_folder.logPath(index + 1);
     task.scratchFolder = m_folder.scratchFolder(index + 1);
-    if (!m_settings.paperSize.isEmpty())
-        task.options = {QStringLiteral("--paper-size"), m_settings.paperSize};
+    task.options = m_settings.converterOptions;
     task.stallLimit = StallLimitFor(m_settings.stallTimeout, BookWorkSize(input));
     task.niceness = m_settings.niceness;
     task.runStart = m_runStart;
@@ -335,9 +402,25 @@ void BatchRun::nameBooksUpTo(int index)
         Naming &naming = m_naming[book];
         GuardedSteps steps(m_report);
         // The output choice is read afresh for every book, so a change during the run counts.
-        steps.step(156, [&] { naming.output = OutputPathFor(m_inputs[book], m_outputRule()); });
+        const ListedBook listed{m_inputs[book], m_addedFolders[book]};
+        OutputChoice choice;
+        steps.step(156, [&] {
+            choice = m_outputRule();
+            naming.output = OutputPathFor(listed, choice);
+        });
         if (generation != m_generation)
             return;
+        // The sub-folder is made before the name is given: names are told apart by their folder
+        // as the disk knows it.
+        if (const QString below =
+                choice.intoFolder && choice.keepFolderTree ? KeptSubFolder(listed) : QString();
+            !below.isEmpty()) {
+            if (const int error = MakeKeptSubFolder(choice.folderText, below); error != 0) {
+                naming.failure = KeptFolderReason(
+                    QDir::cleanPath(FolderOf(naming.output, QLatin1Char('/'))), error);
+                continue;
+            }
+        }
         naming.nameMax =
             NameMaxFor(FolderOf(QFileInfo(naming.output).absoluteFilePath(), QLatin1Char('/')));
         naming.given = m_names.take(naming.output, naming.nameMax);

@@ -31,12 +31,16 @@ struct RunSettings {
     // A converter that shows no progress for this long (plus an allowance for the size of its
     // book) is ended; zero waits for ever.
     std::chrono::seconds stallTimeout{0};
-    // The converter's name of the page size, or empty for its own default.
-    QString paperSize;
+    // What every converter is given after its two paths: the page, the type and so on.
+    QStringList converterOptions;
     // Where the private working folder is made.
     QString tempFolder;
     // The tool set to unpack; empty for the one compiled into the program.
     QByteArray engineArchive;
+    // Books whose PDF is already at the path they get, complete and not older than the book, are
+    // not converted again but reported as converted and skipped, before any converter starts.
+    // Every book is then named as the run starts, with the output choice of that moment.
+    bool skipUpToDate = false;
     // How much lower than ours the converters' CPU priority is.
     int niceness = 10;
     // What the automatic count reads of the machine; empty for this machine's /proc.
@@ -51,7 +55,9 @@ struct RunSummary {
     QList<ConversionOutcome> outcomes;
     bool stopped = false;
 
+    // Books with a PDF, those left as they were because it was up to date included.
     int convertedCount() const;
+    int upToDateCount() const;
     int notConvertedCount() const { return static_cast<int>(outcomes.size()) - convertedCount(); }
 };
 
@@ -78,6 +84,8 @@ public:
     // Converts `inputs`, exactly these and each once. They start in StartOrder(), and are reported
     // in this order; their PDFs are named in this order too. An input that repeats an earlier
     // one's path is converted once and shares its outcome.
+    // A book with an added folder keeps its place below it when the output choice says so.
+    void start(const QList<ListedBook> &books, OutputRule outputRule, const RunSettings &settings);
     void start(const QStringList &inputs, OutputRule outputRule, const RunSettings &settings);
     // Ends every running converter (politely, then by force), fails the books not yet started,
     // removes the working folder and reports finished() with stopped set. Finished PDFs stay.
@@ -115,6 +123,9 @@ private:
     void tick();
     void startBook(int index);
     void nameBooksUpTo(int index);
+    // With skipUpToDate: names every book, reports those whose PDF is up to date, and leaves the
+    // others to start.
+    void reportUpToDateBooks();
     void jobEnded(ConversionJob *job, const ConversionOutcome &outcome);
     void finishBook(int index, const ConversionOutcome &outcome);
     void finishRun();
@@ -127,6 +138,7 @@ private:
     // Tells a run apart from the ones before it, so nothing of an ended run goes on.
     quint64 m_generation = 0;
     QStringList m_inputs;
+    QStringList m_addedFolders;
     OutputRule m_outputRule;
     RunSettings m_settings;
     WorkingFolder m_folder;
@@ -139,16 +151,19 @@ private:
     QList<int> m_order;
     int m_next = 0;
     // The PDF each input asked for, the room its folder has for a name, and the path it was
-    // given; given out in the inputs' order up to m_named, whatever order the books start in.
+    // given (or why none could be: its kept sub-folder could not be made); given out in the
+    // inputs' order up to m_named, whatever order the books start in.
     struct Naming {
         QString output;
         int nameMax = 0;
         QString given;
+        std::optional<Reason> failure;
     };
     QList<Naming> m_naming;
     int m_named = 0;
-    // Which inputs repeat an earlier one's path.
+    // Which inputs repeat an earlier one's path, and the first of each path.
     QList<bool> m_repeat;
+    QList<int> m_firstIndex;
     // The automatic count: each book's memory estimate, the rule, the machine it reads, the
     // latest reading of idle CPU, and the clock since the last start.
     QList<qint64> m_memory;

@@ -12,7 +12,10 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <sys/stat.h>
 #include <type_traits>
 
 namespace
@@ -126,6 +129,19 @@ Reason NoSuchFileReason()
     return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "no such file"));
 }
 
+Reason KeptFolderReason(const QString &folder, int error)
+{
+    if (error == ELOOP || error == ENOTDIR)
+        return ourReason(
+            QT_TRANSLATE_NOOP("ConversionJob",
+                              "the folder for its PDF is a symbolic link or not a folder: %1"),
+            folder);
+    const QString why = QString::fromLocal8Bit(std::strerror(error));
+    return ourReason(
+        QT_TRANSLATE_NOOP("ConversionJob", "the folder for its PDF could not be made: %1: %2"),
+        folder, why);
+}
+
 Reason NameNotUtf8Reason(const QString &shownPath)
 {
     return shownPath.endsWith(QLatin1Char('/'))
@@ -143,6 +159,19 @@ bool IsCompletePdf(const QString &path)
         return false;
     const qint64 tail = qMin<qint64>(1024, file.size());
     return file.seek(file.size() - tail) && file.read(tail).contains("%%EOF");
+}
+
+bool PdfIsUpToDate(const QString &pdfPath, const QString &bookPath)
+{
+    struct stat pdf;
+    struct stat book;
+    if (::stat(QFile::encodeName(pdfPath).constData(), &pdf) != 0 ||
+        ::stat(QFile::encodeName(bookPath).constData(), &book) != 0 || !S_ISREG(pdf.st_mode))
+        return false;
+    const auto older = [](const timespec &one, const timespec &other) {
+        return one.tv_sec != other.tv_sec ? one.tv_sec < other.tv_sec : one.tv_nsec < other.tv_nsec;
+    };
+    return !older(pdf.st_mtim, book.st_mtim) && IsCompletePdf(pdfPath);
 }
 
 ConversionJob::ConversionJob(StepFailureReport report, QObject *parent)

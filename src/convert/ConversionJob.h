@@ -50,6 +50,8 @@ struct ConversionOutcome {
     QString inputPath;
     QString outputPath;
     bool converted = false;
+    // Converted earlier: its PDF was up to date, so the converter was not run (converted is true).
+    bool skipped = false;
     // Why it was not converted, in the user's language: the converter's own error line, or ours;
     // may be empty.
     QString reason;
@@ -77,6 +79,9 @@ Reason NotStartedReason(const QString &why);
 Reason NameTooLongReason(const QString &outputPath, int nameMax);
 // The book named does not exist.
 Reason NoSuchFileReason();
+// The sub-folder of the output folder that its PDF keeps could not be made or gone into
+// (`error`: the system's number; ELOOP and ENOTDIR say a link or a file is in the way).
+Reason KeptFolderReason(const QString &folder, int error);
 // The name of a book, or of a folder (ending in "/") that might hold books, is not valid UTF-8:
 // `shownPath` as ShownName writes it.
 Reason NameNotUtf8Reason(const QString &shownPath);
@@ -84,6 +89,10 @@ Reason NameNotUtf8Reason(const QString &shownPath);
 // Whether the file is a whole PDF: not empty, starting with "%PDF-" and with "%%EOF" in its last
 // kilobyte. A converter that dies while writing leaves a file that fails this.
 bool IsCompletePdf(const QString &path);
+
+// Whether the PDF at `pdfPath` is up to date for the book at `bookPath`: a complete PDF whose
+// last modification is not older than the book's.
+bool PdfIsUpToDate(const QString &pdfPath, const QString &bookPath);
 
 // Converts one book into its PDF and reports the outcome. The converter writes to a temporary
 // name and the result takes the output's name (see PlaceOutput) only when the converter ended

@@ -15,16 +15,34 @@ int readCount(const SettingsStore &settings, const QString &key, int fallback)
     return ok && value >= 0 ? value : fallback;
 }
 
+bool readSwitch(const SettingsStore &settings, const QString &key)
+{
+    try {
+        return SettingsStore::readBoolean(settings.read(key, QStringLiteral("0")).trimmed());
+    } catch (const RuntimeError &) {
+        return false;
+    }
+}
+
 } // namespace
 
-ConversionSettings ReadConversionSettings(const SettingsStore &settings)
+ConversionSettings ReadConversionSettings(const SettingsStore &settings,
+                                          const std::optional<PaperMillimetres> &localePaper)
 {
     ConversionSettings result;
     result.conversionsAtOnce = readCount(settings, SettingKey::ConversionsAtOnce, 0);
     result.stallTimeoutSeconds =
         readCount(settings, SettingKey::StallTimeoutSeconds, DefaultStallTimeoutSeconds);
-    result.paperSize = settings.read(SettingKey::PaperSize, QString());
+    result.layout = ReadPdfLayout(settings, localePaper);
+    result.localePaper = localePaper;
+    result.keepFolderTree = readSwitch(settings, SettingKey::KeepFolderTree);
+    result.skipUpToDate = readSwitch(settings, SettingKey::SkipUpToDate);
     return result;
+}
+
+ConversionSettings ReadConversionSettings(const SettingsStore &settings)
+{
+    return ReadConversionSettings(settings, LocalePaperSize());
 }
 
 OutputChoice ReadOutputChoice(const SettingsStore &settings)
@@ -53,7 +71,7 @@ OutputChoice ReadOutputChoice(const SettingsStore &settings)
     return choice;
 }
 
-QString ConversionSettings::converterPaperSize() const
+QStringList ConversionSettings::converterOptions() const
 {
-    return PaperSizeNameFor(paperSize, LocalePaperSize());
+    return ConverterLayoutOptions(layout, localePaper);
 }

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +19,69 @@ QString OutputPathFor(const QString &inputPath, const OutputChoice &choice, QCha
     else if (choice.besideOriginal)
         path = FolderOf(inputPath, separator) + separator + base + QStringLiteral(".pdf");
     return NormalizePath(path, separator);
+}
+
+QString KeptSubFolder(const ListedBook &book)
+{
+    if (book.addedFolder.isEmpty())
+        return QString();
+    const QString folder = QDir::cleanPath(FolderOf(book.path, QLatin1Char('/')));
+    const QString added = QDir::cleanPath(book.addedFolder);
+    const QString prefix = added.endsWith(QLatin1Char('/')) ? added : added + QLatin1Char('/');
+    if (!folder.startsWith(prefix))
+        return QString();
+    const QString below = folder.mid(prefix.size());
+    // A cleaned path holds no "." or ".." below its start; checked all the same, since the
+    // result names folders to make.
+    for (const QString &level : below.split(QLatin1Char('/'))) {
+        if (level.isEmpty() || level == QLatin1String(".") || level == QLatin1String(".."))
+            return QString();
+    }
+    return below;
+}
+
+QString OutputPathFor(const ListedBook &book, const OutputChoice &choice)
+{
+    const QString flat = OutputPathFor(book.path, choice, QLatin1Char('/'));
+    if (!choice.intoFolder || !choice.keepFolderTree)
+        return flat;
+    const QString below = KeptSubFolder(book);
+    if (below.isEmpty())
+        return flat;
+    return NormalizePath(choice.folderText + QLatin1Char('/') + below + QLatin1Char('/') +
+                             FileNameOf(flat, QLatin1Char('/')),
+                         QLatin1Char('/'));
+}
+
+int MakeKeptSubFolder(const QString &outputFolder, const QString &subFolder)
+{
+    // The output folder itself is the user's choice and may be reached through a link.
+    int folder =
+        ::open(QFile::encodeName(outputFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return errno;
+    int error = 0;
+    for (const QString &level : subFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (level == QLatin1String(".") || level == QLatin1String("..")) {
+            error = EINVAL;
+            break;
+        }
+        const QByteArray name = QFile::encodeName(level);
+        if (::mkdirat(folder, name.constData(), 0777) != 0 && errno != EEXIST) {
+            error = errno;
+            break;
+        }
+        const int inner =
+            ::openat(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (inner < 0) {
+            error = errno;
+            break;
+        }
+        ::close(folder);
+        folder = inner;
+    }
+    ::close(folder);
+    return error;
 }
 
 bool OutputFolderUsable(const OutputChoice &choice)

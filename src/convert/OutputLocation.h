@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/FilePaths.h"
+#include "base/ListedBook.h"
 
 #include <QCoreApplication>
 #include <QPair>
@@ -13,6 +14,9 @@ struct OutputChoice {
     bool intoFolder = true;      // "Save results to this folder:"
     bool besideOriginal = false; // "Save results in folder of original file"
     QString folderText;
+    // Into the folder: a book that came from an added folder goes into the same sub-folder of
+    // the output folder as it has below the folder that was added.
+    bool keepFolderTree = false;
 };
 
 inline QString FolderMissingMessage()
@@ -25,6 +29,21 @@ inline QString FolderMissingMessage()
 // folder or beside the input.
 QString OutputPathFor(const QString &inputPath, const OutputChoice &choice,
                       QChar separator = NativeSeparator);
+
+// The sub-folder a book keeps below the output folder with keepFolderTree: the path of its folder
+// below the folder it was added from ("Author/Series"). Empty when it lies in that folder itself,
+// was added as a file of its own, or does not lie below its added folder (a path changed since).
+QString KeptSubFolder(const ListedBook &book);
+
+// The PDF path for a listed book ("/" paths): as OutputPathFor, and with keepFolderTree into the
+// kept sub-folder of the chosen folder.
+QString OutputPathFor(const ListedBook &book, const OutputChoice &choice);
+
+// Makes the kept sub-folder `subFolder` ("Author/Series") below `outputFolder`, one level after
+// the other, each only inside the one before it: a level that is a symbolic link, or not a
+// folder, is never gone through, so nothing is ever made or written outside the output folder.
+// 0 when every level is there now, or the error: ELOOP or ENOTDIR for a link or a file in the way.
+int MakeKeptSubFolder(const QString &outputFolder, const QString &subFolder);
 
 // Whether a run may start with this choice. Beside-the-original always may.
 bool OutputFolderUsable(const OutputChoice &choice);

@@ -2,8 +2,10 @@
 
 #include "base/FilePaths.h"
 
+#include <QCollator>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -148,6 +150,7 @@ FolderOutcome ListSubFolders(const QString &folder, QStringList &next, int &erro
     }
     const int descriptor = ::dirfd(dir);
     FolderOutcome outcome = FolderOutcome::Listed;
+    QStringList names;
     for (;;) {
         errno = 0;
         const dirent *entry = ::readdir(dir);
@@ -180,9 +183,12 @@ FolderOutcome ListSubFolders(const QString &folder, QStringList &next, int &erro
         }
         if (path.size() + length + 1 >= PATH_MAX)
             continue;
-        next.append(folder + QString::fromUtf8(name, length) + QLatin1Char('/'));
+        names.append(QString::fromUtf8(name, length));
     }
     ::closedir(dir);
+    SortNamesForPeople(names);
+    for (const QString &name : std::as_const(names))
+        next.append(folder + name + QLatin1Char('/'));
     return outcome;
 }
 
@@ -258,6 +264,24 @@ bool WildcardMatches(const QString &pattern, const QString &name)
     return MatchFrom(pattern.toCaseFolded(), name.toCaseFolded());
 }
 
+void SortNamesForPeople(QStringList &names)
+{
+    if (names.size() < 2)
+        return;
+    // The C locale compares character codes, numbers and case included; under it names go in
+    // the neutral order of the language the program's own texts are written in.
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English);
+    QCollator collator{locale};
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(names.begin(), names.end(), [&collator](const QString &one, const QString &other) {
+        const int order = collator.compare(one, other);
+        return order != 0 ? order < 0 : one < other;
+    });
+}
+
 QStringList ListFiles(const QString &folder, const QString &pattern,
                       const PassedOverName &passedOver)
 {
@@ -298,6 +322,7 @@ QStringList ListFiles(const QString &folder, const QString &pattern,
             passedOver(ShownName(QByteArray::fromRawData(name, length)));
     }
     ::closedir(dir);
+    SortNamesForPeople(names);
     return names;
 }
 

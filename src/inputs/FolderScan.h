@@ -55,15 +55,21 @@ QString ShownName(const QByteArray &rawName);
 // takes every name and "*.azw?" takes book.azw as well as book.azw3.
 bool WildcardMatches(const QString &pattern, const QString &name);
 
-// The bare names of the files (not folders) in the folder that match the pattern, in listing
-// order, keeping only those that FileCanBeOpened. The folder may end with "/" or not. An
-// unreadable or missing folder gives the empty list. Matching files whose names cannot be
+// Sorts names as a file manager shows them: by the user's locale, without regard to case, and
+// numbers by their value ("Volume 2" before "Volume 10"). Names that compare equal that way keep
+// a fixed order (by their characters), so the order never depends on the file system's.
+void SortNamesForPeople(QStringList &names);
+
+// The bare names of the files (not folders) in the folder that match the pattern, in the order of
+// SortNamesForPeople, keeping only those that FileCanBeOpened. The folder may end with "/" or not.
+// An unreadable or missing folder gives the empty list. Matching files whose names cannot be
 // represented go to passedOver (their bare shown names), when given.
 QStringList ListFiles(const QString &folder, const QString &pattern,
                       const PassedOverName &passedOver = {});
 
 // Extends the folder list (entries are full folder paths ending in "/") in place, breadth first:
-// the entries given, then all their direct sub-folders grouped by parent, then the next level.
+// the entries given, then all their direct sub-folders grouped by parent (each parent's in the
+// order of SortNamesForPeople), then the next level.
 // With recurse false only the direct sub-folders are added. Symbolically linked sub-folders are
 // never taken; sub-folders whose names cannot be represented are not taken either, and go to
 // passedOver (when given). A folder that cannot be listed because of permissions or because it

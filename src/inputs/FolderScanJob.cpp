@@ -46,7 +46,7 @@ void FolderScanJob::start()
     m_started = true;
     auto *relay = new ScanRelay(this);
     QThreadPool::globalInstance()->start([relay, cancelled = m_cancelled, work = m_work] {
-        QStringList batch;
+        QList<ListedBook> batch;
         QElapsedTimer sinceFlush;
         sinceFlush.start();
         const auto flush = [&] {
@@ -54,16 +54,16 @@ void FolderScanJob::start()
                 return;
             QMetaObject::invokeMethod(
                 relay,
-                [relay, paths = std::move(batch)] {
+                [relay, books = std::move(batch)] {
                     if (relay->job)
-                        emit relay->job->found(paths);
+                        emit relay->job->found(books);
                 },
                 Qt::QueuedConnection);
-            batch = QStringList();
+            batch = QList<ListedBook>();
             sinceFlush.restart();
         };
-        const FoundFile found = [&](const QString &path) {
-            batch.append(path);
+        const FoundBook found = [&](const QString &path, const QString &addedFolder) {
+            batch.append(ListedBook{path, addedFolder});
             if (batch.size() >= BatchSize || sinceFlush.elapsed() >= BatchMilliseconds)
                 flush();
         };

@@ -17,7 +17,7 @@ class FolderScanJob : public QObject
     Q_OBJECT
 public:
     using Work =
-        std::function<void(const FoundFile &found, const ScanFailureReport &report,
+        std::function<void(const FoundBook &found, const ScanFailureReport &report,
                            const std::atomic<bool> *cancelled, const PassedOverName &passedOver)>;
 
     FolderScanJob(Work work, QObject *parent);
@@ -28,7 +28,7 @@ public:
     void cancel();
 
 signals:
-    void found(const QStringList &paths);
+    void found(const QList<ListedBook> &books);
     void failed(int line, const QString &description);
     // The names the walk had to pass over (see PassedOverName), all at once just before
     // finished(); not emitted when there were none.

@@ -53,38 +53,51 @@ void ScanFolderTree(const QString &folder, const QString &pattern, const FoundFi
     }
 }
 
+QString AddedFolderText(const QString &folder)
+{
+    return NormalizePath(WithoutTrailingSeparators(folder), QLatin1Char('/'));
+}
+
 bool IsExpandableFolder(const QString &path)
 {
     const QString bare = WithoutTrailingSeparators(path);
     return FolderExists(bare) && !FileNameOf(bare, QLatin1Char('/')).startsWith(QLatin1Char('.'));
 }
 
-void ExpandDroppedPaths(const QStringList &paths, const FoundFile &found,
+void ExpandDroppedPaths(const QStringList &paths, const FoundBook &found,
                         const ScanFailureReport &report, const std::atomic<bool> *cancelled,
                         const PassedOverName &passedOver)
 {
     for (const QString &path : paths) {
         if (IsCancelled(cancelled))
             return;
-        if (IsExpandableFolder(path))
-            ScanFolderTree(path, AllFilesPattern, found, report, cancelled, passedOver);
-        else
-            found(path);
+        if (IsExpandableFolder(path)) {
+            const QString folder = AddedFolderText(path);
+            ScanFolderTree(
+                path, AllFilesPattern, [&](const QString &book) { found(book, folder); }, report,
+                cancelled, passedOver);
+        } else {
+            found(path, QString());
+        }
     }
 }
 
-void ExpandBookPaths(const QStringList &paths, const FoundFile &found, const FoundFile &missing,
+void ExpandBookPaths(const QStringList &paths, const FoundBook &found, const FoundFile &missing,
                      const ScanFailureReport &report, const std::atomic<bool> *cancelled,
                      const PassedOverName &passedOver)
 {
     for (const QString &path : paths) {
         if (IsCancelled(cancelled))
             return;
-        if (FolderExists(WithoutTrailingSeparators(path)))
-            ScanFolderTree(path, AzwPattern, found, report, cancelled, passedOver);
-        else if (QFileInfo::exists(path))
-            found(path);
-        else
+        if (FolderExists(WithoutTrailingSeparators(path))) {
+            const QString folder = AddedFolderText(path);
+            ScanFolderTree(
+                path, AzwPattern, [&](const QString &book) { found(book, folder); }, report,
+                cancelled, passedOver);
+        } else if (QFileInfo::exists(path)) {
+            found(path, QString());
+        } else {
             missing(path);
+        }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ListedBook.h"
 #include "inputs/FolderScan.h"
 
 #include <QString>
@@ -10,6 +11,9 @@
 
 // Receives one found file path at a time, in the order the scan finds them.
 using FoundFile = std::function<void(const QString &path)>;
+// Receives one found book at a time, in order: its path and the folder it was found in as the
+// folder was given (cleaned, without a trailing "/"), empty for a path taken as a file itself.
+using FoundBook = std::function<void(const QString &path, const QString &addedFolder)>;
 
 // The pattern of "Add All AZW File(s) In Folder" and the one of a dropped folder.
 inline const QString AzwPattern = QStringLiteral("*.azw?");
@@ -30,8 +34,11 @@ void ScanFolderTree(const QString &folder, const QString &pattern, const FoundFi
 // (a link to a folder counts); anything else is taken as one file.
 bool IsExpandableFolder(const QString &path);
 
+// The folder a book found below `folder` remembers: `folder` cleaned, without a trailing "/".
+QString AddedFolderText(const QString &folder);
+
 // The dropped paths in drop order: files unchanged, folders expanded into all their files.
-void ExpandDroppedPaths(const QStringList &paths, const FoundFile &found,
+void ExpandDroppedPaths(const QStringList &paths, const FoundBook &found,
                         const ScanFailureReport &report = {},
                         const std::atomic<bool> *cancelled = nullptr,
                         const PassedOverName &passedOver = {});
@@ -39,7 +46,7 @@ void ExpandDroppedPaths(const QStringList &paths, const FoundFile &found,
 // The books named on a command line, in order: a folder stands for every file of its tree that
 // "Add All AZW File(s) In Folder" would add (AzwPattern, whatever the folder's own name), any other
 // existing path is taken as one file, and a path that names nothing goes to `missing`.
-void ExpandBookPaths(const QStringList &paths, const FoundFile &found, const FoundFile &missing,
+void ExpandBookPaths(const QStringList &paths, const FoundBook &found, const FoundFile &missing,
                      const ScanFailureReport &report = {},
                      const std::atomic<bool> *cancelled = nullptr,
                      const PassedOverName &passedOver = {});

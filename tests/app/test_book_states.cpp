@@ -66,7 +66,7 @@ namespace
 {
 
 const QList<BookState> AllStates{BookState::Waiting, BookState::Converting, BookState::Converted,
-                                 BookState::NotConverted};
+                                 BookState::NotConverted, BookState::UpToDate};
 
 const char *stateName(BookState state)
 {
@@ -81,6 +81,8 @@ const char *stateName(BookState state)
         return "converted";
     case BookState::NotConverted:
         return "not converted";
+    case BookState::UpToDate:
+        return "up to date";
     }
     return "?";
 }
@@ -312,6 +314,8 @@ void TestBookStates::entryStatusShowsAsIconTooltipAndDescription_data()
                                    << "Not converted: ValueError: not a book";
     QTest::newRow("not converted, no reason")
         << BookState::NotConverted << QString() << "Not converted";
+    QTest::newRow("up to date") << BookState::UpToDate << "/path/book.pdf"
+                                << "Up to date: /path/book.pdf";
     QTest::newRow("none") << BookState::None << QString() << QString();
 }
 
@@ -482,7 +486,8 @@ void TestBookStates::movedEntriesKeepTheirOwnState()
     const QString b = StandInConverter::writeBook(books + "/b.azw3", "pdf", 2.5);
     const QString c = StandInConverter::writeBook(books + "/c.azw3", "fail", 0.2);
     const QString d = StandInConverter::writeBook(books + "/d.azw3", "pdf", 0.2);
-    list->AppendAll({a, b, c, d});
+    // Two of them come from a folder: that goes with them wherever they are moved.
+    list->AppendBooks({{a, books}, {b, QString()}, {c, books}, {d, QString()}});
     const QString out = outFolder(test);
 
     QTest::mouseClick(form->PushButton2, Qt::LeftButton);
@@ -506,6 +511,8 @@ void TestBookStates::movedEntriesKeepTheirOwnState()
     const QString failure = list->topLevelItem(1)->toolTip(0);
     DragThroughRows(*list, {1, 0});
     QCOMPARE(list->paths(), (QStringList{c, b, d, a}));
+    QCOMPARE(list->books(),
+             (QList<ListedBook>{{c, books}, {b, QString()}, {d, QString()}, {a, books}}));
     QCOMPARE(list->topLevelItem(0)->toolTip(0), failure);
     QCOMPARE(list->topLevelItem(1)->toolTip(0), "Converted: " + out + "/b.pdf");
     const QList<AccessibleEntry> heard = accessibleEntries(list);
@@ -531,6 +538,7 @@ void TestBookStates::menuEnablesWhatApplies_data()
     QTest::newRow("converting") << T << BookState::Converting << T << T << L{F, F, F, F, F};
     QTest::newRow("converted") << T << BookState::Converted << F << F << L{T, T, F, T, T};
     QTest::newRow("converted, busy") << T << BookState::Converted << F << T << L{T, T, F, F, F};
+    QTest::newRow("up to date") << T << BookState::UpToDate << F << F << L{T, T, F, T, T};
     QTest::newRow("not converted") << T << BookState::NotConverted << F << F << L{F, F, T, T, F};
     QTest::newRow("not converted, another converted")
         << T << BookState::NotConverted << T << F << L{F, F, T, T, T};

@@ -147,7 +147,7 @@ int runWithoutSessionBus()
     LauncherEntry entry;
     if (QDBusConnection::sessionBus().isConnected())
         return 2;
-    if (notifier.notifyRunEnded(DesktopNotifier::runOutcomeText(3, 1)))
+    if (notifier.notifyRunEnded(DesktopNotifier::runOutcomeText(3, 0, 1)))
         return 3;
     entry.setProgress(0.4);
     entry.setProgress(0.8); // waits for the throttle, which then finds no bus
@@ -271,22 +271,27 @@ uint TestDesktopIntegration::notifyInactive(DesktopNotifier &notifier)
 void TestDesktopIntegration::runOutcomeText_data()
 {
     QTest::addColumn<int>("converted");
+    QTest::addColumn<int>("upToDate");
     QTest::addColumn<int>("notConverted");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("some of each") << 12 << 2 << "12 books converted, 2 not converted";
-    QTest::newRow("all converted") << 12 << 0 << "12 books converted";
-    QTest::newRow("one book") << 1 << 0 << "1 book converted";
-    QTest::newRow("one of each") << 1 << 1 << "1 book converted, 1 not converted";
-    QTest::newRow("none converted") << 0 << 3 << "0 books converted, 3 not converted";
+    QTest::newRow("some of each") << 12 << 0 << 2 << "12 books converted, 2 not converted";
+    QTest::newRow("all converted") << 12 << 0 << 0 << "12 books converted";
+    QTest::newRow("one book") << 1 << 0 << 0 << "1 book converted";
+    QTest::newRow("one of each") << 1 << 0 << 1 << "1 book converted, 1 not converted";
+    QTest::newRow("none converted") << 0 << 0 << 3 << "0 books converted, 3 not converted";
+    QTest::newRow("all three") << 2 << 30 << 1
+                               << "2 books converted, 30 up to date, 1 not converted";
+    QTest::newRow("all up to date") << 0 << 1 << 0 << "0 books converted, 1 up to date";
 }
 
 void TestDesktopIntegration::runOutcomeText()
 {
     QFETCH(int, converted);
+    QFETCH(int, upToDate);
     QFETCH(int, notConverted);
     QFETCH(QString, text);
-    QCOMPARE(DesktopNotifier::runOutcomeText(converted, notConverted), text);
+    QCOMPARE(DesktopNotifier::runOutcomeText(converted, upToDate, notConverted), text);
 }
 
 void TestDesktopIntegration::notifiesOnceOnlyWhileWindowInactive()
@@ -300,7 +305,7 @@ void TestDesktopIntegration::notifiesOnceOnlyWhileWindowInactive()
 
     QVERIFY(activate(m_otherWindow));
     QVERIFY(!window.isActiveWindow());
-    const QString body = DesktopNotifier::runOutcomeText(12, 2);
+    const QString body = DesktopNotifier::runOutcomeText(12, 0, 2);
     QVERIFY(notifier.notifyRunEnded(body));
     QTRY_COMPARE(m_service.calls.size(), 1);
     QVERIFY(programToService());

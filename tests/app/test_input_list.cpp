@@ -391,11 +391,9 @@ void TestInputList::dropAppendsFilesAndExpandsFolders()
         writeFile(base + name);
     makeLink(base + "/A", base + "/A/B/loop");
 
-    // Folder A: its own files, then its sub-folders' in listing order, then the next level.
-    QStringList folderA{base + "/A/notes.txt"};
-    for (const QString &name : listingOrder(base + "/A", true))
-        folderA << (name == "B" ? base + "/A/B/b.epub" : base + "/A/C/c.azw3");
-    folderA << base + "/A/B/D/d.txt";
+    // Folder A: its own files, then its sub-folders' by name, then the next level.
+    const QStringList folderA{base + "/A/notes.txt", base + "/A/B/b.epub", base + "/A/C/c.azw3",
+                              base + "/A/B/D/d.txt"};
 
     fill({"/already/there.azw3"});
     QSignalSpy expanded(m_form->ListView1, &InputList::dropExpanded);
@@ -406,6 +404,12 @@ void TestInputList::dropAppendsFilesAndExpandsFolders()
     const QStringList expected = QStringList{"/already/there.azw3", loose} + folderA +
                                  QStringList{base + "/.Hidden", base + "/Second/s.azw"};
     QCOMPARE(m_form->ListView1->paths(), expected);
+    // The books of a dropped folder remember it; the files dropped themselves remember none.
+    QStringList folders;
+    for (const ListedBook &book : m_form->ListView1->books())
+        folders << book.addedFolder;
+    QCOMPARE(folders, QStringList({"", "", base + "/A", base + "/A", base + "/A", base + "/A", "",
+                                   base + "/Second"}));
     QCOMPARE(m_env->dialogs.messages.size(), 0);
     QVERIFY(!m_form->pointer().isBusy()); // a drop shows no busy pointer
 }
@@ -461,18 +465,14 @@ void TestInputList::addFolderScansTheTreeWhileBusy()
         writeFile(top + name);
     makeLink(top, top + "/My Shelf/loop");   // a loop
     makeLink(top + "/Other", top + "/Link"); // a linked folder is not entered
-    QStringList expected;
-    for (const QString &name : listingOrder(top, false)) {
-        if (QStringList{"book.azw", "book.azw3", "BOOK.AZW4"}.contains(name))
-            expected << top + "/" + name;
-    }
-    QCOMPARE(expected.size(), 3);
-    for (const QString &name : listingOrder(top, true)) {
-        expected << (name == "My Shelf" ? top + "/My Shelf/in shelf.azw3"
-                     : name == "Other"  ? top + "/Other/other.AZW3"
-                                        : top + "/.hiddenfolder/seen.azw3");
-    }
-    expected << top + "/My Shelf/Deeper/deep.azw";
+    // The folder's own books by name, then those of its sub-folders, each level by name.
+    const QStringList expected{top + "/book.azw",
+                               top + "/book.azw3",
+                               top + "/BOOK.AZW4",
+                               top + "/.hiddenfolder/seen.azw3",
+                               top + "/My Shelf/in shelf.azw3",
+                               top + "/Other/other.AZW3",
+                               top + "/My Shelf/Deeper/deep.azw"};
 
     m_env->settings().write("LastFolder", "/before");
     fill({"/first.azw3"});
@@ -490,6 +490,10 @@ void TestInputList::addFolderScansTheTreeWhileBusy()
 
     QTRY_VERIFY(!m_form->pointer().isBusy());
     QCOMPARE(m_form->ListView1->paths(), QStringList{"/first.azw3"} + expected);
+    const QList<ListedBook> books = m_form->ListView1->books();
+    QCOMPARE(books.first().addedFolder, QString());
+    for (qsizetype i = 1; i < books.size(); ++i)
+        QCOMPARE(books[i].addedFolder, top);
     QCOMPARE(m_env->dialogs.messages.size(), 0);
 }
 

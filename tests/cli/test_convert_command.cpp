@@ -40,6 +40,7 @@ private slots:
     void gnuParallelRecipeBringsEveryPdfBack();
     void slurmRecipeKeepsBooksOfTheSameName();
     void namesThatCannotBeReadAreReported();
+    void aLibraryKeepsItsTreeAndOnlyWhatIsNewIsConverted();
 
 private:
     // Puts `quiremill` (the built program) and the given stand-ins of other commands first on the
@@ -174,6 +175,12 @@ void TestConvertCommand::exitStatus_data()
         << good << QStringList{"--paper-size", "A7", "--beside", "books"} << 2 << 0
         << "quiremill: unknown paper size 'A7'\naccepted paper sizes: a0, a1, a2, a3, a4, a5, "
            "a6, b0, b1, b2, b3, b4, b5, b6, legal, letter, auto\n";
+    QTest::newRow("options that together leave no room")
+        << good << QStringList{"--beside", "--page-width", "60", "--page-height", "80", "books"}
+        << 2 << 0
+        << "quiremill: --page-width 60 --page-height 80: The left and right margins must leave "
+           "at least 20 mm of the page's 60 mm width for the text.\n"
+           "Try 'quiremill convert --help' for more information.\n";
     QTest::newRow("output and beside")
         << good << QStringList{"--output", "out", "--beside", "books"} << 2 << 0
         << "quiremill: give --output DIR or --beside, not both\n"
@@ -269,8 +276,33 @@ void TestConvertCommand::helpListsEveryOptionAndTheDocumentsDoToo()
         if (line.startsWith(QLatin1String("  --")))
             options.append(line.mid(2).section(' ', 0, 0));
     }
-    QCOMPARE(options, QStringList({"--output", "--beside", "--jobs", "--stall-timeout",
-                                   "--paper-size", "--json", "--help", "--version"}));
+    QCOMPARE(options, QStringList({"--output",
+                                   "--beside",
+                                   "--jobs",
+                                   "--stall-timeout",
+                                   "--paper-size",
+                                   "--preset",
+                                   "--page-width",
+                                   "--page-height",
+                                   "--margins",
+                                   "--margin-top",
+                                   "--margin-bottom",
+                                   "--margin-left",
+                                   "--margin-right",
+                                   "--font-size",
+                                   "--hyphenate",
+                                   "--no-hyphenate",
+                                   "--page-numbers",
+                                   "--no-page-numbers",
+                                   "--contents-page",
+                                   "--no-contents-page",
+                                   "--keep-folders",
+                                   "--no-keep-folders",
+                                   "--skip-up-to-date",
+                                   "--no-skip-up-to-date",
+                                   "--json",
+                                   "--help",
+                                   "--version"}));
     // Every option the program takes is in the manual page and in the README.
     const QString manual = text(readFile(QUIREMILL_SOURCE_DIR "/docs/quiremill.1"));
     const QString readme = text(readFile(QUIREMILL_SOURCE_DIR "/README.md"));
@@ -733,6 +765,71 @@ void TestConvertCommand::namesThatCannotBeReadAreReported()
     QCOMPARE(nothing.exitCode, 2);
     QCOMPARE(text(nothing.err),
              "quiremill: name not valid UTF-8: " + shown + "\nquiremill: nothing to convert\n");
+}
+
+void TestConvertCommand::aLibraryKeepsItsTreeAndOnlyWhatIsNewIsConverted()
+{
+    // Author folders whose books the folder lists out of order: they come by name, numbers by
+    // value, a folder's own books before its sub-folders'.
+    for (const char *name : {"Austen/Volume 10.azw3", "Austen/Volume 2.azw3", "Bronte/Notes.azw3",
+                             "Austen/Notes.azw3", "Overview.azw3"})
+        book(work() + "/books/" + name);
+    QDir().mkpath(work() + "/out");
+    const QStringList arguments{"convert", "--output", "out", "--keep-folders", "--skip-up-to-date",
+                                "--json",  "--jobs",   "1",   "books"};
+    const ProgramProcess::Result first = m_program->run(arguments, work());
+    QCOMPARE(first.exitCode, 0);
+    const QList<QJsonObject> converted = jsonLines(first.out);
+    QStringList inputs;
+    QStringList outputs;
+    for (const QJsonObject &line : converted) {
+        inputs << line.value("input").toString().mid(work().size());
+        outputs << line.value("output").toString().mid(work().size());
+        QCOMPARE(line.value("converted").toBool(), true);
+        QCOMPARE(line.value("skipped").toBool(), false);
+    }
+    QCOMPARE(inputs, QStringList({"/books/Overview.azw3", "/books/Austen/Notes.azw3",
+                                  "/books/Austen/Volume 2.azw3", "/books/Austen/Volume 10.azw3",
+                                  "/books/Bronte/Notes.azw3"}));
+    QCOMPARE(outputs,
+             QStringList({"/out/Overview.pdf", "/out/Austen/Notes.pdf", "/out/Austen/Volume 2.pdf",
+                          "/out/Austen/Volume 10.pdf", "/out/Bronte/Notes.pdf"}));
+    QVERIFY2(text(first.err).endsWith("5 of 5 books converted in 0 seconds\n"),
+             first.err.constData());
+
+    // Again: every book up to date, none converted, and the run ends at once with status 0.
+    QStringList pdfs;
+    for (const QString &output : std::as_const(outputs))
+        pdfs << work() + output;
+    QVERIFY(waitUntilEarlier(pdfs));
+    const ProgramProcess::Result second = m_program->run(arguments, work());
+    QCOMPARE(second.exitCode, 0);
+    QCOMPARE(m_converter->started().size(), 5);
+    const QList<QJsonObject> skipped = jsonLines(second.out);
+    QCOMPARE(skipped.size(), 5);
+    for (qsizetype i = 0; i < skipped.size(); ++i) {
+        QCOMPARE(skipped[i].value("output").toString(), work() + outputs[i]);
+        QCOMPARE(skipped[i].value("converted").toBool(), true);
+        QCOMPARE(skipped[i].value("skipped").toBool(), true);
+    }
+    QVERIFY2(text(second.err)
+                 .contains("up to date: " + work() + "/books/Austen/Notes.azw3 -> " + work() +
+                           "/out/Austen/Notes.pdf\n"),
+             second.err.constData());
+    QVERIFY2(text(second.err).endsWith("0 of 5 books converted, 5 up to date, in 0 seconds\n"),
+             second.err.constData());
+    QVERIFY(!text(second.err).contains("prepar"));
+
+    // A changed book and a new one: those two are converted, and counted apart.
+    StandInConverter::writeBook(work() + "/books/Bronte/Notes.azw3", "pdf", 0, "changed");
+    book(work() + "/books/Bronte/Poems.azw3");
+    const ProgramProcess::Result third = m_program->run(arguments, work());
+    QCOMPARE(third.exitCode, 0);
+    QCOMPARE(m_converter->started().mid(5), QStringList({work() + "/books/Bronte/Notes.azw3",
+                                                         work() + "/books/Bronte/Poems.azw3"}));
+    QVERIFY2(text(third.err).endsWith("2 of 6 books converted, 4 up to date, in 0 seconds\n"),
+             third.err.constData());
+    QVERIFY(readFile(work() + "/out/Bronte/Notes.pdf").contains("changed"));
 }
 
 QTEST_GUILESS_MAIN(TestConvertCommand)

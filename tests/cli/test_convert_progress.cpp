@@ -42,6 +42,14 @@ ConversionOutcome outcome(const QString &input, const QString &output, bool conv
     return result;
 }
 
+// A book left as it was because its PDF was up to date.
+ConversionOutcome upToDate(const QString &input, const QString &output)
+{
+    ConversionOutcome result = outcome(input, output, true, QString(), 0);
+    result.skipped = true;
+    return result;
+}
+
 // What a display wrote, as one text.
 struct Recorder {
     QByteArray written;
@@ -70,6 +78,7 @@ void TestConvertProgress::jsonLine_data()
         << "line one\nline \"two\"" << 0.0;
     QTest::newRow("seconds rounded to milliseconds")
         << outcome("/b/a", "/o/a.pdf", true, QString(), 12.34567) << "" << 12.346;
+    QTest::newRow("up to date") << upToDate("/b/a.azw3", "/o/a.pdf") << "" << 0.0;
 }
 
 void TestConvertProgress::jsonLine()
@@ -84,12 +93,14 @@ void TestConvertProgress::jsonLine()
     const QJsonDocument document = QJsonDocument::fromJson(line, &error);
     QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
     const QJsonObject object = document.object();
-    QCOMPARE(object.keys(),
-             QStringList({"converted", "input", "output", "reason", "seconds"})); // sorted
+    QCOMPARE(object.keys(), QStringList({"converted", "input", "output", "reason", "seconds",
+                                         "skipped"})); // sorted
     QCOMPARE(object.value("input").toString(), outcome.inputPath);
     QCOMPARE(object.value("output").toString(), outcome.outputPath);
     QVERIFY(object.value("converted").isBool());
     QCOMPARE(object.value("converted").toBool(), outcome.converted);
+    QVERIFY(object.value("skipped").isBool());
+    QCOMPARE(object.value("skipped").toBool(), outcome.skipped);
     QTEST(object.value("reason").toString(), "reason");
     QTEST(object.value("seconds").toDouble(), "seconds");
 }
@@ -104,6 +115,8 @@ void TestConvertProgress::outcomeLine_data()
                                    << "not converted: /b/x.azw: no such file";
     QTest::newRow("not converted, no reason")
         << outcome("/b/x.azw", "", false) << "not converted: /b/x.azw";
+    QTest::newRow("up to date") << upToDate("/b/a.azw3", "/o/a.pdf")
+                                << "up to date: /b/a.azw3 -> /o/a.pdf";
 }
 
 void TestConvertProgress::outcomeLine()
@@ -160,11 +173,18 @@ void TestConvertProgress::lastLines_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("expected");
     QTest::newRow("all converted")
-        << SummaryLine(12, 12, 130.5) << "12 of 12 books converted in 2 minutes";
+        << SummaryLine(12, 0, 12, 130.5) << "12 of 12 books converted in 2 minutes";
     QTest::newRow("some not converted")
-        << SummaryLine(10, 12, 59) << "10 of 12 books converted, 2 not converted, in 59 seconds";
-    QTest::newRow("one book") << SummaryLine(0, 1, 1)
+        << SummaryLine(10, 0, 12, 59) << "10 of 12 books converted, 2 not converted, in 59 seconds";
+    QTest::newRow("one book") << SummaryLine(0, 0, 1, 1)
                               << "0 of 1 book converted, 1 not converted, in 1 second";
+    QTest::newRow("some up to date")
+        << SummaryLine(2, 10, 12, 61) << "2 of 12 books converted, 10 up to date, in 1 minute";
+    QTest::newRow("every book up to date")
+        << SummaryLine(0, 1, 1, 0) << "0 of 1 book converted, 1 up to date, in 0 seconds";
+    QTest::newRow("up to date and not converted")
+        << SummaryLine(1, 10, 12, 5)
+        << "1 of 12 books converted, 10 up to date, 1 not converted, in 5 seconds";
     QTest::newRow("SIGTERM") << StoppedLine(SIGTERM, 3, 12)
                              << "stopped by SIGTERM: 3 of 12 books converted";
     QTest::newRow("SIGINT") << StoppedLine(SIGINT, 0, 1)

@@ -16,6 +16,8 @@ class TestConversionSettings : public QObject
 private slots:
     void readFromTheStore_data();
     void readFromTheStore();
+    void switchesFromTheStore_data();
+    void switchesFromTheStore();
     void stallLimit_data();
     void stallLimit();
     void bookTextLength_data();
@@ -75,6 +77,34 @@ void TestConversionSettings::readFromTheStore()
     const ConversionSettings settings = ReadConversionSettings(test.settings());
     QCOMPARE(settings.conversionsAtOnce, expectedAtOnce);
     QCOMPARE(settings.stallTimeoutSeconds, expectedStall);
+}
+
+void TestConversionSettings::switchesFromTheStore_data()
+{
+    QTest::addColumn<QString>("stored"); // "-" for none stored
+    QTest::addColumn<bool>("on");
+    QTest::newRow("nothing stored") << "-" << false;
+    QTest::newRow("True as the window writes it") << "True" << true;
+    QTest::newRow("true in any case, with spaces") << " tRUE " << true;
+    QTest::newRow("a number") << "1" << true;
+    QTest::newRow("False") << "False" << false;
+    QTest::newRow("zero") << "0" << false;
+    QTest::newRow("junk reads as off") << "yes please" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestConversionSettings::switchesFromTheStore()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, on);
+    for (const QString &key : {SettingKey::KeepFolderTree, SettingKey::SkipUpToDate}) {
+        TestEnvironment test;
+        if (stored != "-")
+            test.settings().write(key, stored);
+        const ConversionSettings settings = ReadConversionSettings(test.settings());
+        QCOMPARE(settings.keepFolderTree, key == SettingKey::KeepFolderTree && on);
+        QCOMPARE(settings.skipUpToDate, key == SettingKey::SkipUpToDate && on);
+    }
 }
 
 void TestConversionSettings::stallLimit_data()

@@ -28,7 +28,10 @@ private slots:
     void readOnlyFileHasAttributeOne();
     void fileCanBeOpened_data();
     void fileCanBeOpened();
-    void listFilesTakesMatchingFilesInListingOrder();
+    void namesInPeopleOrder_data();
+    void namesInPeopleOrder();
+    void listFilesTakesMatchingFilesInNameOrder();
+    void treeScanGoesInNameOrderLevelByLevel();
     void listFilesOfEmptyOrMissingFolder();
     void subFoldersBreadthFirst();
     void subFoldersWithoutRecursion();
@@ -241,7 +244,57 @@ void TestFolderScan::fileCanBeOpened()
     QCOMPARE(FileCanBeOpened(name.isEmpty() ? QString() : base + "/" + name), opens);
 }
 
-void TestFolderScan::listFilesTakesMatchingFilesInListingOrder()
+void TestFolderScan::namesInPeopleOrder_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("sorted");
+    QTest::newRow("numbers by their value")
+        << "C" << QStringList{"Volume 10", "Volume 2", "Volume 1", "Volume 9b"}
+        << QStringList{"Volume 1", "Volume 2", "Volume 9b", "Volume 10"};
+    QTest::newRow("case ignored") << "C" << QStringList{"beta", "Alpha", "gamma", "BETA 2"}
+                                  << QStringList{"Alpha", "beta", "BETA 2", "gamma"};
+    QTest::newRow("accents sort with their letter")
+        << "en_GB" << QStringList{"Zoe", "Eve", "Émile"} << QStringList{"Émile", "Eve", "Zoe"};
+    QTest::newRow("a tie of case has one order, whatever came first (1)")
+        << "C" << QStringList{"book", "Book"} << QStringList{"Book", "book"};
+    QTest::newRow("a tie of case has one order, whatever came first (2)")
+        << "C" << QStringList{"Book", "book"} << QStringList{"Book", "book"};
+    // The locale decides: German sorts "Ö" as "O", Swedish after "Z".
+    QTest::newRow("German") << "de_DE" << QStringList{"Zebra", "Öl", "Ost"}
+                            << QStringList{"Öl", "Ost", "Zebra"};
+    QTest::newRow("Swedish") << "sv_SE" << QStringList{"Zebra", "Öl", "Ost"}
+                             << QStringList{"Ost", "Zebra", "Öl"};
+}
+
+void TestFolderScan::namesInPeopleOrder()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, names);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    SortNamesForPeople(names);
+    QLocale::setDefault(before);
+    QTEST(names, "sorted");
+}
+
+void TestFolderScan::treeScanGoesInNameOrderLevelByLevel()
+{
+    // Whatever order the disk lists them in, a folder's books come by name (numbers by value),
+    // then its sub-folders' books, the sub-folders in the same order.
+    const QString a = root() + "/ordered";
+    for (const char *name :
+         {"/Volume 10.azw3", "/Volume 2.azw3", "/volume 1.azw3", "/Part 10/c.azw3",
+          "/Part 9/b.azw3", "/Part 9/a.azw3", "/part 1/z.azw3"})
+        writeFile(a + name);
+    QStringList found;
+    ScanFolderTree(a, "*.azw?", [&](const QString &path) { found << path.mid(a.size()); });
+    QCOMPARE(found,
+             QStringList({"/volume 1.azw3", "/Volume 2.azw3", "/Volume 10.azw3", "/part 1/z.azw3",
+                          "/Part 9/a.azw3", "/Part 9/b.azw3", "/Part 10/c.azw3"}));
+}
+
+void TestFolderScan::listFilesTakesMatchingFilesInNameOrder()
 {
     const QString base = root() + "/list";
     for (const char *name : {"book.azw", "book.azw3", "BOOK.AZW4", "book.epub", "book.azw34",
@@ -256,14 +309,10 @@ void TestFolderScan::listFilesTakesMatchingFilesInListingOrder()
     QVERIFY(raw != nullptr);
     std::fclose(raw);
 
-    QStringList expected;
     const QStringList wanted{"book.azw", "book.azw3", "BOOK.AZW4",       ".dot.azw3",
                              "~$x.azw3", "link.azw",  "with space.azw3", "what?.azw"};
-    for (const QString &name : listingOrder(base, false)) {
-        if (wanted.contains(name))
-            expected.append(name);
-    }
-    QCOMPARE(expected.size(), wanted.size());
+    QStringList expected = wanted;
+    SortNamesForPeople(expected);
     QCOMPARE(ListFiles(base, "*.azw?"), expected);
     QCOMPARE(ListFiles(base + "/", "*.azw?"), expected);
 
@@ -294,21 +343,8 @@ void TestFolderScan::subFoldersBreadthFirst()
     QStringList folders{a + "/"};
     GetSubDirectories2016(folders, true);
 
-    QStringList expected{a + "/"};
-    QStringList level{a + "/"};
-    while (!level.isEmpty()) {
-        QStringList next;
-        for (const QString &folder : level) {
-            for (const QString &name : listingOrder(folder, true))
-                next.append(folder + name + "/");
-        }
-        expected += next;
-        level = next;
-    }
-    QCOMPARE(expected.size(), 7);
-    QCOMPARE(folders, expected);
-    QVERIFY(folders.indexOf(a + "/B/D/") > folders.indexOf(a + "/C/"));
-    QCOMPARE(folders.last(), a + "/B/D/E/");
+    QCOMPARE(folders, QStringList({a + "/", a + "/.hidden/", a + "/B/", a + "/C/", a + "/B/D/",
+                                   a + "/C/F/", a + "/B/D/E/"}));
 }
 
 void TestFolderScan::subFoldersWithoutRecursion()
@@ -318,11 +354,7 @@ void TestFolderScan::subFoldersWithoutRecursion()
     makeFolder(a + "/C");
     QStringList folders{a + "/"};
     GetSubDirectories2016(folders, false);
-    QStringList expected{a + "/"};
-    for (const QString &name : listingOrder(a, true))
-        expected.append(a + "/" + name + "/");
-    QCOMPARE(folders, expected);
-    QCOMPARE(folders.size(), 3);
+    QCOMPARE(folders, QStringList({a + "/", a + "/B/", a + "/C/"}));
 }
 
 void TestFolderScan::subFoldersSkipLinksAndPassOverUnreadableNames()
@@ -340,13 +372,8 @@ void TestFolderScan::subFoldersSkipLinksAndPassOverUnreadableNames()
     QStringList passedOver;
     GetSubDirectories2016(folders, true, {}, nullptr,
                           [&](const QString &shown) { passedOver << shown; });
-    QStringList deeper;
-    for (const QString &name : listingOrder(a + "/B", true)) {
-        if (!name.startsWith("caf"))
-            deeper.append(a + "/B/" + name + "/");
-    }
-    QCOMPARE(folders, QStringList({a + "/", a + "/B/"}) + deeper);
-    QCOMPARE(deeper.size(), 2);
+    QCOMPARE(folders, QStringList({a + "/", a + "/B/", a + "/B/tab\there/",
+                                   a + "/B/Who Moved My Cheese?/"}));
     QCOMPARE(passedOver, QStringList{a + "/B/caf\\xE9/"});
 }
 
@@ -429,14 +456,8 @@ void TestFolderScan::treeScanSkipsTildeAndDotFilesAndNormalises()
 
     QStringList found;
     ScanFolderTree(root() + "//tree//A//", "*.azw?", [&](const QString &path) { found << path; });
-    QStringList level1;
-    for (const QString &name : listingOrder(a, true)) {
-        const QString file = name == "B"   ? a + "/B/d.AZW"
-                             : name == "C" ? a + "/C/e.azw4"
-                                           : a + "/.dotdir/g.azw3";
-        level1.append(file);
-    }
-    QCOMPARE(found, QStringList{a + "/a.azw3"} + level1 + QStringList{a + "/B/D/f.azw"});
+    QCOMPARE(found, QStringList({a + "/a.azw3", a + "/.dotdir/g.azw3", a + "/B/d.AZW",
+                                 a + "/C/e.azw4", a + "/B/D/f.azw"}));
 
     QStringList all;
     ScanFolderTree(a, "*.*", [&](const QString &path) { all << path; });
@@ -506,8 +527,8 @@ void TestFolderScan::treeScanPassesOverUnreadableNamesAloud()
     // The command line's expansion passes over the same names.
     QStringList named;
     ExpandBookPaths(
-        {a}, [&](const QString &path) { named << path; }, [](const QString &) {}, {}, nullptr,
-        [&](const QString &shown) { named << shown; });
+        {a}, [&](const QString &path, const QString &) { named << path; }, [](const QString &) {},
+        {}, nullptr, [&](const QString &shown) { named << shown; });
     named.sort();
     QStringList expected{a + "/bad\\xFF/", a + "/caf\\xE9.azw3", cheese, controls};
     expected.sort();
@@ -522,10 +543,16 @@ void TestFolderScan::dropExpansionKeepsDropOrder()
          {"/A/~$book.azw3", "/A/.hidden.azw3", "/A/notes.txt", "/B/x.azw3", "/.H/inside.azw3"})
         writeFile(base + name);
     QStringList found;
+    QStringList folders;
     ExpandDroppedPaths({base + "/B", first, base + "/A/", base + "/.H", base + "/gone.azw3"},
-                       [&](const QString &path) { found << path; });
+                       [&](const QString &path, const QString &addedFolder) {
+                           found << path;
+                           folders << addedFolder;
+                       });
     QCOMPARE(found, QStringList({base + "/B/x.azw3", first, base + "/A/notes.txt", base + "/.H",
                                  base + "/gone.azw3"}));
+    // Each book of a folder remembers the folder as it was dropped, without its trailing "/".
+    QCOMPARE(folders, QStringList({base + "/B", "", base + "/A", "", ""}));
 }
 
 void TestFolderScan::bookPathsTakeBooksOfFoldersAndSetMissingApart()
@@ -540,13 +567,19 @@ void TestFolderScan::bookPathsTakeBooksOfFoldersAndSetMissingApart()
     makeLink(base + "/A/b.AZW", base + "/link.azw3");
     makeLink(base + "/nowhere", base + "/dangling.azw3");
     QStringList found;
+    QStringList folders;
     QStringList missing;
     ExpandBookPaths(
         {base + "/A/", text, base + "/gone.azw3", base + "/.H", base + "/link.azw3",
          base + "/dangling.azw3"},
-        [&](const QString &path) { found << path; }, [&](const QString &path) { missing << path; });
+        [&](const QString &path, const QString &addedFolder) {
+            found << path;
+            folders << addedFolder;
+        },
+        [&](const QString &path) { missing << path; });
     QCOMPARE(found, QStringList({base + "/A/b.AZW", base + "/A/deep/c.azw3", text,
                                  base + "/.H/inside.azw3", base + "/link.azw3"}));
+    QCOMPARE(folders, QStringList({base + "/A", base + "/A", "", base + "/.H", ""}));
     QCOMPARE(missing, QStringList({base + "/gone.azw3", base + "/dangling.azw3"}));
 }
 
