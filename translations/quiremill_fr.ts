@@ -46,6 +46,10 @@
         <source>unknown command &apos;%1&apos;</source>
         <translation>commande inconnue « %1 »</translation>
     </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>impossible d&apos;écrire sur la sortie standard : %1</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>
@@ -290,21 +294,6 @@ Options :
 </translation>
     </message>
     <message>
-        <source>
-Progress goes to standard error. Exit status: 0 every book converted, 1 some not
-converted, 2 a usage error or nothing to convert, 128 + the signal&apos;s number when
-SIGINT (130), SIGTERM (143), SIGHUP (129) or SIGPIPE (141) ended the run.
-See quiremill(1).
-</source>
-        <translation>
-La progression est écrite sur la sortie d&apos;erreur standard. Code de retour : 0
-tous les livres convertis, 1 certains non convertis, 2 une erreur d&apos;utilisation
-ou rien à convertir, 128 + le numéro du signal quand SIGINT (130),
-SIGTERM (143), SIGHUP (129) ou SIGPIPE (141) a mis fin à l&apos;exécution.
-Voir quiremill(1).
-</translation>
-    </message>
-    <message>
         <source>(none)</source>
         <translation>(aucun)</translation>
     </message>
@@ -434,6 +423,23 @@ Voir quiremill(1).
         <source>--font-size needs a whole number of points from %1 to %2, not &apos;%3&apos;</source>
         <translation>--font-size demande un nombre entier de points de %1 à %2, pas « %3 »</translation>
     </message>
+    <message>
+        <source>
+Progress goes to standard error. Exit status: 0 every book converted, 1 some not
+converted, 2 a usage error or nothing to convert, 3 the results could not be
+written to standard output, 128 + the signal&apos;s number when SIGINT (130), SIGTERM
+(143), SIGHUP (129), SIGQUIT (131) or SIGPIPE (141) ended the run.
+See quiremill(1).
+</source>
+        <translation>
+La progression est écrite sur la sortie d&apos;erreur standard. Code de retour : 0
+tous les livres convertis, 1 certains non convertis, 2 une erreur d&apos;utilisation
+ou rien à convertir, 3 les résultats n&apos;ont pas pu être écrits sur la sortie
+standard, 128 + le numéro du signal quand SIGINT (130), SIGTERM (143),
+SIGHUP (129), SIGQUIT (131) ou SIGPIPE (141) a mis fin à l&apos;exécution.
+Voir quiremill(1).
+</translation>
+    </message>
 </context>
 <context>
     <name>ConvertProgress</name>
@@ -489,6 +495,10 @@ Voir quiremill(1).
             <numerusform>%1, %n à jour</numerusform>
             <numerusform>%1, %n à jour</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>stopped, standard output cannot be written (%1): %2</source>
+        <translation>arrêté, la sortie standard ne peut pas être écrite (%1) : %2</translation>
     </message>
 </context>
 <context>
@@ -690,7 +700,7 @@ Voir quiremill(1).
     </message>
     <message>
         <source>From the locale: %1 (%2)</source>
-        <translation>Selon les paramètres régionaux : %1 (%2)</translation>
+        <translation>Selon les paramètres régionaux&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -778,7 +788,7 @@ Voir quiremill(1).
     </message>
     <message>
         <source>&amp;Preset:</source>
-        <translation>&amp;Préréglage :</translation>
+        <translation>&amp;Préréglage&#xa0;:</translation>
     </message>
     <message>
         <source>Page</source>
@@ -786,7 +796,7 @@ Voir quiremill(1).
     </message>
     <message>
         <source>Paper si&amp;ze:</source>
-        <translation>&amp;Format du papier :</translation>
+        <translation>&amp;Format du papier&#xa0;:</translation>
     </message>
     <message>
         <source>by</source>
@@ -794,27 +804,27 @@ Voir quiremill(1).
     </message>
     <message>
         <source>&amp;Width and height:</source>
-        <translation>&amp;Largeur et hauteur :</translation>
+        <translation>&amp;Largeur et hauteur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Top:</source>
-        <translation>&amp;Haut :</translation>
+        <translation>&amp;Haut&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Bottom:</source>
-        <translation>&amp;Bas :</translation>
+        <translation>&amp;Bas&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Left:</source>
-        <translation>&amp;Gauche :</translation>
+        <translation>&amp;Gauche&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Right:</source>
-        <translation>&amp;Droite :</translation>
+        <translation>&amp;Droite&#xa0;:</translation>
     </message>
     <message>
         <source>Margins:</source>
-        <translation>Marges :</translation>
+        <translation>Marges&#xa0;:</translation>
     </message>
     <message>
         <source>Text</source>
@@ -822,7 +832,7 @@ Voir quiremill(1).
     </message>
     <message>
         <source>T&amp;ype size:</source>
-        <translation>&amp;Taille du texte :</translation>
+        <translation>&amp;Taille du texte&#xa0;:</translation>
     </message>
     <message>
         <source>Extras</source>
@@ -834,11 +844,11 @@ Voir quiremill(1).
     </message>
     <message>
         <source>Con&amp;verters at once:</source>
-        <translation>Con&amp;vertisseurs simultanés :</translation>
+        <translation>Con&amp;vertisseurs simultanés&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Stop a converter without progress after:</source>
-        <translation>A&amp;rrêter un convertisseur sans progrès après :</translation>
+        <translation>A&amp;rrêter un convertisseur sans progrès après&#xa0;:</translation>
     </message>
     <message>
         <source>Enter a number.</source>
@@ -846,7 +856,7 @@ Voir quiremill(1).
     </message>
     <message>
         <source>From the locale: Letter, the converter&apos;s default (%1)</source>
-        <translation>Selon les paramètres régionaux : Lettre US, par défaut du convertisseur (%1)</translation>
+        <translation>Selon les paramètres régionaux&#xa0;: Lettre US, par défaut du convertisseur (%1)</translation>
     </message>
 </context>
 <context>
