@@ -1,5 +1,7 @@
 #include "convert/BookText.h"
 
+#include "base/FilePaths.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -20,7 +22,7 @@ constexpr qint64 TextLengthInRecord = 4;
 std::optional<qint64> BookTextLength(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!OpenRegularFileForReading(file))
         return std::nullopt;
     const QByteArray header = file.read(FirstRecordOffset + 4);
     if (header.size() < FirstRecordOffset + 4)
