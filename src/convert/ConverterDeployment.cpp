@@ -1,5 +1,7 @@
 #include "convert/ConverterDeployment.h"
 
+#include "convert/RunLeftovers.h"
+
 #include "base/RuntimeError.h"
 #include "unzip/cUnzip.h"
 
@@ -20,7 +22,11 @@ static void initEngineResource()
 
 WorkingFolder MakeWorkingFolder(const QString &tempValue)
 {
-    QByteArray pattern = QFile::encodeName(tempValue + QStringLiteral("/quiremill-XXXXXX"));
+    // Its name says whose it is, so that once this run is over for good (killed, say), a later
+    // run can tell it from the folder of a run still going on (see RunLeftovers.h).
+    QByteArray pattern =
+        QFile::encodeName(tempValue + QStringLiteral("/quiremill-") +
+                          IdentityTag(ThisRunIdentity()) + QStringLiteral("-XXXXXX"));
     // mkdtemp makes the folder with owner-only permissions under a name no one could guess.
     if (!::mkdtemp(pattern.data())) {
         const int error = errno;
