@@ -336,6 +336,104 @@ Siehe quiremill(1).
         <source>give --%1 or --%2, not both</source>
         <translation>--%1 oder --%2 angeben, nicht beides</translation>
     </message>
+    <message>
+        <source>lay the PDFs out as print-a4, print-letter, tablet or e-reader</source>
+        <translation>PDF-Dateien wie print-a4, print-letter, tablet oder e-reader gestalten</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>a page of your own size, with --page-height (50 to 1500 mm)</source>
+        <translation>eine Seite in eigener Größe, mit --page-height (50 bis 1500 mm)</translation>
+    </message>
+    <message>
+        <source>the height of that page</source>
+        <translation>die Höhe dieser Seite</translation>
+    </message>
+    <message>
+        <source>all four margins, in millimetres</source>
+        <translation>alle vier Ränder, in Millimetern</translation>
+    </message>
+    <message>
+        <source>the top margin, over --margins</source>
+        <translation>der obere Rand, statt --margins</translation>
+    </message>
+    <message>
+        <source>the bottom margin, over --margins</source>
+        <translation>der untere Rand, statt --margins</translation>
+    </message>
+    <message>
+        <source>the left margin, over --margins</source>
+        <translation>der linke Rand, statt --margins</translation>
+    </message>
+    <message>
+        <source>the right margin, over --margins</source>
+        <translation>der rechte Rand, statt --margins</translation>
+    </message>
+    <message>
+        <source>PT</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>the size of the running text in points (6 to 36)</source>
+        <translation>die Schriftgröße des Fließtexts in Punkt (6 bis 36)</translation>
+    </message>
+    <message>
+        <source>break long words at the ends of lines</source>
+        <translation>lange Wörter am Zeilenende trennen</translation>
+    </message>
+    <message>
+        <source>never break words</source>
+        <translation>Wörter nie trennen</translation>
+    </message>
+    <message>
+        <source>number the pages at their foot</source>
+        <translation>Seitenzahlen unten auf jede Seite setzen</translation>
+    </message>
+    <message>
+        <source>leave the pages unnumbered</source>
+        <translation>keine Seitenzahlen setzen</translation>
+    </message>
+    <message>
+        <source>end each PDF with a table of contents with page numbers</source>
+        <translation>jede PDF-Datei mit einem Inhaltsverzeichnis mit Seitenzahlen beenden</translation>
+    </message>
+    <message>
+        <source>add no table of contents</source>
+        <translation>kein Inhaltsverzeichnis anfügen</translation>
+    </message>
+    <message>
+        <source>accepted presets: </source>
+        <translation>zulässige Vorlagen: </translation>
+    </message>
+    <message>
+        <source>unknown preset &apos;%1&apos;
+%2</source>
+        <translation>unbekannte Vorlage „%1“
+%2</translation>
+    </message>
+    <message>
+        <source>--%1 needs a number of millimetres from %2 to %3, not &apos;%4&apos;</source>
+        <translation>--%1 braucht eine Zahl von Millimetern von %2 bis %3, nicht „%4“</translation>
+    </message>
+    <message>
+        <source>give --page-width and --page-height together</source>
+        <translation>--page-width und --page-height zusammen angeben</translation>
+    </message>
+    <message>
+        <source>give --paper-size or --page-width and --page-height, not both</source>
+        <translation>--paper-size oder --page-width und --page-height angeben, nicht beides</translation>
+    </message>
+    <message>
+        <source>--%1 needs a number of millimetres of 0 or more, not &apos;%2&apos;</source>
+        <translation>--%1 braucht eine Zahl von Millimetern ab 0, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>--font-size needs a whole number of points from %1 to %2, not &apos;%3&apos;</source>
+        <translation>--font-size braucht eine ganze Zahl von Punkt von %1 bis %2, nicht „%3“</translation>
+    </message>
 </context>
 <context>
     <name>ConvertProgress</name>
@@ -553,6 +651,49 @@ Siehe quiremill(1).
     <message>
         <source>Folder does not exist. Please select another folder.</source>
         <translation>Der Ordner existiert nicht. Bitte einen anderen Ordner auswählen.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfLayout</name>
+    <message>
+        <source>Print (A4)</source>
+        <translation>Druck (A4)</translation>
+    </message>
+    <message>
+        <source>Print (Letter)</source>
+        <translation>Druck (Letter)</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tablet</translation>
+    </message>
+    <message>
+        <source>E-reader (6 inch)</source>
+        <translation>E-Reader (6 Zoll)</translation>
+    </message>
+    <message>
+        <source>The page must be %1 to %2 mm wide and high.</source>
+        <translation>Die Seite muss %1 bis %2 mm breit und hoch sein.</translation>
+    </message>
+    <message>
+        <source>A margin cannot be negative.</source>
+        <translation>Ein Rand kann nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>The left and right margins must leave at least %1 mm of the page&apos;s %2 mm width for the text.</source>
+        <translation>Linker und rechter Rand müssen von der Seitenbreite (%2 mm) mindestens %1 mm für den Text lassen.</translation>
+    </message>
+    <message>
+        <source>The top and bottom margins must leave at least %1 mm of the page&apos;s %2 mm height for the text.</source>
+        <translation>Oberer und unterer Rand müssen von der Seitenhöhe (%2 mm) mindestens %1 mm für den Text lassen.</translation>
+    </message>
+    <message>
+        <source>The type size must be %1 to %2 points.</source>
+        <translation>Die Schriftgröße muss %1 bis %2 Punkt betragen.</translation>
+    </message>
+    <message>
+        <source>Page numbers need a bottom margin of at least %1 mm with this type size.</source>
+        <translation>Seitenzahlen brauchen bei dieser Schriftgröße einen unteren Rand von mindestens %1 mm.</translation>
     </message>
 </context>
 <context>

@@ -336,6 +336,104 @@ Consulte quiremill(1).
         <source>give --%1 or --%2, not both</source>
         <translation>indique --%1 o --%2, no ambos</translation>
     </message>
+    <message>
+        <source>lay the PDFs out as print-a4, print-letter, tablet or e-reader</source>
+        <translation>maquetar los PDF como print-a4, print-letter, tablet o e-reader</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>a page of your own size, with --page-height (50 to 1500 mm)</source>
+        <translation>una página del tamaño que elija, con --page-height (50 a 1500 mm)</translation>
+    </message>
+    <message>
+        <source>the height of that page</source>
+        <translation>la altura de esa página</translation>
+    </message>
+    <message>
+        <source>all four margins, in millimetres</source>
+        <translation>los cuatro márgenes, en milímetros</translation>
+    </message>
+    <message>
+        <source>the top margin, over --margins</source>
+        <translation>el margen superior, en lugar de --margins</translation>
+    </message>
+    <message>
+        <source>the bottom margin, over --margins</source>
+        <translation>el margen inferior, en lugar de --margins</translation>
+    </message>
+    <message>
+        <source>the left margin, over --margins</source>
+        <translation>el margen izquierdo, en lugar de --margins</translation>
+    </message>
+    <message>
+        <source>the right margin, over --margins</source>
+        <translation>el margen derecho, en lugar de --margins</translation>
+    </message>
+    <message>
+        <source>PT</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>the size of the running text in points (6 to 36)</source>
+        <translation>el tamaño del texto en puntos (6 a 36)</translation>
+    </message>
+    <message>
+        <source>break long words at the ends of lines</source>
+        <translation>dividir las palabras largas al final de las líneas</translation>
+    </message>
+    <message>
+        <source>never break words</source>
+        <translation>no dividir nunca las palabras</translation>
+    </message>
+    <message>
+        <source>number the pages at their foot</source>
+        <translation>numerar las páginas al pie</translation>
+    </message>
+    <message>
+        <source>leave the pages unnumbered</source>
+        <translation>no numerar las páginas</translation>
+    </message>
+    <message>
+        <source>end each PDF with a table of contents with page numbers</source>
+        <translation>terminar cada PDF con un índice con números de página</translation>
+    </message>
+    <message>
+        <source>add no table of contents</source>
+        <translation>no añadir índice</translation>
+    </message>
+    <message>
+        <source>accepted presets: </source>
+        <translation>ajustes predefinidos admitidos: </translation>
+    </message>
+    <message>
+        <source>unknown preset &apos;%1&apos;
+%2</source>
+        <translation>ajuste predefinido desconocido «%1»
+%2</translation>
+    </message>
+    <message>
+        <source>--%1 needs a number of millimetres from %2 to %3, not &apos;%4&apos;</source>
+        <translation>--%1 necesita un número de milímetros de %2 a %3, no «%4»</translation>
+    </message>
+    <message>
+        <source>give --page-width and --page-height together</source>
+        <translation>indique --page-width y --page-height juntos</translation>
+    </message>
+    <message>
+        <source>give --paper-size or --page-width and --page-height, not both</source>
+        <translation>indique --paper-size o --page-width y --page-height, no ambos</translation>
+    </message>
+    <message>
+        <source>--%1 needs a number of millimetres of 0 or more, not &apos;%2&apos;</source>
+        <translation>--%1 necesita un número de milímetros igual o mayor que 0, no «%2»</translation>
+    </message>
+    <message>
+        <source>--font-size needs a whole number of points from %1 to %2, not &apos;%3&apos;</source>
+        <translation>--font-size necesita un número entero de puntos de %1 a %2, no «%3»</translation>
+    </message>
 </context>
 <context>
     <name>ConvertProgress</name>
@@ -553,6 +651,49 @@ Consulte quiremill(1).
     <message>
         <source>Folder does not exist. Please select another folder.</source>
         <translation>La carpeta no existe. Seleccione otra carpeta.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfLayout</name>
+    <message>
+        <source>Print (A4)</source>
+        <translation>Impresión (A4)</translation>
+    </message>
+    <message>
+        <source>Print (Letter)</source>
+        <translation>Impresión (Carta)</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tableta</translation>
+    </message>
+    <message>
+        <source>E-reader (6 inch)</source>
+        <translation>Lector electrónico (6 pulgadas)</translation>
+    </message>
+    <message>
+        <source>The page must be %1 to %2 mm wide and high.</source>
+        <translation>La página debe medir de %1 a %2 mm de ancho y de alto.</translation>
+    </message>
+    <message>
+        <source>A margin cannot be negative.</source>
+        <translation>Un margen no puede ser negativo.</translation>
+    </message>
+    <message>
+        <source>The left and right margins must leave at least %1 mm of the page&apos;s %2 mm width for the text.</source>
+        <translation>Los márgenes izquierdo y derecho deben dejar al texto al menos %1 mm de los %2 mm de ancho de la página.</translation>
+    </message>
+    <message>
+        <source>The top and bottom margins must leave at least %1 mm of the page&apos;s %2 mm height for the text.</source>
+        <translation>Los márgenes superior e inferior deben dejar al texto al menos %1 mm de los %2 mm de alto de la página.</translation>
+    </message>
+    <message>
+        <source>The type size must be %1 to %2 points.</source>
+        <translation>El tamaño de letra debe ser de %1 a %2 puntos.</translation>
+    </message>
+    <message>
+        <source>Page numbers need a bottom margin of at least %1 mm with this type size.</source>
+        <translation>Con este tamaño de letra, los números de página necesitan un margen inferior de al menos %1 mm.</translation>
     </message>
 </context>
 <context>

@@ -336,6 +336,104 @@ Voir quiremill(1).
         <source>give --%1 or --%2, not both</source>
         <translation>indiquez --%1 ou --%2, pas les deux</translation>
     </message>
+    <message>
+        <source>lay the PDFs out as print-a4, print-letter, tablet or e-reader</source>
+        <translation>mettre les PDF en page comme print-a4, print-letter, tablet ou e-reader</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>a page of your own size, with --page-height (50 to 1500 mm)</source>
+        <translation>une page à vos dimensions, avec --page-height (50 à 1500 mm)</translation>
+    </message>
+    <message>
+        <source>the height of that page</source>
+        <translation>la hauteur de cette page</translation>
+    </message>
+    <message>
+        <source>all four margins, in millimetres</source>
+        <translation>les quatre marges, en millimètres</translation>
+    </message>
+    <message>
+        <source>the top margin, over --margins</source>
+        <translation>la marge du haut, au lieu de --margins</translation>
+    </message>
+    <message>
+        <source>the bottom margin, over --margins</source>
+        <translation>la marge du bas, au lieu de --margins</translation>
+    </message>
+    <message>
+        <source>the left margin, over --margins</source>
+        <translation>la marge de gauche, au lieu de --margins</translation>
+    </message>
+    <message>
+        <source>the right margin, over --margins</source>
+        <translation>la marge de droite, au lieu de --margins</translation>
+    </message>
+    <message>
+        <source>PT</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>the size of the running text in points (6 to 36)</source>
+        <translation>la taille du texte courant en points (6 à 36)</translation>
+    </message>
+    <message>
+        <source>break long words at the ends of lines</source>
+        <translation>couper les mots longs en fin de ligne</translation>
+    </message>
+    <message>
+        <source>never break words</source>
+        <translation>ne jamais couper les mots</translation>
+    </message>
+    <message>
+        <source>number the pages at their foot</source>
+        <translation>numéroter les pages en bas</translation>
+    </message>
+    <message>
+        <source>leave the pages unnumbered</source>
+        <translation>ne pas numéroter les pages</translation>
+    </message>
+    <message>
+        <source>end each PDF with a table of contents with page numbers</source>
+        <translation>terminer chaque PDF par une table des matières avec les numéros de page</translation>
+    </message>
+    <message>
+        <source>add no table of contents</source>
+        <translation>n&apos;ajouter aucune table des matières</translation>
+    </message>
+    <message>
+        <source>accepted presets: </source>
+        <translation>préréglages acceptés : </translation>
+    </message>
+    <message>
+        <source>unknown preset &apos;%1&apos;
+%2</source>
+        <translation>préréglage inconnu « %1 »
+%2</translation>
+    </message>
+    <message>
+        <source>--%1 needs a number of millimetres from %2 to %3, not &apos;%4&apos;</source>
+        <translation>--%1 demande un nombre de millimètres de %2 à %3, pas « %4 »</translation>
+    </message>
+    <message>
+        <source>give --page-width and --page-height together</source>
+        <translation>indiquez --page-width et --page-height ensemble</translation>
+    </message>
+    <message>
+        <source>give --paper-size or --page-width and --page-height, not both</source>
+        <translation>indiquez --paper-size ou --page-width et --page-height, pas les deux</translation>
+    </message>
+    <message>
+        <source>--%1 needs a number of millimetres of 0 or more, not &apos;%2&apos;</source>
+        <translation>--%1 demande un nombre de millimètres positif ou nul, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>--font-size needs a whole number of points from %1 to %2, not &apos;%3&apos;</source>
+        <translation>--font-size demande un nombre entier de points de %1 à %2, pas « %3 »</translation>
+    </message>
 </context>
 <context>
     <name>ConvertProgress</name>
@@ -553,6 +651,49 @@ Voir quiremill(1).
     <message>
         <source>Folder does not exist. Please select another folder.</source>
         <translation>Le dossier n&apos;existe pas. Veuillez choisir un autre dossier.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfLayout</name>
+    <message>
+        <source>Print (A4)</source>
+        <translation>Impression (A4)</translation>
+    </message>
+    <message>
+        <source>Print (Letter)</source>
+        <translation>Impression (Letter)</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tablette</translation>
+    </message>
+    <message>
+        <source>E-reader (6 inch)</source>
+        <translation>Liseuse (6 pouces)</translation>
+    </message>
+    <message>
+        <source>The page must be %1 to %2 mm wide and high.</source>
+        <translation>La page doit mesurer de %1 à %2 mm de large et de haut.</translation>
+    </message>
+    <message>
+        <source>A margin cannot be negative.</source>
+        <translation>Une marge ne peut pas être négative.</translation>
+    </message>
+    <message>
+        <source>The left and right margins must leave at least %1 mm of the page&apos;s %2 mm width for the text.</source>
+        <translation>Les marges de gauche et de droite doivent laisser au texte au moins %1 mm des %2 mm de largeur de la page.</translation>
+    </message>
+    <message>
+        <source>The top and bottom margins must leave at least %1 mm of the page&apos;s %2 mm height for the text.</source>
+        <translation>Les marges du haut et du bas doivent laisser au texte au moins %1 mm des %2 mm de hauteur de la page.</translation>
+    </message>
+    <message>
+        <source>The type size must be %1 to %2 points.</source>
+        <translation>La taille du texte doit être de %1 à %2 points.</translation>
+    </message>
+    <message>
+        <source>Page numbers need a bottom margin of at least %1 mm with this type size.</source>
+        <translation>Avec cette taille de texte, les numéros de page demandent une marge du bas d&apos;au moins %1 mm.</translation>
     </message>
 </context>
 <context>

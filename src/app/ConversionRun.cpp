@@ -86,7 +86,7 @@ void ConversionRun::start()
     RunSettings run;
     run.conversionsAtOnce = settings.conversionsAtOnce;
     run.stallTimeout = std::chrono::seconds(settings.stallTimeoutSeconds);
-    run.paperSize = settings.converterPaperSize();
+    run.converterOptions = settings.converterOptions();
     run.tempFolder = m_controls.tempFolder;
     run.engineArchive = m_controls.engineArchive;
     run.skipUpToDate = settings.skipUpToDate;

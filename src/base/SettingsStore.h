@@ -17,7 +17,19 @@ inline const QString LastFolderDot = QStringLiteral("LastFolderDot");
 inline const QString Snapshot = QStringLiteral("Snapshot");
 inline const QString ConversionsAtOnce = QStringLiteral("ConversionsAtOnce");
 inline const QString StallTimeoutSeconds = QStringLiteral("StallTimeoutSeconds");
+// The PDF's layout: "auto", a converter's paper name or "custom" for PageWidthMm by PageHeightMm;
+// margins in millimetres, the type in points, and three booleans.
 inline const QString PaperSize = QStringLiteral("PaperSize");
+inline const QString PageWidthMm = QStringLiteral("PageWidthMm");
+inline const QString PageHeightMm = QStringLiteral("PageHeightMm");
+inline const QString MarginTopMm = QStringLiteral("MarginTopMm");
+inline const QString MarginBottomMm = QStringLiteral("MarginBottomMm");
+inline const QString MarginLeftMm = QStringLiteral("MarginLeftMm");
+inline const QString MarginRightMm = QStringLiteral("MarginRightMm");
+inline const QString FontSizePoints = QStringLiteral("FontSizePoints");
+inline const QString Hyphenate = QStringLiteral("Hyphenate");
+inline const QString PageNumbers = QStringLiteral("PageNumbers");
+inline const QString ContentsPage = QStringLiteral("ContentsPage");
 inline const QString KeepFolderTree = QStringLiteral("KeepFolderTree");
 inline const QString SkipUpToDate = QStringLiteral("SkipUpToDate");
 // How fast books converted here before, for the time-left estimate: "overhead s/MB books".

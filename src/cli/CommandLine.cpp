@@ -98,7 +98,7 @@ public:
         RunSettings run;
         run.conversionsAtOnce = m_plan.conversionsAtOnce;
         run.stallTimeout = std::chrono::seconds(m_plan.stallTimeoutSeconds);
-        run.paperSize = m_plan.paperSize;
+        run.converterOptions = m_plan.converterOptions;
         run.tempFolder = TempValue();
         run.skipUpToDate = m_plan.skipUpToDate;
         const OutputChoice output = m_plan.output;
@@ -185,6 +185,8 @@ int runConvert(const QStringList &arguments)
     const SettingsStore settings;
     const ConvertPlan plan = PlanFor(parsed, ReadConversionSettings(settings),
                                      ReadOutputChoice(settings), currentFolder, LocalePaperSize());
+    if (!plan.layoutError.isEmpty())
+        return usageFailure(plan.layoutError);
     if (const QString problem = PlanProblem(plan); !problem.isEmpty()) {
         errorLine(problem);
         return 2;

@@ -9,11 +9,10 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
-
-const QString AutoPaper = QStringLiteral("auto");
 
 // Every option of "convert", in the order --help lists them.
 struct OptionText {
@@ -39,6 +38,40 @@ QList<OptionText> optionTexts()
         {QStringLiteral("paper-size"), text(QT_TRANSLATE_NOOP("ConvertArguments", "NAME")),
          text(QT_TRANSLATE_NOOP("ConvertArguments",
                                 "a0-a6, b0-b6, letter, legal, or auto for the locale's paper"))},
+        {QStringLiteral("preset"), text(QT_TRANSLATE_NOOP("ConvertArguments", "NAME")),
+         text(QT_TRANSLATE_NOOP("ConvertArguments",
+                                "lay the PDFs out as print-a4, print-letter, tablet or e-reader"))},
+        {QStringLiteral("page-width"), text(QT_TRANSLATE_NOOP("ConvertArguments", "MM")),
+         text(QT_TRANSLATE_NOOP("ConvertArguments",
+                                "a page of your own size, with --page-height (50 to 1500 mm)"))},
+        {QStringLiteral("page-height"), text(QT_TRANSLATE_NOOP("ConvertArguments", "MM")),
+         text(QT_TRANSLATE_NOOP("ConvertArguments", "the height of that page"))},
+        {QStringLiteral("margins"), text(QT_TRANSLATE_NOOP("ConvertArguments", "MM")),
+         text(QT_TRANSLATE_NOOP("ConvertArguments", "all four margins, in millimetres"))},
+        {QStringLiteral("margin-top"), text(QT_TRANSLATE_NOOP("ConvertArguments", "MM")),
+         text(QT_TRANSLATE_NOOP("ConvertArguments", "the top margin, over --margins"))},
+        {QStringLiteral("margin-bottom"), text(QT_TRANSLATE_NOOP("ConvertArguments", "MM")),
+         text(QT_TRANSLATE_NOOP("ConvertArguments", "the bottom margin, over --margins"))},
+        {QStringLiteral("margin-left"), text(QT_TRANSLATE_NOOP("ConvertArguments", "MM")),
+         text(QT_TRANSLATE_NOOP("ConvertArguments", "the left margin, over --margins"))},
+        {QStringLiteral("margin-right"), text(QT_TRANSLATE_NOOP("ConvertArguments", "MM")),
+         text(QT_TRANSLATE_NOOP("ConvertArguments", "the right margin, over --margins"))},
+        {QStringLiteral("font-size"), text(QT_TRANSLATE_NOOP("ConvertArguments", "PT")),
+         text(QT_TRANSLATE_NOOP("ConvertArguments",
+                                "the size of the running text in points (6 to 36)"))},
+        {QStringLiteral("hyphenate"), QString(),
+         text(QT_TRANSLATE_NOOP("ConvertArguments", "break long words at the ends of lines"))},
+        {QStringLiteral("no-hyphenate"), QString(),
+         text(QT_TRANSLATE_NOOP("ConvertArguments", "never break words"))},
+        {QStringLiteral("page-numbers"), QString(),
+         text(QT_TRANSLATE_NOOP("ConvertArguments", "number the pages at their foot"))},
+        {QStringLiteral("no-page-numbers"), QString(),
+         text(QT_TRANSLATE_NOOP("ConvertArguments", "leave the pages unnumbered"))},
+        {QStringLiteral("contents-page"), QString(),
+         text(QT_TRANSLATE_NOOP("ConvertArguments",
+                                "end each PDF with a table of contents with page numbers"))},
+        {QStringLiteral("no-contents-page"), QString(),
+         text(QT_TRANSLATE_NOOP("ConvertArguments", "add no table of contents"))},
         {QStringLiteral("keep-folders"), QString(),
          text(QT_TRANSLATE_NOOP("ConvertArguments",
                                 "with --output: put the books of a folder PATH into the same "
@@ -79,10 +112,114 @@ std::optional<int> countFrom(const QString &text)
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
+// A number of millimetres or points as typed on a command line: digits with a point, no sign.
+std::optional<double> measureFrom(const QString &text)
+{
+    if (text.isEmpty() || !std::all_of(text.begin(), text.end(), [](QChar c) {
+            return c.isDigit() || c == QLatin1Char('.');
+        }))
+        return std::nullopt;
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
+QString acceptedPresets()
+{
+    QStringList names;
+    for (const LayoutPreset preset : AllLayoutPresets())
+        names.append(PresetCommandName(preset));
+    return QCoreApplication::translate("ConvertArguments", "accepted presets: ") +
+           names.join(QStringLiteral(", "));
+}
+
 QString acceptedPaperSizes()
 {
     return QCoreApplication::translate("ConvertArguments", "accepted paper sizes: ") +
            (ConverterPaperSizeNames() << AutoPaper).join(QStringLiteral(", "));
+}
+
+// Reads the layout's options into `result`; what is wrong with them, or an empty text.
+QString readLayoutOptions(const QCommandLineParser &parser, ConvertArguments &result)
+{
+    const auto given = [&](const QString &name) {
+        if (!parser.isSet(name))
+            return false;
+        const QString value = parser.value(name);
+        result.layoutOptions.append(QStringLiteral("--") + name +
+                                    (value.isEmpty() ? QString() : QLatin1Char(' ') + value));
+        return true;
+    };
+    if (given(QStringLiteral("preset"))) {
+        const QString text = parser.value(QStringLiteral("preset"));
+        result.preset = PresetNamed(text);
+        if (!result.preset)
+            return QCoreApplication::translate("ConvertArguments", "unknown preset '%1'\n%2")
+                .arg(text, acceptedPresets());
+    }
+    for (const auto &[name, target] :
+         {std::pair{QStringLiteral("page-width"), &result.pageWidthMm},
+          std::pair{QStringLiteral("page-height"), &result.pageHeightMm}}) {
+        if (!given(name))
+            continue;
+        const QString text = parser.value(name);
+        *target = measureFrom(text);
+        if (!*target || **target < MinimumPageSideMm || **target > MaximumPageSideMm)
+            return QCoreApplication::translate("ConvertArguments",
+                                               "--%1 needs a number of millimetres from %2 to %3, "
+                                               "not '%4'")
+                .arg(name)
+                .arg(MinimumPageSideMm)
+                .arg(MaximumPageSideMm)
+                .arg(text);
+    }
+    if (result.pageWidthMm.has_value() != result.pageHeightMm.has_value())
+        return QCoreApplication::translate("ConvertArguments",
+                                           "give --page-width and --page-height together");
+    if (result.pageWidthMm && result.paperSize)
+        return QCoreApplication::translate(
+            "ConvertArguments", "give --paper-size or --page-width and --page-height, not both");
+    for (const auto &[name, target] :
+         {std::pair{QStringLiteral("margins"), &result.marginsMm},
+          std::pair{QStringLiteral("margin-top"), &result.marginTopMm},
+          std::pair{QStringLiteral("margin-bottom"), &result.marginBottomMm},
+          std::pair{QStringLiteral("margin-left"), &result.marginLeftMm},
+          std::pair{QStringLiteral("margin-right"), &result.marginRightMm}}) {
+        if (!given(name))
+            continue;
+        const QString text = parser.value(name);
+        *target = measureFrom(text);
+        if (!*target || **target > MaximumPageSideMm)
+            return QCoreApplication::translate("ConvertArguments",
+                                               "--%1 needs a number of millimetres of 0 or more, "
+                                               "not '%2'")
+                .arg(name, text);
+    }
+    if (given(QStringLiteral("font-size"))) {
+        const QString text = parser.value(QStringLiteral("font-size"));
+        const std::optional<int> points = countFrom(text);
+        if (!points || *points < MinimumFontSizePoints || *points > MaximumFontSizePoints)
+            return QCoreApplication::translate(
+                       "ConvertArguments",
+                       "--font-size needs a whole number of points from %1 to %2, not '%3'")
+                .arg(MinimumFontSizePoints)
+                .arg(MaximumFontSizePoints)
+                .arg(text);
+        result.fontSizePoints = points;
+    }
+    for (const auto &[name, target] :
+         {std::pair{QStringLiteral("hyphenate"), &result.hyphenate},
+          std::pair{QStringLiteral("page-numbers"), &result.pageNumbers},
+          std::pair{QStringLiteral("contents-page"), &result.contentsPage}}) {
+        const bool on = given(name);
+        const bool off = given(QStringLiteral("no-") + name);
+        if (on && off)
+            return QCoreApplication::translate("ConvertArguments", "give --%1 or --%2, not both")
+                .arg(name, QStringLiteral("no-") + name);
+        if (on || off)
+            *target = on;
+    }
+    return QString();
 }
 
 } // namespace
@@ -148,6 +285,7 @@ ConvertArguments ParseConvertArguments(const QStringList &arguments, const QStri
     }
     if (parser.isSet(QStringLiteral("paper-size"))) {
         const QString text = parser.value(QStringLiteral("paper-size"));
+        result.layoutOptions.append(QStringLiteral("--paper-size ") + text);
         const QString name = ConverterPaperSizeName(text);
         if (!name.isEmpty())
             result.paperSize = name;
@@ -158,6 +296,8 @@ ConvertArguments ParseConvertArguments(const QStringList &arguments, const QStri
                 QCoreApplication::translate("ConvertArguments", "unknown paper size '%1'\n%2")
                     .arg(text, acceptedPaperSizes()));
     }
+    if (const QString problem = readLayoutOptions(parser, result); !problem.isEmpty())
+        return usageError(problem);
     for (const auto &[name, target] :
          {std::pair{QStringLiteral("keep-folders"), &result.keepFolders},
           std::pair{QStringLiteral("skip-up-to-date"), &result.skipUpToDate}}) {
@@ -236,8 +376,33 @@ ConvertPlan PlanFor(const ConvertArguments &arguments, const ConversionSettings 
     }
     plan.conversionsAtOnce = arguments.jobs.value_or(settings.conversionsAtOnce);
     plan.stallTimeoutSeconds = arguments.stallTimeoutSeconds.value_or(settings.stallTimeoutSeconds);
-    plan.paperSize =
-        PaperSizeNameFor(arguments.paperSize.value_or(settings.paperSize), localePaper);
+    PdfLayout layout = arguments.preset ? PresetLayout(*arguments.preset) : settings.layout;
+    if (arguments.paperSize) {
+        // An unknown stored name reads as the locale's paper, and so does "auto" here.
+        layout.paper = *arguments.paperSize;
+    } else if (arguments.pageWidthMm && arguments.pageHeightMm) {
+        layout.paper = CustomPaper;
+        layout.pageWidthMm = *arguments.pageWidthMm;
+        layout.pageHeightMm = *arguments.pageHeightMm;
+    }
+    if (arguments.marginsMm) {
+        layout.marginTopMm = layout.marginBottomMm = layout.marginLeftMm = layout.marginRightMm =
+            *arguments.marginsMm;
+    }
+    layout.marginTopMm = arguments.marginTopMm.value_or(layout.marginTopMm);
+    layout.marginBottomMm = arguments.marginBottomMm.value_or(layout.marginBottomMm);
+    layout.marginLeftMm = arguments.marginLeftMm.value_or(layout.marginLeftMm);
+    layout.marginRightMm = arguments.marginRightMm.value_or(layout.marginRightMm);
+    layout.fontSizePoints = arguments.fontSizePoints.value_or(layout.fontSizePoints);
+    layout.hyphenate = arguments.hyphenate.value_or(layout.hyphenate);
+    layout.pageNumbers = arguments.pageNumbers.value_or(layout.pageNumbers);
+    layout.contentsPage = arguments.contentsPage.value_or(layout.contentsPage);
+    plan.layout = layout;
+    const QList<LayoutProblem> problems = ProblemsOf(layout, localePaper);
+    if (!problems.isEmpty())
+        plan.layoutError = arguments.layoutOptions.join(QLatin1Char(' ')) + QStringLiteral(": ") +
+                           problems.first().reason;
+    plan.converterOptions = ConverterLayoutOptions(layout, localePaper);
     plan.output.keepFolderTree = arguments.keepFolders.value_or(settings.keepFolderTree);
     plan.skipUpToDate = arguments.skipUpToDate.value_or(settings.skipUpToDate);
     plan.json = arguments.json;

@@ -2,6 +2,7 @@
 
 #include "convert/OutputLocation.h"
 #include "convert/PaperSize.h"
+#include "convert/PdfLayout.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,22 @@ struct ConvertArguments {
     std::optional<int> stallTimeoutSeconds;
     // --paper-size as the converter spells it, or "auto".
     std::optional<QString> paperSize;
+    // The layout's options: a preset to start from instead of the settings, and single values
+    // over it (a margin of its own over --margins).
+    std::optional<LayoutPreset> preset;
+    std::optional<double> pageWidthMm;
+    std::optional<double> pageHeightMm;
+    std::optional<double> marginsMm;
+    std::optional<double> marginTopMm;
+    std::optional<double> marginBottomMm;
+    std::optional<double> marginLeftMm;
+    std::optional<double> marginRightMm;
+    std::optional<int> fontSizePoints;
+    std::optional<bool> hyphenate;
+    std::optional<bool> pageNumbers;
+    std::optional<bool> contentsPage;
+    // The layout's options as given ("--margins 4"), to name them when together they are wrong.
+    QStringList layoutOptions;
     // --keep-folders or --no-keep-folders, --skip-up-to-date or --no-skip-up-to-date.
     std::optional<bool> keepFolders;
     std::optional<bool> skipUpToDate;
@@ -32,9 +49,10 @@ struct ConvertArguments {
 };
 
 // Reads the arguments that follow "convert". Relative paths are taken from `currentFolder`. Every
-// mistake is a UsageError: an unknown option, a missing or malformed value, an unknown paper
-// size, --output together with --beside, a switch together with its "--no-" form, or no PATH
-// at all.
+// mistake is a UsageError: an unknown option, a missing, malformed or out-of-range value, an
+// unknown paper size or preset, --output together with --beside, a switch together with its
+// --no- form, --paper-size together with a page size, a page width without its height or the
+// other way round, or no PATH at all.
 ConvertArguments ParseConvertArguments(const QStringList &arguments, const QString &currentFolder);
 
 // What --help prints: both forms of the command and every option of "convert".
@@ -48,15 +66,20 @@ struct ConvertPlan {
     // Converters at once as set: 0 chooses for the machine.
     int conversionsAtOnce = 0;
     int stallTimeoutSeconds = 0;
-    // The converter's name of the page size; empty leaves the converter's default.
-    QString paperSize;
+    // The PDFs' layout and what the converter is given for it.
+    PdfLayout layout;
+    QStringList converterOptions;
+    // Why the layout the options ask for (with the settings for the rest) cannot be made, naming
+    // the options; empty when it can.
+    QString layoutError;
     // Whether books whose PDF is up to date are left as they are.
     bool skipUpToDate = false;
     bool json = false;
 };
 
 // `storedOutput` is the settings' save option; a relative folder in it is taken from
-// `currentFolder` too. `localePaper` serves "auto" and a setting that names no size.
+// `currentFolder` too. `localePaper` serves "auto" and a setting that names no size. The layout
+// is the preset's when one is given, else the settings', with each layout option over it.
 ConvertPlan PlanFor(const ConvertArguments &arguments, const ConversionSettings &settings,
                     const OutputChoice &storedOutput, const QString &currentFolder,
                     const std::optional<PaperMillimetres> &localePaper);

@@ -369,8 +369,7 @@ void BatchRun::startBook(int index)
     task.converterPath = m_folder.converterPath();
     task.logPath = m_folder.logPath(index + 1);
     task.scratchFolder = m_folder.scratchFolder(index + 1);
-    if (!m_settings.paperSize.isEmpty())
-        task.options = {QStringLiteral("--paper-size"), m_settings.paperSize};
+    task.options = m_settings.converterOptions;
     task.stallLimit = StallLimitFor(m_settings.stallTimeout, BookWorkSize(input));
     task.niceness = m_settings.niceness;
     task.runStart = m_runStart;

@@ -32,8 +32,8 @@ struct RunSettings {
     // A converter that shows no progress for this long (plus an allowance for the size of its
     // book) is ended; zero waits for ever.
     std::chrono::seconds stallTimeout{0};
-    // The converter's name of the page size, or empty for its own default.
-    QString paperSize;
+    // What every converter is given after its two paths: the page, the type and so on.
+    QStringList converterOptions;
     // Where the private working folder is made.
     QString tempFolder;
     // The tool set to unpack; empty for the one compiled into the program.

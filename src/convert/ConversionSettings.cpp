@@ -26,16 +26,23 @@ bool readSwitch(const SettingsStore &settings, const QString &key)
 
 } // namespace
 
-ConversionSettings ReadConversionSettings(const SettingsStore &settings)
+ConversionSettings ReadConversionSettings(const SettingsStore &settings,
+                                          const std::optional<PaperMillimetres> &localePaper)
 {
     ConversionSettings result;
     result.conversionsAtOnce = readCount(settings, SettingKey::ConversionsAtOnce, 0);
     result.stallTimeoutSeconds =
         readCount(settings, SettingKey::StallTimeoutSeconds, DefaultStallTimeoutSeconds);
-    result.paperSize = settings.read(SettingKey::PaperSize, QString());
+    result.layout = ReadPdfLayout(settings, localePaper);
+    result.localePaper = localePaper;
     result.keepFolderTree = readSwitch(settings, SettingKey::KeepFolderTree);
     result.skipUpToDate = readSwitch(settings, SettingKey::SkipUpToDate);
     return result;
+}
+
+ConversionSettings ReadConversionSettings(const SettingsStore &settings)
+{
+    return ReadConversionSettings(settings, LocalePaperSize());
 }
 
 OutputChoice ReadOutputChoice(const SettingsStore &settings)
@@ -64,7 +71,7 @@ OutputChoice ReadOutputChoice(const SettingsStore &settings)
     return choice;
 }
 
-QString ConversionSettings::converterPaperSize() const
+QStringList ConversionSettings::converterOptions() const
 {
-    return PaperSizeNameFor(paperSize, LocalePaperSize());
+    return ConverterLayoutOptions(layout, localePaper);
 }

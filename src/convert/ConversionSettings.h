@@ -1,6 +1,7 @@
 #pragma once
 
 #include "convert/OutputLocation.h"
+#include "convert/PdfLayout.h"
 
 #include <QString>
 
@@ -15,17 +16,23 @@ struct ConversionSettings {
     int conversionsAtOnce = 0;
     // A converter that shows no progress for this long is ended: 0 waits for ever.
     int stallTimeoutSeconds = 0;
-    // The page size as stored: a converter's name, or anything else for the locale's paper.
-    QString paperSize;
+    // How the PDFs are laid out, and the locale's paper it was read with.
+    PdfLayout layout;
+    std::optional<PaperMillimetres> localePaper;
     // Books from an added folder keep their place below it in the output folder.
     bool keepFolderTree = false;
     // A book whose PDF is already there, whole and not older than the book, is not converted.
     bool skipUpToDate = false;
 
-    // The name to give the converter as --paper-size; empty for its own default.
-    QString converterPaperSize() const;
+    // What the converter is given for the layout.
+    QStringList converterOptions() const;
 };
 
+// Missing, empty or unreadable values read as their defaults; negative numbers too. The layout
+// reads as ReadPdfLayout() reads it with the locale's paper.
+ConversionSettings ReadConversionSettings(const SettingsStore &settings,
+                                          const std::optional<PaperMillimetres> &localePaper);
+// The same with the paper of the user's locale.
 // Missing, empty or unreadable values read as their defaults; negative numbers too. The two
 // switches are off unless they read as true ("true" in any case, or a number other than 0).
 ConversionSettings ReadConversionSettings(const SettingsStore &settings);

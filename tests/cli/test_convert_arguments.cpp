@@ -4,6 +4,7 @@
 #include <QtTest>
 
 Q_DECLARE_METATYPE(ConvertArguments::Action)
+Q_DECLARE_METATYPE(PdfLayout)
 
 // The arguments of "quiremill convert" and how the window's settings fill in what they leave out.
 class TestConvertArguments : public QObject
@@ -22,6 +23,8 @@ private slots:
     void switchesOverTheSettings_data();
     void switchesOverTheSettings();
     void outputFolderMustExist();
+    void layout_data();
+    void layout();
 };
 
 namespace
@@ -35,6 +38,13 @@ constexpr int Unset = -1;
 int orUnset(const std::optional<int> &value)
 {
     return value.value_or(Unset);
+}
+
+// The converter's --paper-size in the options, or an empty text.
+QString paperOption(const QStringList &options)
+{
+    const qsizetype at = options.indexOf(QStringLiteral("--paper-size"));
+    return at < 0 ? QString() : options.value(at + 1);
 }
 
 } // namespace
@@ -117,6 +127,46 @@ void TestConvertArguments::refused_data()
         << QStringList{"--paper-size", "a7", "x"} << "unknown paper size 'a7'"
         << "accepted paper sizes: a0, a1, a2, a3, a4, a5, a6, b0, b1, b2, b3, b4, b5, b6, legal, "
            "letter, auto";
+    QTest::newRow("unknown preset")
+        << QStringList{"--preset", "kindle", "x"} << "unknown preset 'kindle'"
+        << "accepted presets: print-a4, print-letter, tablet, e-reader";
+    QTest::newRow("type too small") << QStringList{"--font-size", "5", "x"}
+                                    << "--font-size needs a whole number of points from 6 to 36, "
+                                       "not '5'"
+                                    << "";
+    QTest::newRow("type in fractions")
+        << QStringList{"--font-size=12.5", "x"} << "--font-size needs a whole number of points"
+        << "";
+    QTest::newRow("negative margins") << QStringList{"--margins", "-1", "x"}
+                                      << "--margins needs a number of millimetres of 0 or more, "
+                                         "not '-1'"
+                                      << "";
+    QTest::newRow("margin in another notation")
+        << QStringList{"--margin-left", "1e1", "x"}
+        << "--margin-left needs a number of millimetres of 0 or more, not '1e1'"
+        << "";
+    QTest::newRow("margin with a decimal comma") << QStringList{"--margin-bottom", "2,5", "x"}
+                                                 << "--margin-bottom needs a number of millimetres"
+                                                 << "";
+    QTest::newRow("page too narrow")
+        << QStringList{"--page-width", "40", "--page-height", "100", "x"}
+        << "--page-width needs a number of millimetres from 50 to 1500, not '40'"
+        << "";
+    QTest::newRow("page too high")
+        << QStringList{"--page-width", "100", "--page-height", "1500.1", "x"}
+        << "--page-height needs a number of millimetres from 50 to 1500, not '1500.1'"
+        << "";
+    QTest::newRow("width without height")
+        << QStringList{"--page-width", "100", "x"} << "give --page-width and --page-height together"
+        << "";
+    QTest::newRow("paper and page size")
+        << QStringList{"--paper-size", "a4", "--page-width", "100", "--page-height", "100", "x"}
+        << "give --paper-size or --page-width and --page-height, not both"
+        << "";
+    QTest::newRow("a switch and its opposite")
+        << QStringList{"--no-page-numbers", "x", "--page-numbers"}
+        << "give --page-numbers or --no-page-numbers, not both"
+        << "";
     QTest::newRow("output and beside") << QStringList{"--output", "/o", "--beside", "x"}
                                        << "give --output DIR or --beside, not both"
                                        << "";
@@ -177,9 +227,18 @@ void TestConvertArguments::helpListsEveryOption()
     // Each option the parser takes must be in the help: an option the help leaves out is refused
     // as unknown, so checking one against the other finds either mistake.
     const QString help = ConvertHelpText();
-    const QStringList withValue{"--output", "--jobs", "--stall-timeout", "--paper-size"};
+    const QStringList withValue{
+        "--output",      "--jobs",         "--stall-timeout", "--paper-size", "--preset",
+        "--page-width",  "--page-height",  "--margins",       "--margin-top", "--margin-bottom",
+        "--margin-left", "--margin-right", "--font-size"};
     const QStringList switches{"--beside",
                                "--json",
+                               "--hyphenate",
+                               "--no-hyphenate",
+                               "--page-numbers",
+                               "--no-page-numbers",
+                               "--contents-page",
+                               "--no-contents-page",
                                "--keep-folders",
                                "--no-keep-folders",
                                "--skip-up-to-date",
@@ -264,13 +323,14 @@ void TestConvertArguments::plan()
     QFETCH(bool, localeIsA4);
     const ConvertArguments parsed = ParseConvertArguments(arguments, Here);
     QVERIFY2(parsed.action == Action::Convert, qPrintable(parsed.error));
+    const std::optional<PaperMillimetres> locale =
+        localeIsA4 ? std::optional<PaperMillimetres>(PaperMillimetres{210, 297}) : std::nullopt;
     ConversionSettings settings;
     settings.conversionsAtOnce = settingAtOnce;
     settings.stallTimeoutSeconds = settingStall;
-    settings.paperSize = settingPaper;
+    settings.layout = DefaultPdfLayout(locale);
+    settings.layout.paper = settingPaper;
     const OutputChoice stored{!storedBeside, storedBeside, storedFolder};
-    const std::optional<PaperMillimetres> locale =
-        localeIsA4 ? std::optional<PaperMillimetres>(PaperMillimetres{210, 297}) : std::nullopt;
 
     const ConvertPlan plan = PlanFor(parsed, settings, stored, Here, locale);
     QTEST(plan.output.besideOriginal, "beside");
@@ -279,7 +339,8 @@ void TestConvertArguments::plan()
     QTEST(plan.outputFromSettings, "fromSettings");
     QTEST(plan.conversionsAtOnce, "atOnce");
     QTEST(plan.stallTimeoutSeconds, "stall");
-    QTEST(plan.paperSize, "paper");
+    QTEST(paperOption(plan.converterOptions), "paper");
+    QCOMPARE(plan.layoutError, QString());
 }
 
 void TestConvertArguments::switchesOverTheSettings_data()
@@ -336,6 +397,84 @@ void TestConvertArguments::outputFolderMustExist()
     // Beside the books needs no folder.
     plan.output = OutputChoice{false, true, missing};
     QCOMPARE(PlanProblem(plan), QString());
+}
+
+void TestConvertArguments::layout_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<PdfLayout>("expected");
+    QTest::addColumn<QString>("error");
+
+    const std::optional<PaperMillimetres> a4{PaperMillimetres{210, 297}};
+    PdfLayout stored = DefaultPdfLayout(a4);
+    stored.fontSizePoints = 10;
+    stored.hyphenate = true;
+    QTest::newRow("the settings") << QStringList{"x"} << stored << "";
+    QTest::newRow("a preset in place of the settings")
+        << QStringList{"--preset", "E-Reader", "x"} << PresetLayout(LayoutPreset::EReader) << "";
+    PdfLayout tablet = PresetLayout(LayoutPreset::Tablet);
+    tablet.fontSizePoints = 16;
+    tablet.contentsPage = true;
+    QTest::newRow("a preset with values over it")
+        << QStringList{"--font-size", "16", "--preset=tablet", "--contents-page", "x"} << tablet
+        << "";
+    PdfLayout margins = stored;
+    margins.marginTopMm = 5;
+    margins.marginBottomMm = margins.marginLeftMm = margins.marginRightMm = 10.5;
+    QTest::newRow("one margin over all four, in any order")
+        << QStringList{"--margin-top", "5", "--margins", "10.5", "x"} << margins << "";
+    PdfLayout page = stored;
+    page.paper = CustomPaper;
+    page.pageWidthMm = 100;
+    page.pageHeightMm = 150.5;
+    page.pageNumbers = false;
+    page.contentsPage = false;
+    page.hyphenate = false;
+    QTest::newRow("a page of one's own and switches off")
+        << QStringList{"--page-width",      "100",
+                       "--page-height",     "150.5",
+                       "--no-page-numbers", "--no-contents-page",
+                       "--no-hyphenate",    "x"}
+        << page << "";
+    PdfLayout a5 = PresetLayout(LayoutPreset::EReader);
+    a5.paper = QStringLiteral("a5");
+    QTest::newRow("a named paper over the preset's page")
+        << QStringList{"--preset", "e-reader", "--paper-size", "A5", "x"} << a5 << "";
+
+    PdfLayout numbered = PresetLayout(LayoutPreset::EReader);
+    numbered.pageNumbers = true;
+    QTest::newRow("page numbers without room for them")
+        << QStringList{"--preset", "e-reader", "--page-numbers", "x"} << numbered
+        << "--preset e-reader --page-numbers: Page numbers need a bottom margin of at least 6 mm "
+           "with this type size.";
+    PdfLayout crowded = stored;
+    crowded.paper = QStringLiteral("a6");
+    crowded.marginTopMm = crowded.marginBottomMm = crowded.marginLeftMm = crowded.marginRightMm =
+        45;
+    QTest::newRow("margins too wide for the paper")
+        << QStringList{"--margins", "45", "--paper-size", "a6", "x"} << crowded
+        << "--paper-size a6 --margins 45: The left and right margins must leave at least 20 mm "
+           "of the page's 105 mm width for the text.";
+}
+
+void TestConvertArguments::layout()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(PdfLayout, expected);
+    QFETCH(QString, error);
+    const std::optional<PaperMillimetres> a4{PaperMillimetres{210, 297}};
+    const ConvertArguments parsed = ParseConvertArguments(arguments, Here);
+    QVERIFY2(parsed.action == Action::Convert, qPrintable(parsed.error));
+    ConversionSettings settings;
+    settings.layout = DefaultPdfLayout(a4);
+    settings.layout.fontSizePoints = 10;
+    settings.layout.hyphenate = true;
+    const ConvertPlan plan =
+        PlanFor(parsed, settings, OutputChoice{false, true, QString()}, Here, a4);
+    QVERIFY(plan.layout == expected);
+    QCOMPARE(plan.layoutError, error);
+    // What the converter is told is the layout's own.
+    QCOMPARE(plan.converterOptions, ConverterLayoutOptions(expected, a4));
 }
 
 QTEST_GUILESS_MAIN(TestConvertArguments)

@@ -173,6 +173,12 @@ void TestConvertCommand::exitStatus_data()
         << good << QStringList{"--paper-size", "A7", "--beside", "books"} << 2 << 0
         << "quiremill: unknown paper size 'A7'\naccepted paper sizes: a0, a1, a2, a3, a4, a5, "
            "a6, b0, b1, b2, b3, b4, b5, b6, legal, letter, auto\n";
+    QTest::newRow("options that together leave no room")
+        << good << QStringList{"--beside", "--page-width", "60", "--page-height", "80", "books"}
+        << 2 << 0
+        << "quiremill: --page-width 60 --page-height 80: The left and right margins must leave "
+           "at least 20 mm of the page's 60 mm width for the text.\n"
+           "Try 'quiremill convert --help' for more information.\n";
     QTest::newRow("output and beside")
         << good << QStringList{"--output", "out", "--beside", "books"} << 2 << 0
         << "quiremill: give --output DIR or --beside, not both\n"
@@ -268,10 +274,33 @@ void TestConvertCommand::helpListsEveryOptionAndTheDocumentsDoToo()
         if (line.startsWith(QLatin1String("  --")))
             options.append(line.mid(2).section(' ', 0, 0));
     }
-    QCOMPARE(options,
-             QStringList({"--output", "--beside", "--jobs", "--stall-timeout", "--paper-size",
-                          "--keep-folders", "--no-keep-folders", "--skip-up-to-date",
-                          "--no-skip-up-to-date", "--json", "--help", "--version"}));
+    QCOMPARE(options, QStringList({"--output",
+                                   "--beside",
+                                   "--jobs",
+                                   "--stall-timeout",
+                                   "--paper-size",
+                                   "--preset",
+                                   "--page-width",
+                                   "--page-height",
+                                   "--margins",
+                                   "--margin-top",
+                                   "--margin-bottom",
+                                   "--margin-left",
+                                   "--margin-right",
+                                   "--font-size",
+                                   "--hyphenate",
+                                   "--no-hyphenate",
+                                   "--page-numbers",
+                                   "--no-page-numbers",
+                                   "--contents-page",
+                                   "--no-contents-page",
+                                   "--keep-folders",
+                                   "--no-keep-folders",
+                                   "--skip-up-to-date",
+                                   "--no-skip-up-to-date",
+                                   "--json",
+                                   "--help",
+                                   "--version"}));
     // Every option the program takes is in the manual page and in the README.
     const QString manual = text(readFile(QUIREMILL_SOURCE_DIR "/docs/quiremill.1"));
     const QString readme = text(readFile(QUIREMILL_SOURCE_DIR "/README.md"));

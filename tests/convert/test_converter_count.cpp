@@ -80,8 +80,8 @@ void TestConverterCount::memoryEstimate_data()
     QTest::newRow("850 pages: about 270 MB") << BookFacts{382806, 1094732} << 270 << 700;
     QTest::newRow("20 pictures: about 290 MB") << BookFacts{14450658, 74908} << 290 << 900;
     QTest::newRow("900-page manual with pictures") << manual900Pages() << 500 << 2000;
-    QTest::newRow("not a book: its size as text") << BookFacts{2000000, std::nullopt} << 230
-                                                  << 1000;
+    QTest::newRow("not a book: its size as text")
+        << BookFacts{2000000, std::nullopt} << 230 << 1000;
     QTest::newRow("empty file") << BookFacts{0, std::nullopt} << 190 << 300;
 }
 
