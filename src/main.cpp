@@ -3,8 +3,10 @@
 #include "app/QtDialogs.h"
 #include "base/FilePaths.h"
 #include "base/SettingsStore.h"
+#include "base/TerminationSignals.h"
 #include "base/Translations.h"
 #include "cli/CommandLine.h"
+#include "cli/StandardOutput.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -34,6 +36,10 @@ QIcon applicationIcon()
 
 int main(int argc, char *argv[])
 {
+    // Before anything else: a signal ignored by whoever started the program stays ignored.
+    TerminationSignals::noteStartingDispositions();
+    // And no file of the program takes the place of a standard stream that was closed.
+    ReserveStandardStreams();
     // "quiremill convert ..." runs without a window: a core application needs no display.
     if (argc > 1 && IsCommandLineCall(QString::fromLocal8Bit(argv[1]))) {
         QCoreApplication app(argc, argv);
@@ -59,6 +65,8 @@ int main(int argc, char *argv[])
     environment.tempFolder = TempValue();
 
     Form1 window(environment);
+    const TerminationSignals ending(TerminationSignals::windowSignals());
+    CloseWindowsOnRequestToEnd(ending);
     // What is left after Qt's own options are the books to list.
     window.listPaths(QApplication::arguments().mid(1));
     window.show();

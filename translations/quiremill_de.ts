@@ -46,6 +46,10 @@
         <source>unknown command &apos;%1&apos;</source>
         <translation>unbekannter Befehl „%1“</translation>
     </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>kann nicht auf die Standardausgabe schreiben: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>
@@ -290,21 +294,6 @@ Optionen:
 </translation>
     </message>
     <message>
-        <source>
-Progress goes to standard error. Exit status: 0 every book converted, 1 some not
-converted, 2 a usage error or nothing to convert, 128 + the signal&apos;s number when
-SIGINT (130), SIGTERM (143), SIGHUP (129) or SIGPIPE (141) ended the run.
-See quiremill(1).
-</source>
-        <translation>
-Der Fortschritt geht auf die Standardfehlerausgabe. Rückgabewert: 0 jedes Buch
-konvertiert, 1 einige nicht konvertiert, 2 ein Aufruffehler oder nichts zu
-konvertieren, 128 + die Nummer des Signals, wenn SIGINT (130), SIGTERM (143),
-SIGHUP (129) oder SIGPIPE (141) den Lauf beendet hat.
-Siehe quiremill(1).
-</translation>
-    </message>
-    <message>
         <source>(none)</source>
         <translation>(keiner)</translation>
     </message>
@@ -434,6 +423,23 @@ Siehe quiremill(1).
         <source>--font-size needs a whole number of points from %1 to %2, not &apos;%3&apos;</source>
         <translation>--font-size braucht eine ganze Zahl von Punkt von %1 bis %2, nicht „%3“</translation>
     </message>
+    <message>
+        <source>
+Progress goes to standard error. Exit status: 0 every book converted, 1 some not
+converted, 2 a usage error or nothing to convert, 3 the results could not be
+written to standard output, 128 + the signal&apos;s number when SIGINT (130), SIGTERM
+(143), SIGHUP (129), SIGQUIT (131) or SIGPIPE (141) ended the run.
+See quiremill(1).
+</source>
+        <translation>
+Der Fortschritt geht auf die Standardfehlerausgabe. Rückgabewert: 0 jedes Buch
+konvertiert, 1 einige nicht konvertiert, 2 ein Aufruffehler oder nichts zu
+konvertieren, 3 die Ergebnisse konnten nicht auf die Standardausgabe geschrieben
+werden, 128 + die Nummer des Signals, wenn SIGINT (130), SIGTERM (143),
+SIGHUP (129), SIGQUIT (131) oder SIGPIPE (141) den Lauf beendet hat.
+Siehe quiremill(1).
+</translation>
+    </message>
 </context>
 <context>
     <name>ConvertProgress</name>
@@ -489,6 +495,10 @@ Siehe quiremill(1).
             <numerusform>%1, %n aktuell</numerusform>
             <numerusform>%1, %n aktuell</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>stopped, standard output cannot be written (%1): %2</source>
+        <translation>abgebrochen, die Standardausgabe kann nicht geschrieben werden (%1): %2</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,10 @@
         <source>unknown command &apos;%1&apos;</source>
         <translation>orden desconocida «%1»</translation>
     </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>no se puede escribir en la salida estándar: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>
@@ -290,21 +294,6 @@ Opciones:
 </translation>
     </message>
     <message>
-        <source>
-Progress goes to standard error. Exit status: 0 every book converted, 1 some not
-converted, 2 a usage error or nothing to convert, 128 + the signal&apos;s number when
-SIGINT (130), SIGTERM (143), SIGHUP (129) or SIGPIPE (141) ended the run.
-See quiremill(1).
-</source>
-        <translation>
-El progreso se escribe en la salida de error estándar. Código de salida: 0 todos
-los libros convertidos, 1 algunos sin convertir, 2 un error de uso o nada que
-convertir, 128 + el número de la señal cuando SIGINT (130), SIGTERM (143),
-SIGHUP (129) o SIGPIPE (141) terminó la ejecución.
-Consulte quiremill(1).
-</translation>
-    </message>
-    <message>
         <source>(none)</source>
         <translation>(ninguna)</translation>
     </message>
@@ -434,6 +423,23 @@ Consulte quiremill(1).
         <source>--font-size needs a whole number of points from %1 to %2, not &apos;%3&apos;</source>
         <translation>--font-size necesita un número entero de puntos de %1 a %2, no «%3»</translation>
     </message>
+    <message>
+        <source>
+Progress goes to standard error. Exit status: 0 every book converted, 1 some not
+converted, 2 a usage error or nothing to convert, 3 the results could not be
+written to standard output, 128 + the signal&apos;s number when SIGINT (130), SIGTERM
+(143), SIGHUP (129), SIGQUIT (131) or SIGPIPE (141) ended the run.
+See quiremill(1).
+</source>
+        <translation>
+El progreso se escribe en la salida de error estándar. Código de salida: 0 todos
+los libros convertidos, 1 algunos sin convertir, 2 un error de uso o nada que
+convertir, 3 los resultados no se pudieron escribir en la salida estándar,
+128 + el número de la señal cuando SIGINT (130), SIGTERM (143), SIGHUP (129),
+SIGQUIT (131) o SIGPIPE (141) terminó la ejecución.
+Consulte quiremill(1).
+</translation>
+    </message>
 </context>
 <context>
     <name>ConvertProgress</name>
@@ -489,6 +495,10 @@ Consulte quiremill(1).
             <numerusform>%1, %n actualizado</numerusform>
             <numerusform>%1, %n actualizados</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>stopped, standard output cannot be written (%1): %2</source>
+        <translation>detenido, no se puede escribir en la salida estándar (%1): %2</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,10 @@
         <source>unknown command &apos;%1&apos;</source>
         <translation>commande inconnue « %1 »</translation>
     </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>impossible d&apos;écrire sur la sortie standard : %1</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>
@@ -290,21 +294,6 @@ Options :
 </translation>
     </message>
     <message>
-        <source>
-Progress goes to standard error. Exit status: 0 every book converted, 1 some not
-converted, 2 a usage error or nothing to convert, 128 + the signal&apos;s number when
-SIGINT (130), SIGTERM (143), SIGHUP (129) or SIGPIPE (141) ended the run.
-See quiremill(1).
-</source>
-        <translation>
-La progression est écrite sur la sortie d&apos;erreur standard. Code de retour : 0
-tous les livres convertis, 1 certains non convertis, 2 une erreur d&apos;utilisation
-ou rien à convertir, 128 + le numéro du signal quand SIGINT (130),
-SIGTERM (143), SIGHUP (129) ou SIGPIPE (141) a mis fin à l&apos;exécution.
-Voir quiremill(1).
-</translation>
-    </message>
-    <message>
         <source>(none)</source>
         <translation>(aucun)</translation>
     </message>
@@ -406,7 +395,7 @@ Voir quiremill(1).
     </message>
     <message>
         <source>accepted presets: </source>
-        <translation>préréglages acceptés : </translation>
+        <translation>préréglages acceptés&#xa0;: </translation>
     </message>
     <message>
         <source>unknown preset &apos;%1&apos;
@@ -433,6 +422,23 @@ Voir quiremill(1).
     <message>
         <source>--font-size needs a whole number of points from %1 to %2, not &apos;%3&apos;</source>
         <translation>--font-size demande un nombre entier de points de %1 à %2, pas « %3 »</translation>
+    </message>
+    <message>
+        <source>
+Progress goes to standard error. Exit status: 0 every book converted, 1 some not
+converted, 2 a usage error or nothing to convert, 3 the results could not be
+written to standard output, 128 + the signal&apos;s number when SIGINT (130), SIGTERM
+(143), SIGHUP (129), SIGQUIT (131) or SIGPIPE (141) ended the run.
+See quiremill(1).
+</source>
+        <translation>
+La progression est écrite sur la sortie d&apos;erreur standard. Code de retour : 0
+tous les livres convertis, 1 certains non convertis, 2 une erreur d&apos;utilisation
+ou rien à convertir, 3 les résultats n&apos;ont pas pu être écrits sur la sortie
+standard, 128 + le numéro du signal quand SIGINT (130), SIGTERM (143),
+SIGHUP (129), SIGQUIT (131) ou SIGPIPE (141) a mis fin à l&apos;exécution.
+Voir quiremill(1).
+</translation>
     </message>
 </context>
 <context>
@@ -489,6 +495,10 @@ Voir quiremill(1).
             <numerusform>%1, %n à jour</numerusform>
             <numerusform>%1, %n à jour</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>stopped, standard output cannot be written (%1): %2</source>
+        <translation>arrêté, la sortie standard ne peut pas être écrite (%1) : %2</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include "base/GuardedSteps.h"
 #include "base/RuntimeError.h"
 #include "base/SettingsStore.h"
+#include "base/TerminationSignals.h"
 #include "convert/OutputLocation.h"
 
 #include <QApplication>
@@ -432,4 +433,9 @@ void Form1::closeEvent(QCloseEvent *event)
     // everything it started are stopped and the working folder goes.
     m_conversion->abandon();
     QWidget::closeEvent(event);
+}
+
+void CloseWindowsOnRequestToEnd(const TerminationSignals &ending)
+{
+    QObject::connect(&ending, &TerminationSignals::arrived, qApp, &QApplication::closeAllWindows);
 }

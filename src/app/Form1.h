@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class TerminationSignals;
+
 class CaptionedProgressBar;
 class FolderScanJob;
 class ConversionRun;
@@ -75,3 +77,8 @@ private:
     QString m_appTitle;
     bool m_centred = false;
 };
+
+// Closes every window as the user would when a signal asks the program to end (the session ends,
+// Ctrl+C in the terminal that started it): a run in progress ends with everything it started, its
+// working folder goes, and the program quits.
+void CloseWindowsOnRequestToEnd(const TerminationSignals &ending);

@@ -2,9 +2,10 @@
 
 #include "base/FilePaths.h"
 #include "base/SettingsStore.h"
+#include "base/TerminationSignals.h"
 #include "cli/ConvertArguments.h"
 #include "cli/ConvertProgress.h"
-#include "cli/TerminationSignals.h"
+#include "cli/StandardOutput.h"
 #include "convert/BatchRun.h"
 #include "convert/ConversionSettings.h"
 #include "inputs/TreeScan.h"
@@ -14,7 +15,10 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -49,6 +53,25 @@ int usageFailure(const QString &error)
                             .toUtf8() +
                         '\n');
     return 2;
+}
+
+// The exit status of a run whose results could not be written to standard output.
+constexpr int ResultsNotWritten = 3;
+
+QString errorText(int errorNumber)
+{
+    return QString::fromLocal8Bit(std::strerror(errorNumber));
+}
+
+// Writes the help or the version; a failure is said on standard error and ends with its status.
+int writeAnswer(const QByteArray &bytes)
+{
+    if (const int error = WriteToStandardOutput(bytes)) {
+        errorLine(QCoreApplication::translate("CommandLine", "cannot write to standard output: %1")
+                      .arg(errorText(error)));
+        return ResultsNotWritten;
+    }
+    return 0;
 }
 
 int terminalWidth()
@@ -95,6 +118,8 @@ public:
             notConverted(path, NoSuchFileReason());
         for (const QString &path : passedOver)
             notConverted(path, NameNotUtf8Reason(path));
+        if (m_ended)
+            return;
         RunSettings run;
         run.conversionsAtOnce = m_plan.conversionsAtOnce;
         run.stallTimeout = std::chrono::seconds(m_plan.stallTimeoutSeconds);
@@ -117,6 +142,8 @@ private:
 
     void bookFinished(const ConversionOutcome &outcome)
     {
+        if (m_ended)
+            return;
         if (outcome.skipped)
             ++m_upToDate;
         else if (outcome.converted)
@@ -125,9 +152,25 @@ private:
             // Both on one terminal: the JSON line must not land in the middle of the live line.
             if (m_jsonOnTerminal)
                 m_display.clearLine();
-            writeTo(stdout, JsonLine(outcome));
+            if (const int error = WriteToStandardOutput(JsonLine(outcome))) {
+                resultsLost(error);
+                return;
+            }
         }
         m_display.bookFinished(outcome);
+    }
+
+    // A script that misses a result may take a book for converted, or for not: the run ends as
+    // when the reader goes away.
+    void resultsLost(int error)
+    {
+        if (error == EPIPE && TerminationSignals::received() == SIGPIPE) {
+            terminated(SIGPIPE);
+            return;
+        }
+        m_engine.abandon();
+        m_display.end(ResultsLostLine(errorText(error), m_converted + m_upToDate, m_total));
+        exitWith(ResultsNotWritten);
     }
 
     void engineFinished(const RunSummary &)
@@ -171,11 +214,9 @@ int runConvert(const QStringList &arguments)
     const ConvertArguments parsed = ParseConvertArguments(arguments, currentFolder);
     switch (parsed.action) {
     case ConvertArguments::Action::Help:
-        writeTo(stdout, ConvertHelpText().toUtf8());
-        return 0;
+        return writeAnswer(ConvertHelpText().toUtf8());
     case ConvertArguments::Action::Version:
-        writeTo(stdout, "quiremill " + QCoreApplication::applicationVersion().toUtf8() + '\n');
-        return 0;
+        return writeAnswer("quiremill " + QCoreApplication::applicationVersion().toUtf8() + '\n');
     case ConvertArguments::Action::UsageError:
         return usageFailure(parsed.error);
     case ConvertArguments::Action::Convert:
@@ -193,7 +234,7 @@ int runConvert(const QStringList &arguments)
     }
 
     // From here on a signal ends the run in order; during the scan it only cuts the scan short.
-    TerminationSignals ending;
+    TerminationSignals ending(TerminationSignals::commandLineSignals());
     QList<ListedBook> books;
     QStringList missing;
     QStringList passedOver;

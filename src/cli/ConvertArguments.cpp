@@ -353,8 +353,9 @@ QString ConvertHelpText()
         "ConvertArguments",
         "\n"
         "Progress goes to standard error. Exit status: 0 every book converted, 1 some not\n"
-        "converted, 2 a usage error or nothing to convert, 128 + the signal's number when\n"
-        "SIGINT (130), SIGTERM (143), SIGHUP (129) or SIGPIPE (141) ended the run.\n"
+        "converted, 2 a usage error or nothing to convert, 3 the results could not be\n"
+        "written to standard output, 128 + the signal's number when SIGINT (130), SIGTERM\n"
+        "(143), SIGHUP (129), SIGQUIT (131) or SIGPIPE (141) ended the run.\n"
         "See quiremill(1).\n");
     return text;
 }

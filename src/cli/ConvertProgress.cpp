@@ -42,6 +42,8 @@ QString signalName(int signalNumber)
         return QStringLiteral("SIGTERM");
     case SIGHUP:
         return QStringLiteral("SIGHUP");
+    case SIGQUIT:
+        return QStringLiteral("SIGQUIT");
     case SIGPIPE:
         return QStringLiteral("SIGPIPE");
     default:
@@ -123,6 +125,13 @@ QString StoppedLine(int signalNumber, int converted, int total)
 {
     return QCoreApplication::translate("ConvertProgress", "stopped by %1: %2")
         .arg(signalName(signalNumber), convertedOf(converted, total));
+}
+
+QString ResultsLostLine(const QString &error, int converted, int total)
+{
+    return QCoreApplication::translate("ConvertProgress",
+                                       "stopped, standard output cannot be written (%1): %2")
+        .arg(error, convertedOf(converted, total));
 }
 
 QString StepFailedLine(int line, const QString &description)

@@ -38,6 +38,10 @@ QString SummaryLine(int converted, int upToDate, int total, double seconds);
 // The last line of a run ended by a signal: "stopped by SIGTERM: 3 of 12 books converted".
 QString StoppedLine(int signalNumber, int converted, int total);
 
+// The last line of a run ended because its results could not be written to standard output:
+// "stopped, standard output cannot be written (No space left on device): 3 of 12 books converted".
+QString ResultsLostLine(const QString &error, int converted, int total);
+
 // A numbered statement of the engine that failed: "quiremill: <description> (statement N)".
 QString StepFailedLine(int line, const QString &description);
 

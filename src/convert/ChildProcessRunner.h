@@ -37,8 +37,17 @@ struct ChildResult {
     int code() const;
 };
 
+// Whether any process of the process group `group` may still run: false only when the kernel
+// says the group is empty, or when everything left of it has ended and merely waits to be reaped
+// (as `procFolder`, the kernel's process folder, shows). What cannot be looked at counts as
+// running.
+bool ProcessGroupMayRun(qint64 group, const QString &procFolder = QStringLiteral("/proc"));
+
 // Runs one child process and reports when it has ended, without blocking the caller's thread.
 // The child starts a session of its own, so ending it ends every process it started as well.
+// The child ends when this program dies, however it ends (its parent-death signal), and a small
+// guard process beside its group then kills everything the child started, so no converter or
+// helper of one outlives the program.
 class ChildProcessRunner : public QObject
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "app/Form1.h"
 #include "app/InputList.h"
 #include "base/SettingsStore.h"
+#include "base/TerminationSignals.h"
 #include "support/BarRecorder.h"
 #include "support/FileFixture.h"
 #include "support/ListGestures.h"
@@ -18,6 +19,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <csignal>
 
 // The window's run with a stand-in converter: several books at once, what the bar and caption
 // show, stopping, and a run that keeps to the books it started with whatever happens to the list.
@@ -40,6 +43,7 @@ private slots:
     void aRunThatCannotBePreparedIsShownOnce();
     void aConverterThatCannotStartSaysWhy();
     void closingAsABookFinishesEndsEverything();
+    void closingMidRunLeavesNothing_data();
     void closingMidRunLeavesNothing();
 
 private:
@@ -439,14 +443,31 @@ void TestWindowRun::closingAsABookFinishesEndsEverything()
     QVERIFY(entriesBelow(m_test->tempFolder()).isEmpty());
 }
 
+void TestWindowRun::closingMidRunLeavesNothing_data()
+{
+    QTest::addColumn<int>("signalNumber"); // 0: the user closes the window
+    QTest::newRow("closed by the user") << 0;
+    // The session ends, the terminal that started it closes, Ctrl+C there: each a close.
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
 void TestWindowRun::closingMidRunLeavesNothing()
 {
+    QFETCH(int, signalNumber);
+    const TerminationSignals ending(TerminationSignals::windowSignals());
+    CloseWindowsOnRequestToEnd(ending);
     m_test->settings().write(SettingKey::ConversionsAtOnce, QStringLiteral("3"));
     books({"a.azw3:hang", "b.azw3:stubborn", "c.azw3:spin", "d.azw3"});
     start();
     QTRY_COMPARE_WITH_TIMEOUT(m_converter->started().size(), 3, 20000);
     QTest::qWait(500);
-    QVERIFY(m_form->close());
+    if (signalNumber == 0)
+        QVERIFY(m_form->close());
+    else
+        ::raise(signalNumber);
+    QTRY_VERIFY(!m_form->isVisible());
     for (const qint64 pid : m_converter->processIds())
         QTRY_VERIFY2_WITH_TIMEOUT(processGone(pid), qPrintable(QString::number(pid)), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(entriesBelow(m_test->tempFolder()).isEmpty(), 5000);

@@ -27,6 +27,11 @@ private slots:
     void signalEndsTheRunAndLeavesNothingRunning_data();
     void signalEndsTheRunAndLeavesNothingRunning();
     void readerGoneEndsTheRunInOrder();
+    void killedRunLeavesNothingRunning();
+    void lostResultsEndTheRun_data();
+    void lostResultsEndTheRun();
+    void signalsIgnoredAtStartStayIgnored_data();
+    void signalsIgnoredAtStartStayIgnored();
     void runsWithoutADisplay_data();
     void runsWithoutADisplay();
     void settingsAreTheDefaults();
@@ -396,6 +401,117 @@ void TestConvertCommand::readerGoneEndsTheRunInOrder()
     QCOMPARE(entriesBelow(m_program->tempFolder()), QStringList());
     QVERIFY(IsCompletePdf(work() + "/books/quick.pdf"));
     QVERIFY(!QFileInfo::exists(work() + "/books/slow.pdf"));
+}
+
+void TestConvertCommand::killedRunLeavesNothingRunning()
+{
+    // Killed outright, the program handles nothing: what it started must end all the same, the
+    // helpers its converters started and those that ignore a request to end included.
+    book(work() + "/books/late.azw3", "pdf", 4);
+    book(work() + "/books/hung.azw3", "hang");
+    book(work() + "/books/stubborn.azw3", "stubborn");
+    const std::unique_ptr<QProcess> process =
+        m_program->start({"convert", "--beside", "--json", "--jobs", "3", "books"}, work());
+    QVERIFY(process->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(m_converter->started().size() == 3, 20000);
+    QTRY_VERIFY(m_converter->processIds().size() >= 5); // three converters, a sleep, a helper
+    const QList<qint64> family = processFamily(process->processId());
+    QVERIFY2(family.size() >= 8, qPrintable(QString::number(family.size())));
+
+    ::kill(static_cast<pid_t>(process->processId()), SIGKILL);
+    QVERIFY(process->waitForFinished(5000));
+    QCOMPARE(process->exitStatus(), QProcess::CrashExit);
+    for (const qint64 pid : family + m_converter->processIds())
+        QTRY_VERIFY2_WITH_TIMEOUT(processGone(pid), qPrintable(QString::number(pid)), 5000);
+    // Past the moment the late book's PDF would have been written: none appears, nor any
+    // temporary file.
+    QTest::qWait(5000);
+    QCOMPARE(
+        QDir(work() + "/books").entryList({"*.pdf", "*.quiremill-*"}, QDir::Files | QDir::Hidden),
+        QStringList());
+}
+
+void TestConvertCommand::lostResultsEndTheRun_data()
+{
+    QTest::addColumn<QString>("command"); // "$0" is the program
+    QTest::addColumn<QString>("error");
+    QTest::newRow("a full disk") << "\"$0\" convert --beside --json --jobs 2 books > /dev/full"
+                                 << "No space left on device";
+    QTest::newRow("standard output closed") << "\"$0\" convert --beside --json --jobs 2 books >&-"
+                                            << "Bad file descriptor";
+    QTest::newRow("the reader gone, SIGPIPE ignored")
+        << "trap '' PIPE; \"$0\" convert --beside --json --jobs 2 books | true"
+        << "Broken pipe";
+}
+
+void TestConvertCommand::lostResultsEndTheRun()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, error);
+    // The quick book's line is lost once the slow book has started.
+    const QString marker = work() + "/slow-started";
+    book(work() + "/books/quick.azw3", "pdf", 0,
+         QStringLiteral("i=0; while [ ! -e '%1' ] && [ $i -lt 400 ]; do sleep 0.05; i=$((i+1)); "
+                        "done")
+             .arg(marker));
+    book(work() + "/books/slow.azw3", "hang", 0, QStringLiteral("touch '%1'").arg(marker));
+    const ProgramProcess::Result result = m_program->runCommand(
+        "bash", {"-c", command + "; echo \"${PIPESTATUS[0]}\" > status", ProgramProcess::program()},
+        work());
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(readFile(work() + "/status"), QByteArray("3\n"));
+    QVERIFY2(text(result.err)
+                 .contains(
+                     QStringLiteral("stopped, standard output cannot be written (%1): 1 of 2 books "
+                                    "converted\n")
+                         .arg(error)),
+             result.err.constData());
+    for (const qint64 pid : m_converter->processIds())
+        QTRY_VERIFY2(processGone(pid), qPrintable(QString::number(pid)));
+    QCOMPARE(entriesBelow(m_program->tempFolder()), QStringList());
+    QVERIFY(IsCompletePdf(work() + "/books/quick.pdf"));
+    QVERIFY(!QFileInfo::exists(work() + "/books/slow.pdf"));
+
+    // The help and the version, too, tell when they cannot be written.
+    for (const QString &answer : {QStringLiteral("--help"), QStringLiteral("--version")}) {
+        const ProgramProcess::Result lost = m_program->runCommand(
+            "bash", {"-c", "\"$0\" " + answer + " > /dev/full", ProgramProcess::program()}, work());
+        QCOMPARE(lost.exitCode, 3);
+        QCOMPARE(text(lost.err),
+                 "quiremill: cannot write to standard output: No space left on device\n");
+    }
+}
+
+void TestConvertCommand::signalsIgnoredAtStartStayIgnored_data()
+{
+    QTest::addColumn<QString>("start"); // how a script starts the program: "$@" is the command
+    QTest::addColumn<QString>("signalNames");
+    // nohup ignores SIGHUP; a script's background job runs with SIGINT and SIGQUIT ignored.
+    QTest::newRow("under nohup") << "nohup \"$@\" 2>err &"
+                                 << "HUP";
+    QTest::newRow("a background job of a script") << "\"$@\" 2>err &"
+                                                  << "INT QUIT";
+}
+
+void TestConvertCommand::signalsIgnoredAtStartStayIgnored()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, signalNames);
+    const QString marker = work() + "/converting";
+    book(work() + "/books/slow.azw3", "pdf", 1.5, QStringLiteral("touch '%1'").arg(marker));
+    const QString script =
+        QStringLiteral("run() { %1 }; run \"$0\" convert --beside --json books > out; pid=$!; "
+                       "while [ ! -e '%2' ]; do sleep 0.05; done; "
+                       "for s in %3; do kill -s $s $pid; done; wait $pid; echo $? > status")
+            .arg(start, marker, signalNames);
+    const ProgramProcess::Result result =
+        m_program->runCommand("bash", {"-c", script, ProgramProcess::program()}, work());
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(readFile(work() + "/status"), QByteArray("0\n"));
+    QVERIFY2(text(readFile(work() + "/err")).contains("1 of 1 book converted"),
+             readFile(work() + "/err").constData());
+    QCOMPARE(jsonLines(readFile(work() + "/out")).size(), 1);
+    QVERIFY(IsCompletePdf(work() + "/books/slow.pdf"));
 }
 
 void TestConvertCommand::runsWithoutADisplay_data()

@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include <csignal>
+
 // "quiremill convert" from end to end: the built program, with no display, drives the real
 // converter over books the test makes with that converter, and one that is broken.
 class TestConvertRealBooks : public QObject
@@ -16,6 +18,7 @@ private slots:
     void initTestCase();
     void twoBooksConvertAndTheBrokenOneIsNamed();
     void aPdfGivenAsABookKeepsItsBytes();
+    void killedRunLeavesNoConverterBehind();
 
 private:
     QTemporaryDir m_cache;
@@ -28,6 +31,13 @@ const QString AlphaText = QStringLiteral("The ferryman counted eleven lanterns o
 const QString BetaText = QStringLiteral("A kettle of copper sang on the blacksmith's hearth.");
 const QString FablesText = QStringLiteral("The tortoise reached the oak before the hare woke.");
 const QString PublishersText = QStringLiteral("This edition was set by the publisher in 1912.");
+
+// The name the kernel knows a process by, empty once it has gone.
+QByteArray commandName(qint64 pid)
+{
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    return comm.open(QIODevice::ReadOnly) ? comm.readAll().trimmed() : QByteArray();
+}
 
 } // namespace
 
@@ -125,6 +135,40 @@ void TestConvertRealBooks::aPdfGivenAsABookKeepsItsBytes()
     QCOMPARE(lines["Fables.azw3"].value("output").toString(), folder + "/Fables (3).pdf");
     QVERIFY2(lines["Fables.azw3"].value("converted").toBool(), result.err.constData());
     QVERIFY(PdfText(folder + "/Fables (3).pdf").contains(FablesText));
+}
+
+// Killed outright while the converter renders pages with its browser engine's helpers, the
+// program leaves nothing running: no converter goes on to write a PDF into the output folder.
+void TestConvertRealBooks::killedRunLeavesNoConverterBehind()
+{
+    ProgramProcess program;
+    program.environment.remove(QStringLiteral("QUIREMILL_EBOOK_CONVERT"));
+    const QString out = m_cache.filePath(QStringLiteral("killed"));
+    QVERIFY(QDir().mkpath(out));
+    const std::unique_ptr<QProcess> process = program.start(
+        {"convert", "--output", "killed", "--jobs", "2", "books/alpha.azw3", "books/beta.azw3"},
+        m_cache.path());
+    QVERIFY(process->waitForStarted());
+    const auto renderers = [&process] {
+        QList<qint64> helpers;
+        for (const qint64 pid : processFamily(process->processId())) {
+            if (commandName(pid) == "QtWebEngineProc")
+                helpers.append(pid);
+        }
+        return helpers;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!renderers().isEmpty(), 120000);
+    const QList<qint64> family = processFamily(process->processId());
+    qInfo() << "processes of the run:" << family.size();
+
+    ::kill(static_cast<pid_t>(process->processId()), SIGKILL);
+    QVERIFY(process->waitForFinished(5000));
+    for (const qint64 pid : family)
+        QTRY_VERIFY2_WITH_TIMEOUT(processGone(pid),
+                                  qPrintable(QString::number(pid) + ' ' + commandName(pid)), 5000);
+    // Longer than the rest of the conversion would have taken: no PDF, whole or temporary.
+    QTest::qWait(20000);
+    QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestConvertRealBooks)

@@ -9,12 +9,17 @@
 #include <QElapsedTimer>
 
 #include <csignal>
+#include <limits>
+#include <sys/wait.h>
+#include <unistd.h>
 
 class TestProcessRunner : public QObject
 {
     Q_OBJECT
 private slots:
     void reportsExitCodeAndLogsBothStreams();
+    void reportsHowTheCommandEnded_data();
+    void reportsHowTheCommandEnded();
     void startFailureIsReportedOnlyAfterTheCall();
     void abandonAfterAFailedStartReportsNothing();
     void childRunsAtALowerPriority();
@@ -22,6 +27,9 @@ private slots:
     void terminateEndsTheGroupEvenWhenTheSignalIsIgnored();
     void abandonEndsEveryProcessOfTheChild_data();
     void abandonEndsEveryProcessOfTheChild();
+    void groupCheck_data();
+    void groupCheck();
+    void lingeringHelpersLeaveNoHandleOpen();
 };
 
 namespace
@@ -86,6 +94,29 @@ void TestProcessRunner::reportsExitCodeAndLogsBothStreams()
     QVERIFY(file.open(QIODevice::ReadOnly));
     // Both streams, and the scratch folder handed over as TMPDIR.
     QCOMPARE(file.readAll(), "out\nerr " + QFile::encodeName(dir.path()) + "\n");
+}
+
+void TestProcessRunner::reportsHowTheCommandEnded_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("kind"); // ChildResult::Kind
+    QTest::addColumn<int>("code");
+    QTest::newRow("exit status 0") << "exit 0" << int(ChildResult::Kind::Exited) << 0;
+    QTest::newRow("exit status 77") << "exit 77" << int(ChildResult::Kind::Exited) << 77;
+    QTest::newRow("a crash") << "kill -SEGV $$" << int(ChildResult::Kind::Crashed) << -1;
+    QTest::newRow("ended by a request to end")
+        << "kill -TERM $$" << int(ChildResult::Kind::Crashed) << -1;
+}
+
+void TestProcessRunner::reportsHowTheCommandEnded()
+{
+    QFETCH(QString, script);
+    ChildProcessRunner runner;
+    QSignalSpy finished(&runner, &ChildProcessRunner::finished);
+    runner.RunAndWait({QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script}, {}, {}});
+    QVERIFY(finished.wait(10000));
+    QTEST(int(resultOf(finished).kind), "kind");
+    QTEST(resultOf(finished).code(), "code");
 }
 
 void TestProcessRunner::startFailureIsReportedOnlyAfterTheCall()
@@ -223,6 +254,105 @@ void TestProcessRunner::abandonEndsEveryProcessOfTheChild()
     QTRY_VERIFY_WITH_TIMEOUT(processGone(child), 5000);
     QTest::qWait(200);
     QCOMPARE(finished.count(), 0);
+}
+
+namespace
+{
+
+// A process group whose only process has ended and is not reaped: a zombie of this test.
+struct ZombieGroup {
+    pid_t pid = 0;
+    ZombieGroup()
+    {
+        pid = ::fork();
+        if (pid == 0) {
+            ::setpgid(0, 0);
+            ::_exit(0);
+        }
+        ::setpgid(pid, pid);
+        // Ended, not yet reaped.
+        siginfo_t info{};
+        ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);
+    }
+    ~ZombieGroup() { ::waitpid(pid, nullptr, 0); }
+};
+
+int openHandles()
+{
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files).size());
+}
+
+} // namespace
+
+void TestProcessRunner::groupCheck_data()
+{
+    QTest::addColumn<QString>("group");      // "running", "zombie" or "none"
+    QTest::addColumn<QString>("procFolder"); // "real", "missing" or "unreadable entry"
+    QTest::addColumn<bool>("mayRun");
+    QTest::newRow("a running group") << "running"
+                                     << "real" << true;
+    QTest::newRow("a group left only to be reaped") << "zombie"
+                                                    << "real" << false;
+    QTest::newRow("no such group") << "none"
+                                   << "real" << false;
+    QTest::newRow("no such group, nowhere to look") << "none"
+                                                    << "missing" << false;
+    QTest::newRow("nowhere to look counts as running") << "zombie"
+                                                       << "missing" << true;
+    QTest::newRow("an entry that cannot be read counts as running") << "zombie"
+                                                                    << "unreadable entry" << true;
+}
+
+void TestProcessRunner::groupCheck()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, procFolder);
+    ZombieGroup zombie;
+    qint64 id = 0;
+    if (group == "running")
+        id = ::getpgrp();
+    else if (group == "zombie")
+        id = zombie.pid;
+    else
+        id = std::numeric_limits<pid_t>::max() - 7; // no process has such an id
+    QTemporaryDir dir;
+    QString folder = QStringLiteral("/proc");
+    if (procFolder == "missing") {
+        folder = dir.filePath(QStringLiteral("nothing"));
+    } else if (procFolder == "unreadable entry") {
+        // A process entry whose status is a folder: reading it fails.
+        folder = dir.path();
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("42/stat"))));
+    }
+    const int handles = openHandles();
+    QTEST(ProcessGroupMayRun(id, folder), "mayRun");
+    QCOMPARE(openHandles(), handles);
+}
+
+void TestProcessRunner::lingeringHelpersLeaveNoHandleOpen()
+{
+    // Each stop waits for a helper that takes a while to go, looking again and again.
+    const int handles = openHandles();
+    for (int round = 0; round < 8; ++round) {
+        QTemporaryDir dir;
+        const QString pidFile = dir.filePath(QStringLiteral("pids"));
+        ChildProcessRunner runner;
+        QSignalSpy finished(&runner, &ChildProcessRunner::finished);
+        runner.RunAndWait(
+            {QStringLiteral("/bin/sh"),
+             {QStringLiteral("-c"),
+              QStringLiteral("(trap 'sleep 0.4; exit' TERM; while :; do sleep 0.05; done) & "
+                             "echo $! > \"$1\"; wait"),
+              QStringLiteral("sh"), pidFile},
+             QString(),
+             QString()});
+        QVERIFY(waitForPids(pidFile, true, 200));
+        runner.terminate(std::chrono::milliseconds(5000));
+        QVERIFY(finished.wait(10000));
+        QVERIFY(processGone(pidsIn(pidFile).first()));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(openHandles(), handles);
 }
 
 QTEST_MAIN(TestProcessRunner)

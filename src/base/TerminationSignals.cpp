@@ -1,4 +1,4 @@
-#include "cli/TerminationSignals.h"
+#include "base/TerminationSignals.h"
 
 #include <QSocketNotifier>
 
@@ -10,11 +10,12 @@
 namespace
 {
 
-// SIGPIPE too: when the reader of the JSON lines goes away, the run ends in the same order rather
-// than dying in the middle and leaving its converters running.
-constexpr int HandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
-
 int PipeEnds[2] = {-1, -1};
+// What each signal's handling was before this program's own, restored at the end.
+struct sigaction Previous[NSIG] = {};
+// The signals ignored at start, once noted.
+std::atomic<bool> StartNoted{false};
+bool IgnoredAtStart[NSIG] = {};
 std::atomic<bool> Cancelled{false};
 std::atomic<int> FirstSignal{0};
 
@@ -32,9 +33,42 @@ extern "C" void onTerminationSignal(int signalNumber)
     errno = savedErrno;
 }
 
+bool ignoredNow(int signalNumber)
+{
+    struct sigaction current = {};
+    return ::sigaction(signalNumber, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
 } // namespace
 
-TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
+QList<int> TerminationSignals::commandLineSignals()
+{
+    // SIGPIPE too: when the reader of the JSON lines goes away, the run ends in the same order
+    // rather than dying in the middle and leaving its converters running.
+    return {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
+}
+
+QList<int> TerminationSignals::windowSignals()
+{
+    return {SIGINT, SIGTERM, SIGHUP};
+}
+
+void TerminationSignals::noteStartingDispositions()
+{
+    for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber)
+        IgnoredAtStart[signalNumber] = ignoredNow(signalNumber);
+    StartNoted.store(true);
+}
+
+bool TerminationSignals::ignoredAtStart(int signalNumber)
+{
+    if (signalNumber <= 0 || signalNumber >= NSIG)
+        return false;
+    return StartNoted.load() ? IgnoredAtStart[signalNumber] : ignoredNow(signalNumber);
+}
+
+TerminationSignals::TerminationSignals(const QList<int> &signalNumbers, QObject *parent)
+    : QObject(parent)
 {
     // Close-on-exec, so no converter inherits the pipe; non-blocking, so a full pipe never stalls
     // the handler.
@@ -48,14 +82,19 @@ TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signalNumber : HandledSignals)
-        ::sigaction(signalNumber, &action, nullptr);
+    for (const int signalNumber : signalNumbers) {
+        // Whoever started the program asked for it to go on regardless of this signal.
+        if (ignoredAtStart(signalNumber))
+            continue;
+        if (::sigaction(signalNumber, &action, &Previous[signalNumber]) == 0)
+            m_handled.append(signalNumber);
+    }
 }
 
 TerminationSignals::~TerminationSignals()
 {
-    for (const int signalNumber : HandledSignals)
-        ::signal(signalNumber, SIG_DFL);
+    for (const int signalNumber : std::as_const(m_handled))
+        ::sigaction(signalNumber, &Previous[signalNumber], nullptr);
     delete m_notifier;
     for (int &end : PipeEnds) {
         if (end >= 0)
