@@ -125,6 +125,10 @@
         <source>the folder for its PDF could not be made: %1: %2</source>
         <translation>der Ordner für sein PDF konnte nicht angelegt werden: %1: %2</translation>
     </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
 </context>
 <context>
     <name>ConversionOutcome</name>

@@ -125,6 +125,10 @@
         <source>the folder for its PDF could not be made: %1: %2</source>
         <translation>no se pudo crear la carpeta de su PDF: %1: %2</translation>
     </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
 </context>
 <context>
     <name>ConversionOutcome</name>

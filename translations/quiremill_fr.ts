@@ -125,6 +125,10 @@
         <source>the folder for its PDF could not be made: %1: %2</source>
         <translation>le dossier de son PDF n&apos;a pas pu être créé : %1 : %2</translation>
     </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>n&apos;est pas un fichier ordinaire</translation>
+    </message>
 </context>
 <context>
     <name>ConversionOutcome</name>

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +32,30 @@ RuntimeError fileError(const QString &path, int error)
 }
 
 } // namespace
+
+bool IsNonRegularFile(const QString &path)
+{
+    struct stat info;
+    return !path.isEmpty() && ::stat(encoded(path).constData(), &info) == 0 &&
+           !S_ISREG(info.st_mode);
+}
+
+bool OpenRegularFileForReading(QFile &file)
+{
+    if (file.fileName().isEmpty())
+        return false;
+    const int descriptor =
+        ::open(encoded(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    struct stat info;
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode) ||
+        !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return false;
+    }
+    return true;
+}
 
 bool FileExists(const QString &path)
 {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QChar>
 #include <QDir>
+#include <QFile>
 #include <QString>
 
 // File and path routines shared by every part of the program. Path text is handled as plain
@@ -21,6 +22,12 @@ QString TryDeleteFile(const QString &path);
 QString FileNameOf(const QString &path, QChar separator = NativeSeparator);
 QString FolderOf(const QString &path, QChar separator = NativeSeparator);
 QString StripExtension(const QString &name);
+// Whether the path names something that is there but is no regular file (following symbolic
+// links): a folder, a named pipe, a device or a socket.
+bool IsNonRegularFile(const QString &path);
+// Opens `file` (its name set) for reading when it is a regular file, without ever waiting: a
+// named pipe would hold an ordinary open until something writes to it. False for anything else.
+bool OpenRegularFileForReading(QFile &file);
 // Writes the bytes raw unless a file already exists at the path. Throws RuntimeError on failure.
 void SaveBytesToFile(const QByteArray &bytes, const QString &path);
 void DeleteFolderTree(const QString &folder);

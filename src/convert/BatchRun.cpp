@@ -336,6 +336,12 @@ void BatchRun::startBook(int index)
     }
     m_firstOf.insert(key, index);
 
+    // A named pipe would hold the converter until something writes to it; a device or socket is
+    // no book either.
+    if (IsNonRegularFile(input)) {
+        finishBook(index, failedOutcome(index, NotRegularFileReason()));
+        return;
+    }
     if (!m_notPrepared.isEmpty()) {
         finishBook(index, failedOutcome(index, NotPreparedReason(m_notPrepared)));
         return;

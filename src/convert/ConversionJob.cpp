@@ -120,6 +120,11 @@ Reason NoSuchFileReason()
     return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "no such file"));
 }
 
+Reason NotRegularFileReason()
+{
+    return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "not a regular file"));
+}
+
 Reason KeptFolderReason(const QString &folder, int error)
 {
     if (error == ELOOP || error == ENOTDIR)
@@ -144,7 +149,7 @@ Reason NameNotUtf8Reason(const QString &shownPath)
 bool IsCompletePdf(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < 5)
+    if (!OpenRegularFileForReading(file) || file.size() < 5)
         return false;
     if (file.read(5) != "%PDF-")
         return false;

@@ -79,6 +79,8 @@ Reason NotStartedReason(const QString &why);
 Reason NameTooLongReason(const QString &outputPath, int nameMax);
 // The book named does not exist.
 Reason NoSuchFileReason();
+// The book named is a folder, a named pipe, a device or a socket: nothing is read from it.
+Reason NotRegularFileReason();
 // The sub-folder of the output folder that its PDF keeps could not be made or gone into
 // (`error`: the system's number; ELOOP and ENOTDIR say a link or a file is in the way).
 Reason KeptFolderReason(const QString &folder, int error);

@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/stat.h>
 
 // The window's run with a stand-in converter: several books at once, what the bar and caption
 // show, stopping, and a run that keeps to the books it started with whatever happens to the list.
@@ -42,6 +43,7 @@ private slots:
     void aRunThatCannotBePreparedIsShownOnce_data();
     void aRunThatCannotBePreparedIsShownOnce();
     void aConverterThatCannotStartSaysWhy();
+    void aNamedPipeIsNoBook();
     void closingAsABookFinishesEndsEverything();
     void closingMidRunLeavesNothing_data();
     void closingMidRunLeavesNothing();
@@ -423,6 +425,25 @@ void TestWindowRun::aConverterThatCannotStartSaysWhy()
                              " Error: the converter could not be started: ") &&
                  text.endsWith("Permission denied\r\n\r\nwere not converted."),
              qPrintable(text));
+}
+
+// A named pipe in the list is never opened (that would wait for a writer for ever): it is
+// reported and the run goes on, also with the automatic count, which reads every book first.
+void TestWindowRun::aNamedPipeIsNoBook()
+{
+    m_test->settings().write(SettingKey::ConversionsAtOnce, QStringLiteral("0"));
+    const QString pipe = m_test->workFolder() + QStringLiteral("/books/pipe.azw3");
+    QVERIFY(QDir().mkpath(m_test->workFolder() + QStringLiteral("/books")));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    m_form->ListView1->Append(pipe);
+    const QStringList inputs = books({"good.azw3"});
+    start();
+    QVERIFY(waitForEnd(30));
+    QCOMPARE(m_converter->started(), inputs);
+    QCOMPARE(m_test->dialogs.messages.size(), 1);
+    const QString text = m_test->dialogs.messages[0].text;
+    QVERIFY2(text.contains(pipe + " Error: not a regular file"), qPrintable(text));
+    QVERIFY(QFileInfo::exists(m_test->workFolder() + QStringLiteral("/books/good.pdf")));
 }
 
 // The window closed in the very pass of the event loop in which a converter finished: the next

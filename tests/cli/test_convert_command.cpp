@@ -11,6 +11,10 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 // "quiremill convert" as a user runs it: the built program in a process of its own, with no
 // display, its own settings and temporary folder, and a stand-in converter.
@@ -28,6 +32,8 @@ private slots:
     void signalEndsTheRunAndLeavesNothingRunning();
     void readerGoneEndsTheRunInOrder();
     void killedRunLeavesNothingRunning();
+    void onlyRegularFilesAreReadAsBooks_data();
+    void onlyRegularFilesAreReadAsBooks();
     void lostResultsEndTheRun_data();
     void lostResultsEndTheRun();
     void signalsIgnoredAtStartStayIgnored_data();
@@ -429,6 +435,57 @@ void TestConvertCommand::killedRunLeavesNothingRunning()
     QCOMPARE(
         QDir(work() + "/books").entryList({"*.pdf", "*.quiremill-*"}, QDir::Files | QDir::Hidden),
         QStringList());
+}
+
+void TestConvertCommand::onlyRegularFilesAreReadAsBooks_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("jobs");
+    QTest::newRow("a named pipe, one at a time") << "pipe"
+                                                 << "1";
+    // The automatic count reads every book's header before the first starts.
+    QTest::newRow("a named pipe, automatic count") << "pipe"
+                                                   << "0";
+    QTest::newRow("a device") << "device"
+                              << "0";
+    QTest::newRow("a socket") << "socket"
+                              << "0";
+}
+
+void TestConvertCommand::onlyRegularFilesAreReadAsBooks()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, jobs);
+    const QString good = book(work() + "/books/good.azw3");
+    const QString special = work() + "/books/special.azw3";
+    const QByteArray specialName = QFile::encodeName(special);
+    int socketHandle = -1;
+    if (kind == "pipe") {
+        QCOMPARE(::mkfifo(specialName.constData(), 0600), 0);
+    } else if (kind == "device") {
+        QVERIFY(QFile::link("/dev/zero", special));
+    } else {
+        socketHandle = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(specialName.size() < qsizetype(sizeof address.sun_path));
+        std::copy(specialName.begin(), specialName.end(), address.sun_path);
+        QCOMPARE(::bind(socketHandle, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    }
+    QDir(work()).mkpath("out");
+    const ProgramProcess::Result result = m_program->run(
+        {"convert", "--output", "out", "--json", "--jobs", jobs, special, good}, work(), 30000);
+    if (socketHandle >= 0)
+        ::close(socketHandle);
+    QVERIFY2(result.finished, "the run waited on the special file");
+    QCOMPARE(result.exitCode, 1);
+    const QMap<QString, QJsonObject> lines = byInput(jsonLines(result.out));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[special].value("converted").toBool(), false);
+    QCOMPARE(lines[special].value("reason").toString(), "not a regular file");
+    QVERIFY(lines[good].value("converted").toBool());
+    QVERIFY(text(result.err).contains("not converted: " + special + ": not a regular file"));
+    QCOMPARE(m_converter->started(), QStringList{good});
 }
 
 void TestConvertCommand::lostResultsEndTheRun_data()

@@ -28,15 +28,22 @@ namespace
 {
 
 // A Palm database header of the given type whose first record's text header says `length`.
-QByteArray palmBook(const QByteArray &type, quint32 length)
+// A Palm database of `type` that lists `records` records, the first a text header naming the
+// compression and claiming `length` bytes of text, padded with zeros to `size` bytes.
+QByteArray palmBook(const QByteArray &type, quint32 length, quint16 compression = 2,
+                    quint16 records = 1, int size = 0)
 {
-    QByteArray bytes(78 + 8 + 2, '\0');
+    QByteArray bytes(78 + 8 * records + 2, '\0');
     bytes.replace(60, 8, type);
-    qToBigEndian<quint16>(1, bytes.data() + 76);
+    qToBigEndian<quint16>(records, bytes.data() + 76);
     qToBigEndian<quint32>(static_cast<quint32>(bytes.size()), bytes.data() + 78);
     QByteArray record(16, '\0');
+    qToBigEndian<quint16>(compression, record.data());
     qToBigEndian<quint32>(length, record.data() + 4);
-    return bytes + record;
+    bytes += record;
+    if (bytes.size() < size)
+        bytes += QByteArray(size - bytes.size(), '\0');
+    return bytes;
 }
 
 } // namespace
@@ -116,6 +123,8 @@ void TestConversionSettings::stallLimit_data()
     QTest::newRow("a small book: the base") << 600 << qint64(2341) << 601;
     QTest::newRow("1,000 pages of text") << 600 << qint64(2417012) << 600 + 1933;
     QTest::newRow("no text known") << 45 << qint64(-1) << 45;
+    QTest::newRow("a 100-byte book that claims 4 GB of text")
+        << 600 << MostTextIn(100, 0xFFFF, 2) << 600;
 }
 
 void TestConversionSettings::stallLimit()
@@ -130,8 +139,21 @@ void TestConversionSettings::bookTextLength_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<qint64>("expected"); // -1: none
-    QTest::newRow("MOBI header") << palmBook("BOOKMOBI", 123456) << qint64(123456);
+    QTest::newRow("MOBI header") << palmBook("BOOKMOBI", 123456, 2, 31, 30000) << qint64(123456);
     QTest::newRow("PalmDOC header") << palmBook("TEXtREAd", 99) << qint64(99);
+    // A damaged header claims 4 GB of text: no more counts than the file can hold.
+    const quint32 claimsAll = 0xFFFFFFFFu;
+    QTest::newRow("4 GB claimed, no compression: the file's size")
+        << palmBook("BOOKMOBI", claimsAll, 1, 1, 200) << qint64(200);
+    QTest::newRow("4 GB claimed, PalmDOC: five times the file's size")
+        << palmBook("BOOKMOBI", claimsAll, 2, 1, 200) << qint64(1000);
+    QTest::newRow("4 GB claimed, PalmDOC, few records: 4,096 bytes a record")
+        << palmBook("BOOKMOBI", claimsAll, 2, 2, 100000) << qint64(2 * 4096);
+    QTest::newRow("4 GB claimed, HUFF/CDIC: 4,096 bytes a record")
+        << palmBook("BOOKMOBI", claimsAll, 17480, 100, 1000) << qint64(100 * 4096);
+    QTest::newRow("4 GB claimed, 65,535 records claimed in 200 bytes")
+        << palmBook("BOOKMOBI", claimsAll, 17480, 1, 200).replace(76, 2, "\xff\xff")
+        << qint64((200 - 78) / 8 * 4096);
     QTest::newRow("another database") << palmBook("DATAxxxx", 99) << qint64(-1);
     QTest::newRow("cut short") << palmBook("BOOKMOBI", 99).left(90) << qint64(-1);
     QTest::newRow("not a book") << QByteArray("plain text") << qint64(-1);
