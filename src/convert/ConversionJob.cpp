@@ -2,6 +2,7 @@
 
 #include "base/FilePaths.h"
 #include "base/Translations.h"
+#include "convert/ConverterDeployment.h"
 #include "convert/ConverterLog.h"
 #include "convert/OutputLocation.h"
 #include "convert/RunLeftovers.h"
@@ -201,10 +202,17 @@ void ConversionJob::start(const ConversionTask &task)
         }
     });
     ChildCommand command;
-    m_steps.step(168, [&] { command.program = task.converterPath; });
+    ToolInvocation converter;
+    m_steps.step(168, [&] {
+        // The launcher is a script in the working folder: run through its interpreter, it needs
+        // no right to execute files there.
+        converter = InvocationOf(task.converterPath);
+        command.program = converter.program;
+    });
     m_steps.step(170, [&] {
         // The input is made absolute too: no name that starts with "-" reaches the converter.
-        command.arguments = {QFileInfo(task.inputPath).absoluteFilePath(), m_temporaryOutput};
+        command.arguments = converter.leadingArguments;
+        command.arguments += {QFileInfo(task.inputPath).absoluteFilePath(), m_temporaryOutput};
         command.arguments += task.options;
     });
     m_steps.step(172, [&] {

@@ -1,8 +1,8 @@
 #include "convert/ConverterDeployment.h"
 
-#include "convert/RunLeftovers.h"
-
+#include "base/FilePaths.h"
 #include "base/RuntimeError.h"
+#include "convert/RunLeftovers.h"
 #include "unzip/cUnzip.h"
 
 #include <QCoreApplication>
@@ -18,6 +18,42 @@
 static void initEngineResource()
 {
     Q_INIT_RESOURCE(quiremill_engine);
+}
+
+ToolInvocation InvocationOf(const QString &toolPath)
+{
+    const ToolInvocation itself{toolPath, {}};
+    QFile tool(toolPath);
+    if (!OpenRegularFileForReading(tool))
+        return itself;
+    // The kernel reads no more than this of the first line.
+    constexpr qint64 FirstLineMost = 256;
+    QByteArray line = tool.read(FirstLineMost);
+    if (!line.startsWith("#!"))
+        return itself;
+    line = line.mid(2);
+    if (const qsizetype end = line.indexOf('\n'); end >= 0)
+        line.truncate(end);
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    qsizetype start = 0;
+    while (start < line.size() && isBlank(line[start]))
+        ++start;
+    qsizetype interpreterEnd = start;
+    while (interpreterEnd < line.size() && !isBlank(line[interpreterEnd]))
+        ++interpreterEnd;
+    if (interpreterEnd == start)
+        return itself;
+    ToolInvocation invocation{QFile::decodeName(line.mid(start, interpreterEnd - start)), {}};
+    // What follows the interpreter is one argument, blanks inside it kept.
+    QByteArray argument = line.mid(interpreterEnd);
+    while (!argument.isEmpty() && isBlank(argument.front()))
+        argument.remove(0, 1);
+    while (!argument.isEmpty() && isBlank(argument.back()))
+        argument.chop(1);
+    if (!argument.isEmpty())
+        invocation.leadingArguments.append(QFile::decodeName(argument));
+    invocation.leadingArguments.append(toolPath);
+    return invocation;
 }
 
 WorkingFolder MakeWorkingFolder(const QString &tempValue)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Where one run keeps the converter: a private folder made afresh under the temporary folder,
 // holding the archive "calibre.zip" while it is unpacked, the EngineFolder "calibre" with the
@@ -22,6 +23,19 @@ private:
     QString inside(const QString &name) const { return root.isEmpty() ? QString() : root + name; }
     static QString bookName(int position) { return QStringLiteral("/book-%1").arg(position); }
 };
+
+// How to start a tool of the working folder: the program to run and the arguments that come
+// before the tool's own.
+struct ToolInvocation {
+    QString program;
+    QStringList leadingArguments;
+};
+
+// Runs a script through the interpreter its first line names, as the kernel would ("#!/bin/sh"
+// gives /bin/sh with the script's path as its first argument; "#!/usr/bin/env python3" gives
+// /usr/bin/env with "python3" and then the path), so that a temporary folder mounted noexec does
+// not stop it; anything else (a binary, a file that cannot be read) is run itself.
+ToolInvocation InvocationOf(const QString &toolPath);
 
 // Makes a new folder only the user may enter, below `tempValue`. Nothing planted in a shared
 // temporary folder can stand in for it. Throws RuntimeError when the folder cannot be made.

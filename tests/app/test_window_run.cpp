@@ -408,8 +408,10 @@ void TestWindowRun::aRunThatCannotBePreparedIsShownOnce()
 void TestWindowRun::aConverterThatCannotStartSaysWhy()
 {
     QTemporaryDir dir;
-    FixtureEntry launcher = FileEntry("ebook-convert", "#!/bin/sh\n");
-    launcher.unixMode = 0100644u; // not runnable
+    // A program, not a script (which would run through its interpreter), without the right to run.
+    FixtureEntry launcher = FileEntry("ebook-convert", "\x7f"
+                                                       "ELF\x02\x01\x01");
+    launcher.unixMode = 0100644u;
     QCOMPARE(WriteZip(dir.filePath(QStringLiteral("tools.zip")), {launcher}), QString());
     QFile archive(dir.filePath(QStringLiteral("tools.zip")));
     QVERIFY(archive.open(QIODevice::ReadOnly));

@@ -32,6 +32,7 @@ private slots:
     void signalEndsTheRunAndLeavesNothingRunning();
     void readerGoneEndsTheRunInOrder();
     void killedRunLeavesNothingRunning();
+    void convertsWithATemporaryFolderMountedNoexec();
     void onlyRegularFilesAreReadAsBooks_data();
     void onlyRegularFilesAreReadAsBooks();
     void lostResultsEndTheRun_data();
@@ -435,6 +436,30 @@ void TestConvertCommand::killedRunLeavesNothingRunning()
     QCOMPARE(
         QDir(work() + "/books").entryList({"*.pdf", "*.quiremill-*"}, QDir::Files | QDir::Hidden),
         QStringList());
+}
+
+void TestConvertCommand::convertsWithATemporaryFolderMountedNoexec()
+{
+    // The temporary folder mounted noexec, as hardened systems mount /tmp, in a mount namespace
+    // of the run's own; the script first makes sure nothing there can be run directly.
+    const QString mountNoexec = QStringLiteral(
+        "mount -t tmpfs -o noexec tmpfs \"$1\" && printf '#!/bin/sh\\n' > \"$1/probe\" && "
+        "chmod +x \"$1/probe\" && ! \"$1/probe\" 2>/dev/null && rm \"$1/probe\"");
+    QTemporaryDir probe;
+    if (QProcess::execute("unshare", {"-m", "sh", "-c", mountNoexec, "sh", probe.path()}) != 0)
+        QSKIP("no noexec folder can be mounted here");
+    const QString good = book(work() + "/books/a.azw3");
+    const ProgramProcess::Result result = m_program->runCommand(
+        "unshare",
+        {"-m", "sh", "-c", mountNoexec + " && exec \"$0\" convert --beside --json books",
+         ProgramProcess::program(), m_program->tempFolder()},
+        work());
+    QCOMPARE(result.exitCode, 0);
+    const QList<QJsonObject> lines = jsonLines(result.out);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].value("converted").toBool(), result.err.constData());
+    QVERIFY(IsCompletePdf(work() + "/books/a.pdf"));
+    QCOMPARE(m_converter->started(), QStringList{good});
 }
 
 void TestConvertCommand::onlyRegularFilesAreReadAsBooks_data()

@@ -59,11 +59,15 @@ QStringList reasonsOf(const RunSummary &summary)
     return reasons;
 }
 
-// The tool set as a ZIP archive: a launcher (runnable or not) and the given further entries.
+// The tool set as a ZIP archive: a launcher and the given further entries. A launcher that is not
+// runnable is a program (no script, which would run through its interpreter) without the right
+// to run.
 QByteArray toolSet(bool runnable, std::vector<FixtureEntry> more = {})
 {
     QTemporaryDir dir;
-    FixtureEntry launcher = FileEntry("ebook-convert", "#!/bin/sh\nexit 0\n");
+    FixtureEntry launcher = runnable ? FileEntry("ebook-convert", "#!/bin/sh\nexit 0\n")
+                                     : FileEntry("ebook-convert", "\x7f"
+                                                                  "ELF\x02\x01\x01");
     launcher.unixMode = runnable ? 0100755u : 0100644u;
     more.insert(more.begin(), launcher);
     const QString path = dir.filePath(QStringLiteral("tools.zip"));

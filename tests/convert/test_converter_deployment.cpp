@@ -25,6 +25,8 @@ private slots:
     void launcherRunsTheConverter();
     void launcherSaysWhenNoConverterIsInstalled();
     void launcherFindsTheInstalledConverter();
+    void scriptsRunThroughTheirInterpreter_data();
+    void scriptsRunThroughTheirInterpreter();
 
 private:
     QString runLauncher(const QStringList &arguments, const QProcessEnvironment &environment,
@@ -186,6 +188,48 @@ void TestConverterDeployment::launcherFindsTheInstalledConverter()
     const QString output = runLauncher({QStringLiteral("--version")}, environment, &exitCode);
     QCOMPARE(exitCode, 0);
     QVERIFY2(output.contains(QLatin1String("calibre")), qPrintable(output));
+}
+
+void TestConverterDeployment::scriptsRunThroughTheirInterpreter_data()
+{
+    QTest::addColumn<QByteArray>("firstBytes"); // empty: no such file
+    QTest::addColumn<QString>("program");       // "TOOL": the tool itself
+    QTest::addColumn<QStringList>("leading");   // "TOOL" stands for the tool's path
+    QTest::newRow("the launcher") << QByteArray("#!/bin/sh\n# ...\n") << "/bin/sh"
+                                  << QStringList{"TOOL"};
+    QTest::newRow("blanks before the interpreter")
+        << QByteArray("#! \t/bin/sh\n") << "/bin/sh" << QStringList{"TOOL"};
+    QTest::newRow("an argument") << QByteArray("#!/usr/bin/env python3\n") << "/usr/bin/env"
+                                 << QStringList{"python3", "TOOL"};
+    QTest::newRow("the rest of the line is one argument")
+        << QByteArray("#!/usr/bin/env -S  python3 -u \t\nprint()\n") << "/usr/bin/env"
+        << QStringList{"-S  python3 -u", "TOOL"};
+    QTest::newRow("a script without a newline")
+        << QByteArray("#!/bin/sh") << "/bin/sh" << QStringList{"TOOL"};
+    QTest::newRow("no interpreter named") << QByteArray("#!  \n") << "TOOL" << QStringList();
+    QTest::newRow("a program") << QByteArray("\x7f"
+                                             "ELF\x02\x01\x01")
+                               << "TOOL" << QStringList();
+    QTest::newRow("an empty file") << QByteArray("") << "TOOL" << QStringList();
+    QTest::newRow("no such file") << QByteArray() << "TOOL" << QStringList();
+}
+
+void TestConverterDeployment::scriptsRunThroughTheirInterpreter()
+{
+    QFETCH(QByteArray, firstBytes);
+    QFETCH(QString, program);
+    QFETCH(QStringList, leading);
+    QTemporaryDir dir;
+    const QString tool = dir.filePath(QStringLiteral("ebook-convert"));
+    if (!firstBytes.isNull()) {
+        QFile file(tool);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(firstBytes);
+    }
+    const ToolInvocation invocation = InvocationOf(tool);
+    QCOMPARE(invocation.program, program == "TOOL" ? tool : program);
+    leading.replaceInStrings(QStringLiteral("TOOL"), tool);
+    QCOMPARE(invocation.leadingArguments, leading);
 }
 
 QTEST_GUILESS_MAIN(TestConverterDeployment)
