@@ -625,6 +625,14 @@ Siehe quiremill(1).
         <source>Stopped: %1</source>
         <translation>Abgebrochen: %1</translation>
     </message>
+    <message>
+        <source>Options...</source>
+        <translation>Optionen...</translation>
+    </message>
+    <message>
+        <source>The page, type and extras of the PDFs, and how a batch runs</source>
+        <translation>Seite, Schrift und Extras der PDF-Dateien und wie ein Stapel läuft</translation>
+    </message>
 </context>
 <context>
     <name>GuardedSteps</name>
@@ -658,6 +666,201 @@ Siehe quiremill(1).
     <message>
         <source>were not added: their names are not valid UTF-8.</source>
         <translation>wurden nicht hinzugefügt: Ihre Namen sind kein gültiges UTF-8.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation>%1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Legal</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene Werte</translation>
+    </message>
+    <message>
+        <source>Paper size</source>
+        <translation>Papierformat</translation>
+    </message>
+    <message>
+        <source>From the locale: %1 (%2)</source>
+        <translation>Aus dem Gebietsschema: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Eigene Größe</translation>
+    </message>
+    <message>
+        <source>Page width</source>
+        <translation>Seitenbreite</translation>
+    </message>
+    <message>
+        <source>Page height</source>
+        <translation>Seitenhöhe</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation>Oberer Rand</translation>
+    </message>
+    <message>
+        <source>Bottom margin</source>
+        <translation>Unterer Rand</translation>
+    </message>
+    <message>
+        <source>Left margin</source>
+        <translation>Linker Rand</translation>
+    </message>
+    <message>
+        <source>Right margin</source>
+        <translation>Rechter Rand</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>Type size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Hyphenate long words at the ends of lines</source>
+        <translation>Lange Wörter am Zeilenende &amp;trennen</translation>
+    </message>
+    <message>
+        <source>Page &amp;numbers at the foot of every page</source>
+        <translation>Seiten&amp;zahlen unten auf jeder Seite</translation>
+    </message>
+    <message>
+        <source>A table of &amp;contents as the last page</source>
+        <translation>&amp;Inhaltsverzeichnis als letzte Seite</translation>
+    </message>
+    <message>
+        <source>Automatic (%1 on this computer)</source>
+        <translation>Automatisch (%1 auf diesem Computer)</translation>
+    </message>
+    <message>
+        <source>Converters at once</source>
+        <translation>Gleichzeitige Konverter</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> Min.</translation>
+    </message>
+    <message>
+        <source>Stall limit</source>
+        <translation>Grenze ohne Fortschritt</translation>
+    </message>
+    <message>
+        <source>A converter that shows no progress this long is ended and its book reported</source>
+        <translation>Ein Konverter, der so lange keinen Fortschritt zeigt, wird beendet und sein Buch gemeldet</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the folder tree of an added folder in the output folder</source>
+        <translation>Ordnerstruktur eines hinzugefügten Ordners im Ausgabeordner &amp;wahren</translation>
+    </message>
+    <message>
+        <source>Skip books whose PDF is &amp;up to date</source>
+        <translation>Bücher mit aktueller PDF-Datei &amp;überspringen</translation>
+    </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Vorlage:</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Paper si&amp;ze:</source>
+        <translation>Papier&amp;format:</translation>
+    </message>
+    <message>
+        <source>by</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>&amp;Width and height:</source>
+        <translation>&amp;Breite und Höhe:</translation>
+    </message>
+    <message>
+        <source>&amp;Top:</source>
+        <translation>Ob&amp;en:</translation>
+    </message>
+    <message>
+        <source>&amp;Bottom:</source>
+        <translation>&amp;Unten:</translation>
+    </message>
+    <message>
+        <source>&amp;Left:</source>
+        <translation>&amp;Links:</translation>
+    </message>
+    <message>
+        <source>&amp;Right:</source>
+        <translation>&amp;Rechts:</translation>
+    </message>
+    <message>
+        <source>Margins:</source>
+        <translation>Ränder:</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>T&amp;ype size:</source>
+        <translation>&amp;Schriftgröße:</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Batch</source>
+        <translation>Stapel</translation>
+    </message>
+    <message>
+        <source>Con&amp;verters at once:</source>
+        <translation>&amp;Gleichzeitige Konverter:</translation>
+    </message>
+    <message>
+        <source>&amp;Stop a converter without progress after:</source>
+        <translation>Konverter ohne Fortschritt beenden &amp;nach:</translation>
+    </message>
+    <message>
+        <source>Enter a number.</source>
+        <translation>Geben Sie eine Zahl ein.</translation>
+    </message>
+    <message>
+        <source>From the locale: Letter, the converter&apos;s default (%1)</source>
+        <translation>Aus dem Gebietsschema: Letter, Vorgabe des Konverters (%1)</translation>
     </message>
 </context>
 <context>

@@ -625,6 +625,14 @@ Consulte quiremill(1).
         <source>Stopped: %1</source>
         <translation>Detenido: %1</translation>
     </message>
+    <message>
+        <source>Options...</source>
+        <translation>Opciones...</translation>
+    </message>
+    <message>
+        <source>The page, type and extras of the PDFs, and how a batch runs</source>
+        <translation>La página, la letra y los extras de los PDF, y cómo se ejecuta un lote</translation>
+    </message>
 </context>
 <context>
     <name>GuardedSteps</name>
@@ -658,6 +666,201 @@ Consulte quiremill(1).
     <message>
         <source>were not added: their names are not valid UTF-8.</source>
         <translation>no se añadieron: sus nombres no son UTF-8 válido.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation>%1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Legal</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preajuste</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Paper size</source>
+        <translation>Tamaño del papel</translation>
+    </message>
+    <message>
+        <source>From the locale: %1 (%2)</source>
+        <translation>Según la configuración regional: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Tamaño personalizado</translation>
+    </message>
+    <message>
+        <source>Page width</source>
+        <translation>Ancho de la página</translation>
+    </message>
+    <message>
+        <source>Page height</source>
+        <translation>Alto de la página</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation>Margen superior</translation>
+    </message>
+    <message>
+        <source>Bottom margin</source>
+        <translation>Margen inferior</translation>
+    </message>
+    <message>
+        <source>Left margin</source>
+        <translation>Margen izquierdo</translation>
+    </message>
+    <message>
+        <source>Right margin</source>
+        <translation>Margen derecho</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>Type size</source>
+        <translation>Tamaño de letra</translation>
+    </message>
+    <message>
+        <source>&amp;Hyphenate long words at the ends of lines</source>
+        <translation>Di&amp;vidir las palabras largas al final de las líneas</translation>
+    </message>
+    <message>
+        <source>Page &amp;numbers at the foot of every page</source>
+        <translation>&amp;Números de página al pie de cada página</translation>
+    </message>
+    <message>
+        <source>A table of &amp;contents as the last page</source>
+        <translation>Un índice como última pá&amp;gina</translation>
+    </message>
+    <message>
+        <source>Automatic (%1 on this computer)</source>
+        <translation>Automático (%1 en este equipo)</translation>
+    </message>
+    <message>
+        <source>Converters at once</source>
+        <translation>Conversores simultáneos</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Stall limit</source>
+        <translation>Límite sin progreso</translation>
+    </message>
+    <message>
+        <source>A converter that shows no progress this long is ended and its book reported</source>
+        <translation>Un conversor que no avanza durante este tiempo se detiene y se informa de su libro</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the folder tree of an added folder in the output folder</source>
+        <translation>&amp;Mantener el árbol de una carpeta añadida en la carpeta de salida</translation>
+    </message>
+    <message>
+        <source>Skip books whose PDF is &amp;up to date</source>
+        <translation>&amp;Omitir los libros cuyo PDF está al día</translation>
+    </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Preajuste:</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Paper si&amp;ze:</source>
+        <translation>&amp;Tamaño del papel:</translation>
+    </message>
+    <message>
+        <source>by</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>&amp;Width and height:</source>
+        <translation>Anc&amp;ho y alto:</translation>
+    </message>
+    <message>
+        <source>&amp;Top:</source>
+        <translation>&amp;Superior:</translation>
+    </message>
+    <message>
+        <source>&amp;Bottom:</source>
+        <translation>&amp;Inferior:</translation>
+    </message>
+    <message>
+        <source>&amp;Left:</source>
+        <translation>I&amp;zquierdo:</translation>
+    </message>
+    <message>
+        <source>&amp;Right:</source>
+        <translation>&amp;Derecho:</translation>
+    </message>
+    <message>
+        <source>Margins:</source>
+        <translation>Márgenes:</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>T&amp;ype size:</source>
+        <translation>Tamaño de &amp;letra:</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Batch</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Con&amp;verters at once:</source>
+        <translation>Conve&amp;rsores simultáneos:</translation>
+    </message>
+    <message>
+        <source>&amp;Stop a converter without progress after:</source>
+        <translation>D&amp;etener un conversor sin progreso tras:</translation>
+    </message>
+    <message>
+        <source>Enter a number.</source>
+        <translation>Escriba un número.</translation>
+    </message>
+    <message>
+        <source>From the locale: Letter, the converter&apos;s default (%1)</source>
+        <translation>Según la configuración regional: Carta, la predeterminada del conversor (%1)</translation>
     </message>
 </context>
 <context>

@@ -625,6 +625,14 @@ Voir quiremill(1).
         <source>Stopped: %1</source>
         <translation>Arrêté&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Options...</source>
+        <translation>Paramètres...</translation>
+    </message>
+    <message>
+        <source>The page, type and extras of the PDFs, and how a batch runs</source>
+        <translation>La page, le texte et les extras des PDF, et le déroulement d&apos;un lot</translation>
+    </message>
 </context>
 <context>
     <name>GuardedSteps</name>
@@ -658,6 +666,201 @@ Voir quiremill(1).
     <message>
         <source>were not added: their names are not valid UTF-8.</source>
         <translation>n&apos;ont pas été ajoutés : leurs noms ne sont pas en UTF-8 valide.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation>%1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Lettre US</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Légal US</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Préréglage</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Paper size</source>
+        <translation>Format du papier</translation>
+    </message>
+    <message>
+        <source>From the locale: %1 (%2)</source>
+        <translation>Selon les paramètres régionaux&#xa0;: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Taille personnalisée</translation>
+    </message>
+    <message>
+        <source>Page width</source>
+        <translation>Largeur de la page</translation>
+    </message>
+    <message>
+        <source>Page height</source>
+        <translation>Hauteur de la page</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation>Marge du haut</translation>
+    </message>
+    <message>
+        <source>Bottom margin</source>
+        <translation>Marge du bas</translation>
+    </message>
+    <message>
+        <source>Left margin</source>
+        <translation>Marge de gauche</translation>
+    </message>
+    <message>
+        <source>Right margin</source>
+        <translation>Marge de droite</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>Type size</source>
+        <translation>Taille du texte</translation>
+    </message>
+    <message>
+        <source>&amp;Hyphenate long words at the ends of lines</source>
+        <translation>&amp;Couper les mots longs en fin de ligne</translation>
+    </message>
+    <message>
+        <source>Page &amp;numbers at the foot of every page</source>
+        <translation>&amp;Numéros de page en bas de chaque page</translation>
+    </message>
+    <message>
+        <source>A table of &amp;contents as the last page</source>
+        <translation>Table des &amp;matières en dernière page</translation>
+    </message>
+    <message>
+        <source>Automatic (%1 on this computer)</source>
+        <translation>Automatique (%1 sur cet ordinateur)</translation>
+    </message>
+    <message>
+        <source>Converters at once</source>
+        <translation>Convertisseurs simultanés</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Stall limit</source>
+        <translation>Délai sans progrès</translation>
+    </message>
+    <message>
+        <source>A converter that shows no progress this long is ended and its book reported</source>
+        <translation>Un convertisseur qui ne progresse pas pendant ce temps est arrêté et son livre signalé</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the folder tree of an added folder in the output folder</source>
+        <translation>Con&amp;server l&apos;arborescence d&apos;un dossier ajouté dans le dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Skip books whose PDF is &amp;up to date</source>
+        <translation>&amp;Ignorer les livres dont le PDF est à jour</translation>
+    </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Préréglage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Paper si&amp;ze:</source>
+        <translation>&amp;Format du papier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>by</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>&amp;Width and height:</source>
+        <translation>&amp;Largeur et hauteur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Top:</source>
+        <translation>&amp;Haut&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Bottom:</source>
+        <translation>&amp;Bas&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Left:</source>
+        <translation>&amp;Gauche&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Right:</source>
+        <translation>&amp;Droite&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Margins:</source>
+        <translation>Marges&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>T&amp;ype size:</source>
+        <translation>&amp;Taille du texte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Batch</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Con&amp;verters at once:</source>
+        <translation>Con&amp;vertisseurs simultanés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Stop a converter without progress after:</source>
+        <translation>A&amp;rrêter un convertisseur sans progrès après&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Enter a number.</source>
+        <translation>Saisissez un nombre.</translation>
+    </message>
+    <message>
+        <source>From the locale: Letter, the converter&apos;s default (%1)</source>
+        <translation>Selon les paramètres régionaux&#xa0;: Lettre US, par défaut du convertisseur (%1)</translation>
     </message>
 </context>
 <context>

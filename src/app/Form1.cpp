@@ -8,6 +8,7 @@
 #include "app/InputActions.h"
 #include "app/InputList.h"
 #include "app/LauncherEntry.h"
+#include "app/OptionsDialog.h"
 #include "app/SampleFiles.h"
 #include "base/Dialogs.h"
 #include "base/FilePaths.h"
@@ -15,7 +16,9 @@
 #include "base/RuntimeError.h"
 #include "base/SettingsStore.h"
 #include "base/TerminationSignals.h"
+#include "convert/ConverterCount.h"
 #include "convert/OutputLocation.h"
+#include "convert/PaperSize.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -158,6 +161,12 @@ void Form1::buildControls()
     PushButton9->setAccessibleName(tr("Browse for the output folder"));
     PushButton9->setToolTip(tr("Choose the folder the PDF files are saved to"));
 
+    // In the frame's free corner beside the second option, its right edge on the folder box's.
+    OptionsButton =
+        makeButton(Frame5, "OptionsButton", tr("Options..."), twipRect(3960, 1365, 3360, 405));
+    OptionsButton->setToolTip(tr("The page, type and extras of the PDFs, and how a batch runs"));
+    OptionsButton->setAccessibleDescription(OptionsButton->toolTip());
+
     for (QWidget *surface : {static_cast<QWidget *>(Frame5), static_cast<QWidget *>(Frame3)}) {
         surface->setMouseTracking(true);
         surface->installEventFilter(this);
@@ -175,11 +184,13 @@ void Form1::buildControls()
     setTabOrder(Option1, Option2);
     setTabOrder(Option2, Text1);
     setTabOrder(Text1, PushButton9);
+    setTabOrder(PushButton9, OptionsButton);
 
     connect(Option1, &QRadioButton::clicked, this, &Form1::optionClicked);
     connect(Option2, &QRadioButton::clicked, this, &Form1::optionClicked);
     connect(Text1, &QLineEdit::textChanged, this, &Form1::folderTextChanged);
     connect(PushButton9, &QPushButton::clicked, this, &Form1::browseOutputFolder);
+    connect(OptionsButton, &QPushButton::clicked, this, &Form1::openOptions);
     wireInputList();
     connect(PushButton7, &QPushButton::clicked, this, [this] {
         GuardedSteps steps(*m_environment.dialogs, this, SamplesLocation);
@@ -313,6 +324,17 @@ void Form1::browseOutputFolder()
     steps.step(108, [&] { Text1->setText(FolderTextFor(chosen)); });
 }
 
+void Form1::openOptions()
+{
+    // Window-modal and without waiting: the window stays drawn behind it, and what the dialog
+    // stores counts from the next run on.
+    auto *dialog =
+        new OptionsDialog(*m_environment.settings, *m_environment.dialogs, LocalePaperSize(),
+                          TypicalAutomaticCount(CurrentMachineResources()), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
@@ -422,6 +444,9 @@ void Form1::wireConversion()
         PushButton2->setAccessibleName(text);
     };
     connect(m_conversion, &ConversionRun::busyChanged, this, showStoppable);
+    // A run keeps to the options it started with: they cannot be changed until it is over.
+    connect(m_conversion, &ConversionRun::busyChanged, OptionsButton,
+            [this](bool busy) { OptionsButton->setEnabled(!busy); });
     // Once the conversion is over there is nothing to stop, even while its message is still open.
     connect(m_conversion, &ConversionRun::runEnded, this,
             [showStoppable] { showStoppable(false); });

@@ -41,6 +41,8 @@ public:
     QGroupBox *Frame3 = nullptr;
     QLineEdit *Text1 = nullptr;
     QPushButton *PushButton9 = nullptr; // "..."
+    // Beside the second save option: opens the dialog of the PDF's layout and the batch.
+    QPushButton *OptionsButton = nullptr;
 
     WindowPointer &pointer() { return m_pointer; }
     const QString &appTitle() const { return m_appTitle; }
@@ -67,6 +69,7 @@ private:
     void optionClicked();
     void folderTextChanged(const QString &text);
     void browseOutputFolder();
+    void openOptions();
     void wireConversion();
     void wireInputList();
     InputListContext inputListContext();

@@ -3,6 +3,7 @@
 #include "base/FilePaths.h"
 #include "convert/BookText.h"
 #include "convert/MachineLoad.h"
+#include "convert/RunLeftovers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -113,6 +114,9 @@ void BatchRun::start(const QList<ListedBook> &books, OutputRule outputRule,
     m_firstOf.clear();
     m_followers.clear();
     m_folder = WorkingFolder();
+    m_swept.clear();
+    // Working folders of runs that were killed go, whether or not this run needs one.
+    RemoveDeadRunsWorkingFolders(m_settings.tempFolder);
     // Books whose PDF is up to date need no converter: they are known before anything starts.
     QList<bool> upToDate(inputs.size(), false);
     if (m_settings.skipUpToDate && !inputs.isEmpty()) {
@@ -416,6 +420,13 @@ void BatchRun::nameBooksUpTo(int index)
         });
         if (generation != m_generation)
             return;
+        // The first book of the run that goes into a folder clears the temporary PDFs that runs
+        // killed meanwhile left there.
+        if (const QString folder = FolderOf(naming.output, QLatin1Char('/'));
+            !folder.isEmpty() && !m_swept.contains(folder)) {
+            m_swept.insert(folder);
+            RemoveDeadRunsTemporaryPdfs(folder);
+        }
         // The sub-folder is made before the name is given: names are told apart by their folder
         // as the disk knows it.
         if (const QString below =

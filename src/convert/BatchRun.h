@@ -12,6 +12,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -160,6 +161,8 @@ private:
         std::optional<Reason> failure;
     };
     QList<Naming> m_naming;
+    // The folders this run has cleared of the temporary PDFs of killed runs.
+    QSet<QString> m_swept;
     int m_named = 0;
     // Which inputs repeat an earlier one's path, and the first of each path.
     QList<bool> m_repeat;

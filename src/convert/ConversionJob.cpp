@@ -5,13 +5,13 @@
 #include "convert/ConverterDeployment.h"
 #include "convert/ConverterLog.h"
 #include "convert/OutputLocation.h"
+#include "convert/RunLeftovers.h"
 #include "convert/TimeInWords.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
@@ -21,15 +21,6 @@
 
 namespace
 {
-
-QString randomTag()
-{
-    static const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789");
-    QString tag;
-    for (int i = 0; i < 8; ++i)
-        tag += letters[QRandomGenerator::global()->bounded(static_cast<int>(letters.size()))];
-    return tag;
-}
 
 // A fingerprint of what the converter has written so far: sizes and times of its log, its
 // output and every file in its scratch folder. Any change counts as progress.
@@ -202,7 +193,7 @@ void ConversionJob::start(const ConversionTask &task)
         const QString output = QFileInfo(task.outputPath).absoluteFilePath();
         const int nameMax = NameMaxFor(FolderOf(output, QLatin1Char('/')));
         do {
-            m_temporaryOutput = TemporaryOutputPath(output, randomTag(), nameMax);
+            m_temporaryOutput = TemporaryOutputPath(output, TemporaryPdfTag(), nameMax);
         } while (QFileInfo::exists(m_temporaryOutput));
         if (!m_nextOutputPath) {
             const auto names = std::make_shared<OutputNames>(QStringList{task.inputPath});

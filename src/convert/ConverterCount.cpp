@@ -150,3 +150,11 @@ QList<int> StartOrder(const QList<qint64> &work, int setCount)
                          [&work](int a, int b) { return work[a] > work[b]; });
     return order;
 }
+
+int TypicalAutomaticCount(const MachineResources &machine)
+{
+    const BookFacts novel{1000 * 1000, 500 * 1000};
+    const ConverterAdmission admission(0, machine);
+    return ConvertersThatFit(admission,
+                             QList<qint64>(admission.mostAtOnce(), ConverterMemoryFor(novel)));
+}

@@ -81,6 +81,10 @@ int ConversionsAtOnceFor(int setCount, const QList<qint64> &estimates,
 // The same for the books at these paths.
 int ConversionsAtOnceFor(int setCount, const QStringList &books, const MachineResources &machine);
 
+// What the automatic count reaches on the machine with books of a common size (a novel: 500 KB of
+// text in a file of 1 MB), as the settings tell it.
+int TypicalAutomaticCount(const MachineResources &machine);
+
 // The order in which a run starts its books, by index. One at a time (`setCount` 1) keeps the
 // list's order; with more, the books with the most expected work (`work`, as BookWorkSize())
 // start first, so that a long book does not end up converting alone at the end of the run;

@@ -2,6 +2,7 @@
 
 #include "base/FilePaths.h"
 #include "base/RuntimeError.h"
+#include "convert/RunLeftovers.h"
 #include "unzip/cUnzip.h"
 
 #include <QCoreApplication>
@@ -57,7 +58,11 @@ ToolInvocation InvocationOf(const QString &toolPath)
 
 WorkingFolder MakeWorkingFolder(const QString &tempValue)
 {
-    QByteArray pattern = QFile::encodeName(tempValue + QStringLiteral("/quiremill-XXXXXX"));
+    // Its name says whose it is, so that once this run is over for good (killed, say), a later
+    // run can tell it from the folder of a run still going on (see RunLeftovers.h).
+    QByteArray pattern =
+        QFile::encodeName(tempValue + QStringLiteral("/quiremill-") +
+                          IdentityTag(ThisRunIdentity()) + QStringLiteral("-XXXXXX"));
     // mkdtemp makes the folder with owner-only permissions under a name no one could guess.
     if (!::mkdtemp(pattern.data())) {
         const int error = errno;

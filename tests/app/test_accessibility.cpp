@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,16 +89,16 @@ void TestAccessibility::tabOrderFollowsTheWindow_data()
     QTest::addColumn<bool>("saveToChosenFolder");
     QTest::addColumn<QStringList>("expected");
     // The window's order: the list, the two rows of buttons with Start Converting after the Add
-    // buttons, then the save options. The two options are one stop, as a radio group is, and
-    // Tab lands on the chosen one and the arrow keys move between them. The folder box is
-    // passed by while it is disabled.
+    // buttons, then the save options and the Options button. The two options are one stop, as a
+    // radio group is, and Tab lands on the chosen one and the arrow keys move between them. The
+    // folder box is passed by while it is disabled.
     QTest::newRow("save to chosen folder")
         << true
         << QStringList{"ListView1",   "PushButton1", "PushButton4", "PushButton2", "PushButton6",
-                       "PushButton7", "Option1",     "Text1",       "PushButton9"};
+                       "PushButton7", "Option1",     "Text1",       "PushButton9", "OptionsButton"};
     QTest::newRow("save beside the book")
         << false << QStringList{"ListView1",   "PushButton1", "PushButton4", "PushButton2",
-                                "PushButton6", "PushButton7", "Option2"};
+                                "PushButton6", "PushButton7", "Option2",     "OptionsButton"};
 }
 
 void TestAccessibility::tabOrderFollowsTheWindow()
@@ -134,8 +135,8 @@ void TestAccessibility::buttonsWorkFromTheKeyboard_data()
     QTest::addColumn<int>("key");
     const QList<QPair<const char *, int>> keys{
         {"Space", Qt::Key_Space}, {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}};
-    for (const char *button :
-         {"PushButton1", "PushButton4", "PushButton2", "PushButton6", "PushButton7", "PushButton9"})
+    for (const char *button : {"PushButton1", "PushButton4", "PushButton2", "PushButton6",
+                               "PushButton7", "PushButton9", "OptionsButton"})
         for (const auto &[keyName, key] : keys)
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(button, keyName)))
                 << QString::fromLatin1(button) << key;
@@ -154,7 +155,7 @@ void TestAccessibility::buttonsWorkFromTheKeyboard()
 
     // Reach the button the way a keyboard user does, by tabbing from the list.
     form.ListView1->setFocus(Qt::TabFocusReason);
-    for (int i = 0; i < 12 && QApplication::focusWidget() != target; ++i)
+    for (int i = 0; i < 14 && QApplication::focusWidget() != target; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), target);
 
@@ -163,7 +164,8 @@ void TestAccessibility::buttonsWorkFromTheKeyboard()
     QCOMPARE(clicks.size(), 1);
     // The buttons that open a dialog show it at once; the scripted answers record it.
     const qsizetype asked = test.dialogs.messages.size() + test.dialogs.folderStarts.size() +
-                            test.dialogs.fileDialogTitles.size();
+                            test.dialogs.fileDialogTitles.size() +
+                            form.findChildren<QDialog *>().size();
     if (button != QLatin1String("PushButton6") && button != QLatin1String("PushButton2"))
         QVERIFY2(asked > 0, "the button's action did not run");
 }

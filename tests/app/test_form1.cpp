@@ -67,6 +67,8 @@ void TestForm1::controlsStandWhereTheyBelong_data()
                            << "" << QRect(16, 20, 378, 23);
     QTest::newRow("PushButton9") << "PushButton9"
                                  << "..." << QRect(400, 20, 40, 23);
+    QTest::newRow("OptionsButton") << "OptionsButton"
+                                   << "Options..." << QRect(264, 91, 224, 27);
 }
 
 void TestForm1::controlsStandWhereTheyBelong()

@@ -8,9 +8,14 @@
 #include "support/StandInConverter.h"
 #include "support/TestEnvironment.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -207,6 +212,24 @@ void TestWindowLanguages::captionsFitTheirControls()
     }
     for (const QString &caption : {RestingBarCaption(), PreparingCaption(), StoppingCaption()})
         QVERIFY2(form->ProgressBar1->captionFits(caption), qPrintable(caption));
+
+    // The options dialog lays itself out around its texts: every one is shown whole, and the
+    // dialog still fits a small laptop's screen.
+    QTest::mouseClick(form->OptionsButton, Qt::LeftButton);
+    auto *dialog = form->findChild<QDialog *>();
+    QVERIFY(dialog && QTest::qWaitForWindowExposed(dialog));
+    QVERIFY2(dialog->width() <= 1024 && dialog->height() <= 700,
+             qPrintable(QStringLiteral("%1 x %2").arg(dialog->width()).arg(dialog->height())));
+    for (QWidget *field : dialog->findChildren<QWidget *>()) {
+        const bool captioned = qobject_cast<QLabel *>(field) || qobject_cast<QCheckBox *>(field) ||
+                               qobject_cast<QComboBox *>(field) ||
+                               qobject_cast<QAbstractSpinBox *>(field);
+        if (!captioned || !field->isVisible())
+            continue;
+        QVERIFY2(field->width() >= field->sizeHint().width(),
+                 report(field, field->property("text").toString(), field->sizeHint().width())
+                     .constData());
+    }
 }
 
 QTEST_MAIN(TestWindowLanguages)

@@ -1,4 +1,5 @@
 #include "convert/ConversionJob.h"
+#include "convert/RunLeftovers.h"
 #include "support/FileFixture.h"
 #include "support/ProgramProcess.h"
 #include "support/StandInConverter.h"
@@ -48,6 +49,8 @@ private slots:
     void slurmRecipeKeepsBooksOfTheSameName();
     void namesThatCannotBeReadAreReported();
     void aLibraryKeepsItsTreeAndOnlyWhatIsNewIsConverted();
+    void theLeftoversOfAKilledRunGoWithTheNextRun();
+    void aRunStillGoingOnKeepsItsFiles();
 
 private:
     // Puts `quiremill` (the built program) and the given stand-ins of other commands first on the
@@ -912,6 +915,86 @@ void TestConvertCommand::aLibraryKeepsItsTreeAndOnlyWhatIsNewIsConverted()
     QVERIFY2(text(third.err).endsWith("2 of 6 books converted, 4 up to date, in 0 seconds\n"),
              third.err.constData());
     QVERIFY(readFile(work() + "/out/Bronte/Notes.pdf").contains("changed"));
+}
+
+void TestConvertCommand::theLeftoversOfAKilledRunGoWithTheNextRun()
+{
+    const QString out = work() + "/out";
+    const QString temp = m_program->tempFolder();
+    QDir().mkpath(out);
+    // Converters that have written half a PDF when the run is killed.
+    const QString half = QStringLiteral("printf '%%PDF-1.4 half' > \"$2\"");
+    book(work() + "/books/a.azw3", "hang", 0, half);
+    book(work() + "/books/b.azw3", "hang", 0, half);
+    // What is not ours, or not ours to judge: names that merely look like ours, and a temporary
+    // PDF of a run on another machine that shares the folder.
+    RunIdentity elsewhere = ThisRunIdentity();
+    elsewhere.machine = elsewhere.machine == "0badcafe" ? "1badcafe" : "0badcafe";
+    const QStringList notOurs{".a.quiremill-abc12345.pdf", ".b.quiremill-1-2-3-4-abcdef.pdf",
+                              "a.quiremill-" + IdentityTag(elsewhere) + "-abcdef.pdf",
+                              ".a.quiremill-" + IdentityTag(elsewhere) + "-abcdef.pdf"};
+    for (const QString &name : notOurs)
+        writeFile(out + "/" + name, "someone else's");
+    QDir().mkpath(temp + "/quiremill-abc123");
+    QDir().mkpath(temp + "/quiremill-" + IdentityTag(elsewhere) + "-Xy12Zw");
+
+    const std::unique_ptr<QProcess> killed =
+        m_program->start({"convert", "--output", "out", "--jobs", "2", "books"}, work());
+    QVERIFY(killed->waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(temporaryOutputsIn(out).size(), notOurs.size() + 2, 20000);
+    ::kill(static_cast<pid_t>(killed->processId()), SIGKILL);
+    QVERIFY(killed->waitForFinished(15000));
+    // Everything it started dies with it, as in a power cut.
+    for (const qint64 pid : m_converter->processIds())
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
+    for (const qint64 pid : m_converter->processIds())
+        QTRY_VERIFY2(processGone(pid), qPrintable(QString::number(pid)));
+    QStringList leftovers = QDir(temp).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(leftovers.size(), 3);
+
+    // The next run into the folder takes away exactly what the killed run left.
+    StandInConverter::writeBook(work() + "/books/a.azw3");
+    StandInConverter::writeBook(work() + "/books/b.azw3");
+    const ProgramProcess::Result next =
+        m_program->run({"convert", "--output", "out", "--jobs", "2", "books"}, work());
+    QCOMPARE(next.exitCode, 0);
+    QStringList expected = notOurs;
+    expected.sort();
+    QStringList temporaries = temporaryOutputsIn(out);
+    temporaries.sort();
+    QCOMPARE(temporaries, expected);
+    QVERIFY(IsCompletePdf(out + "/a.pdf") && IsCompletePdf(out + "/b.pdf"));
+    leftovers = QDir(temp).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    leftovers.sort();
+    QCOMPARE(leftovers,
+             QStringList({"quiremill-" + IdentityTag(elsewhere) + "-Xy12Zw", "quiremill-abc123"}));
+}
+
+void TestConvertCommand::aRunStillGoingOnKeepsItsFiles()
+{
+    const QString out = work() + "/out";
+    QDir().mkpath(out);
+    book(work() + "/first/slow.azw3", "hang", 0, QStringLiteral("printf half > \"$2\""));
+    book(work() + "/second/quick.azw3");
+    // One run goes on in one terminal (or window) while another writes into the same folder.
+    const std::unique_ptr<QProcess> first =
+        m_program->start({"convert", "--output", "out", "first"}, work());
+    QVERIFY(first->waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(temporaryOutputsIn(out).size(), 1, 20000);
+    const QStringList working =
+        QDir(m_program->tempFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(working.size(), 1);
+
+    const ProgramProcess::Result second =
+        m_program->run({"convert", "--output", "out", "second"}, work());
+    QCOMPARE(second.exitCode, 0);
+    QCOMPARE(temporaryOutputsIn(out).size(), 1);
+    QCOMPARE(QDir(m_program->tempFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), working);
+    QVERIFY(IsCompletePdf(out + "/quick.pdf"));
+
+    ::kill(static_cast<pid_t>(first->processId()), SIGTERM);
+    QVERIFY(first->waitForFinished(15000));
+    QCOMPARE(temporaryOutputsIn(out), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestConvertCommand)

@@ -19,6 +19,7 @@ private slots:
     void twoBooksConvertAndTheBrokenOneIsNamed();
     void aPdfGivenAsABookKeepsItsBytes();
     void killedRunLeavesNoConverterBehind();
+    void authorFoldersKeepTheirTreeAndAreNotConvertedTwice();
 
 private:
     QTemporaryDir m_cache;
@@ -169,6 +170,45 @@ void TestConvertRealBooks::killedRunLeavesNoConverterBehind()
     // Longer than the rest of the conversion would have taken: no PDF, whole or temporary.
     QTest::qWait(20000);
     QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestConvertRealBooks::authorFoldersKeepTheirTreeAndAreNotConvertedTwice()
+{
+    // Two author folders, each with a book called "Tales": with --keep-folders each keeps its
+    // own name in its own folder.
+    const QString library = m_cache.filePath(QStringLiteral("library"));
+    const QString austen = library + QStringLiteral("/Austen");
+    const QString bronte = library + QStringLiteral("/Bronte");
+    QVERIFY(QDir().mkpath(austen) && QDir().mkpath(bronte));
+    QVERIFY(copyFile(m_cache.filePath(QStringLiteral("books/alpha.azw3")), austen + "/Tales.azw3")
+                .size() > 0);
+    QVERIFY(copyFile(m_cache.filePath(QStringLiteral("books/beta.azw3")), bronte + "/Tales.azw3")
+                .size() > 0);
+    const QString out = m_cache.filePath(QStringLiteral("library-pdfs"));
+    QVERIFY(QDir().mkpath(out));
+    ProgramProcess program;
+    program.environment.remove(QStringLiteral("QUIREMILL_EBOOK_CONVERT"));
+    const QStringList arguments{"convert", "--output", out, "--keep-folders",
+                                "--json",  "--jobs",   "2", library};
+    const ProgramProcess::Result first = program.run(arguments, m_cache.path(), 600000);
+    QVERIFY(first.finished);
+    QCOMPARE(first.exitCode, 0);
+    QVERIFY2(PdfText(out + "/Austen/Tales.pdf").contains(AlphaText), first.err.constData());
+    QVERIFY(PdfText(out + "/Bronte/Tales.pdf").contains(BetaText));
+    QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList({"Austen", "Bronte"}));
+
+    // Again with --skip-up-to-date: nothing is converted, and the PDFs are left as they were.
+    QVERIFY(waitUntilEarlier({out + "/Austen/Tales.pdf", out + "/Bronte/Tales.pdf"}));
+    const QByteArray before = readFile(out + "/Austen/Tales.pdf");
+    const ProgramProcess::Result second =
+        program.run(arguments + QStringList{"--skip-up-to-date"}, m_cache.path(), 600000);
+    QCOMPARE(second.exitCode, 0);
+    QCOMPARE(second.out.count("\"skipped\": true"), 2);
+    QCOMPARE(second.out.count("\"converted\": true"), 2);
+    QVERIFY2(QString::fromUtf8(second.err).contains("0 of 2 books converted, 2 up to date"),
+             second.err.constData());
+    QCOMPARE(readFile(out + "/Austen/Tales.pdf"), before);
 }
 
 QTEST_GUILESS_MAIN(TestConvertRealBooks)

@@ -26,6 +26,8 @@ private slots:
     void thisMachineIsRead();
     void startOrder_data();
     void startOrder();
+    void typicalAutomaticCount_data();
+    void typicalAutomaticCount();
 };
 
 namespace
@@ -270,6 +272,32 @@ void TestConverterCount::startOrder()
     QFETCH(int, setCount);
     QFETCH(QList<int>, expected);
     QCOMPARE(StartOrder(work, setCount), expected);
+}
+
+void TestConverterCount::typicalAutomaticCount_data()
+{
+    QTest::addColumn<int>("cores");
+    QTest::addColumn<qint64>("availableMegabytes");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("memory to spare: the most a core takes") << 2 << qint64(64000) << 16;
+    QTest::newRow("the desktop's share only: one") << 8 << qint64(1024) << 1;
+    QTest::newRow("less than the desktop's share: still one") << 8 << qint64(300) << 1;
+    QTest::newRow("one core, memory to spare") << 1 << qint64(64000) << 8;
+}
+
+void TestConverterCount::typicalAutomaticCount()
+{
+    QFETCH(int, cores);
+    QFETCH(qint64, availableMegabytes);
+    QTEST(TypicalAutomaticCount(MachineResources{cores, availableMegabytes * 1024 * 1024}),
+          "expected");
+    // In between, memory decides: more of it never gives fewer converters.
+    int previous = 0;
+    for (qint64 megabytes = 1024; megabytes <= 8192; megabytes += 512) {
+        const int count = TypicalAutomaticCount(MachineResources{cores, megabytes * 1024 * 1024});
+        QVERIFY(count >= previous && count <= cores * MostConvertersPerCore);
+        previous = count;
+    }
 }
 
 QTEST_GUILESS_MAIN(TestConverterCount)

@@ -1,0 +1,399 @@
+#include "app/OptionsDialog.h"
+
+#include "base/Dialogs.h"
+#include "base/RuntimeError.h"
+#include "base/SettingsStore.h"
+#include "convert/ConversionSettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace
+{
+
+// Wider than what is allowed, so that a wrong value can be typed and its reason shown.
+constexpr double MostMillimetres = 9999.9;
+constexpr int MostFontPoints = 999;
+constexpr int MostConverters = 99;
+constexpr int MostStallMinutes = 24 * 60;
+constexpr int CustomEntry = -1;
+
+QString sizeText(const PaperMillimetres &size)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return OptionsDialog::tr("%1 × %2 mm")
+        .arg(locale.toString(size.width, 'g', 5), locale.toString(size.height, 'g', 5));
+}
+
+// A converter's paper name as people write it: "A4", "Letter".
+QString paperTitle(const QString &name)
+{
+    if (name == QLatin1String("letter"))
+        return OptionsDialog::tr("Letter");
+    if (name == QLatin1String("legal"))
+        return OptionsDialog::tr("Legal");
+    return name.toUpper();
+}
+
+QLabel *reasonLabel(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setWordWrap(true);
+    QPalette warning = label->palette();
+    warning.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x20));
+    label->setPalette(warning);
+    label->setVisible(false);
+    return label;
+}
+
+} // namespace
+
+OptionsDialog::OptionsDialog(SettingsStore &settings, Dialogs &dialogs,
+                             const std::optional<PaperMillimetres> &localePaper, int automaticCount,
+                             QWidget *parent)
+    : QDialog(parent), m_settings(settings), m_dialogs(dialogs), m_localePaper(localePaper)
+{
+    setObjectName(QStringLiteral("OptionsDialog"));
+    setWindowTitle(tr("Options"));
+    buildFields(automaticCount);
+    const ConversionSettings stored = ReadConversionSettings(settings, localePaper);
+    m_filling = true;
+    showLayout(stored.layout);
+    showBatch(stored);
+    m_filling = false;
+    valuesChanged();
+}
+
+void OptionsDialog::watchText(QAbstractSpinBox *box)
+{
+    // The box's own signal stays silent while its text is no number (emptied, say); its editor
+    // tells every keystroke.
+    if (auto *editor = box->findChild<QLineEdit *>())
+        connect(editor, &QLineEdit::textChanged, this, &OptionsDialog::valuesChanged);
+}
+
+void OptionsDialog::buildFields(int automaticCount)
+{
+    const auto millimetres = [this](double least, const QString &name) {
+        auto *box = new QDoubleSpinBox(this);
+        box->setDecimals(1);
+        box->setRange(least, MostMillimetres);
+        box->setSuffix(tr(" mm"));
+        box->setAccessibleName(name);
+        watchText(box);
+        return box;
+    };
+    const auto checkBox = [this](const QString &text) {
+        auto *box = new QCheckBox(text, this);
+        box->setAccessibleName(box->text().remove(QLatin1Char('&')));
+        connect(box, &QCheckBox::toggled, this, &OptionsDialog::valuesChanged);
+        return box;
+    };
+    const auto labelFor = [this](const QString &text, QWidget *field) {
+        auto *label = new QLabel(text, this);
+        label->setBuddy(field);
+        return label;
+    };
+
+    presetBox = new QComboBox(this);
+    presetBox->setAccessibleName(tr("Preset"));
+    for (const LayoutPreset preset : AllLayoutPresets())
+        presetBox->addItem(PresetTitle(preset), static_cast<int>(preset));
+    // Shown when the values are no preset's; there is nothing to choose in it.
+    presetBox->addItem(tr("Custom"), CustomEntry);
+    if (auto *model = qobject_cast<QStandardItemModel *>(presetBox->model()))
+        model->item(presetBox->count() - 1)->setEnabled(false);
+    connect(presetBox, &QComboBox::activated, this, &OptionsDialog::presetChosen);
+
+    paperBox = new QComboBox(this);
+    paperBox->setAccessibleName(tr("Paper size"));
+    PdfLayout fromLocale;
+    fromLocale.paper = AutoPaper;
+    const PaperMillimetres localeSize = PageSizeOf(fromLocale, m_localePaper);
+    QString localeName = PaperSizeNameFor(AutoPaper, m_localePaper);
+    paperBox->addItem(
+        localeName.isEmpty()
+            ? tr("From the locale: Letter, the converter's default (%1)").arg(sizeText(localeSize))
+            : tr("From the locale: %1 (%2)").arg(paperTitle(localeName), sizeText(localeSize)),
+        AutoPaper);
+    for (const QString &name : ConverterPaperSizeNames())
+        paperBox->addItem(tr("%1 (%2)").arg(paperTitle(name), sizeText(*ConverterPaperSize(name))),
+                          name);
+    paperBox->addItem(tr("Custom size"), CustomPaper);
+    connect(paperBox, &QComboBox::currentIndexChanged, this, &OptionsDialog::paperChosen);
+
+    pageWidth = millimetres(0, tr("Page width"));
+    pageHeight = millimetres(0, tr("Page height"));
+    pageReason = reasonLabel(this);
+    marginTop = millimetres(-MostMillimetres, tr("Top margin"));
+    marginBottom = millimetres(-MostMillimetres, tr("Bottom margin"));
+    marginLeft = millimetres(-MostMillimetres, tr("Left margin"));
+    marginRight = millimetres(-MostMillimetres, tr("Right margin"));
+    marginReason = reasonLabel(this);
+
+    fontSize = new QSpinBox(this);
+    fontSize->setRange(0, MostFontPoints);
+    fontSize->setSuffix(tr(" pt"));
+    fontSize->setAccessibleName(tr("Type size"));
+    watchText(fontSize);
+    fontReason = reasonLabel(this);
+    hyphenate = checkBox(tr("&Hyphenate long words at the ends of lines"));
+    pageNumbers = checkBox(tr("Page &numbers at the foot of every page"));
+    contentsPage = checkBox(tr("A table of &contents as the last page"));
+
+    convertersAtOnce = new QSpinBox(this);
+    convertersAtOnce->setRange(0, MostConverters);
+    convertersAtOnce->setSpecialValueText(
+        tr("Automatic (%1 on this computer)").arg(automaticCount));
+    convertersAtOnce->setAccessibleName(tr("Converters at once"));
+    stallMinutes = new QSpinBox(this);
+    stallMinutes->setRange(0, MostStallMinutes);
+    stallMinutes->setSpecialValueText(tr("Never"));
+    stallMinutes->setSuffix(tr(" min"));
+    stallMinutes->setAccessibleName(tr("Stall limit"));
+    stallMinutes->setAccessibleDescription(
+        tr("A converter that shows no progress this long is ended and its book reported"));
+    stallMinutes->setToolTip(stallMinutes->accessibleDescription());
+
+    keepFolderTree = checkBox(tr("&Keep the folder tree of an added folder in the output folder"));
+    skipUpToDate = checkBox(tr("Skip books whose PDF is &up to date"));
+
+    buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &OptionsDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &OptionsDialog::reject);
+    connect(buttons->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, this,
+            &OptionsDialog::restoreDefaults);
+
+    auto *presetRow = new QFormLayout;
+    presetRow->addRow(labelFor(tr("&Preset:"), presetBox), presetBox);
+
+    auto *page = new QGroupBox(tr("Page"), this);
+    auto *pageForm = new QFormLayout(page);
+    pageForm->addRow(labelFor(tr("Paper si&ze:"), paperBox), paperBox);
+    auto *sizeRow = new QHBoxLayout;
+    sizeRow->addWidget(pageWidth);
+    sizeRow->addWidget(new QLabel(tr("by"), page));
+    sizeRow->addWidget(pageHeight);
+    sizeRow->addStretch();
+    pageForm->addRow(labelFor(tr("&Width and height:"), pageWidth), sizeRow);
+    pageForm->addRow(pageReason);
+    auto *marginGrid = new QGridLayout;
+    marginGrid->addWidget(labelFor(tr("&Top:"), marginTop), 0, 0);
+    marginGrid->addWidget(marginTop, 0, 1);
+    marginGrid->addWidget(labelFor(tr("&Bottom:"), marginBottom), 0, 2);
+    marginGrid->addWidget(marginBottom, 0, 3);
+    marginGrid->addWidget(labelFor(tr("&Left:"), marginLeft), 1, 0);
+    marginGrid->addWidget(marginLeft, 1, 1);
+    marginGrid->addWidget(labelFor(tr("&Right:"), marginRight), 1, 2);
+    marginGrid->addWidget(marginRight, 1, 3);
+    marginGrid->setColumnStretch(4, 1);
+    pageForm->addRow(new QLabel(tr("Margins:"), page), marginGrid);
+    pageForm->addRow(marginReason);
+
+    auto *text = new QGroupBox(tr("Text"), this);
+    auto *textForm = new QFormLayout(text);
+    textForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    textForm->addRow(labelFor(tr("T&ype size:"), fontSize), fontSize);
+    textForm->addRow(fontReason);
+    textForm->addRow(hyphenate);
+
+    auto *extras = new QGroupBox(tr("Extras"), this);
+    auto *extrasLayout = new QVBoxLayout(extras);
+    extrasLayout->addWidget(pageNumbers);
+    extrasLayout->addWidget(contentsPage);
+
+    auto *batch = new QGroupBox(tr("Batch"), this);
+    auto *batchForm = new QFormLayout(batch);
+    batchForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    batchForm->addRow(labelFor(tr("Con&verters at once:"), convertersAtOnce), convertersAtOnce);
+    batchForm->addRow(labelFor(tr("&Stop a converter without progress after:"), stallMinutes),
+                      stallMinutes);
+    batchForm->addRow(keepFolderTree);
+    batchForm->addRow(skipUpToDate);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(presetRow);
+    layout->addWidget(page);
+    layout->addWidget(text);
+    layout->addWidget(extras);
+    layout->addWidget(batch);
+    layout->addStretch();
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+PdfLayout OptionsDialog::shownLayout() const
+{
+    PdfLayout layout;
+    layout.paper = paperBox->currentData().toString();
+    if (layout.paper == CustomPaper) {
+        layout.pageWidthMm = pageWidth->value();
+        layout.pageHeightMm = pageHeight->value();
+    }
+    layout.marginTopMm = marginTop->value();
+    layout.marginBottomMm = marginBottom->value();
+    layout.marginLeftMm = marginLeft->value();
+    layout.marginRightMm = marginRight->value();
+    layout.fontSizePoints = fontSize->value();
+    layout.hyphenate = hyphenate->isChecked();
+    layout.pageNumbers = pageNumbers->isChecked();
+    layout.contentsPage = contentsPage->isChecked();
+    return layout;
+}
+
+void OptionsDialog::showLayout(const PdfLayout &layout)
+{
+    const bool filling = m_filling;
+    m_filling = true;
+    paperBox->setCurrentIndex(std::max(0, paperBox->findData(layout.paper)));
+    const PaperMillimetres size = PageSizeOf(layout, m_localePaper);
+    pageWidth->setValue(size.width);
+    pageHeight->setValue(size.height);
+    paperChosen();
+    marginTop->setValue(layout.marginTopMm);
+    marginBottom->setValue(layout.marginBottomMm);
+    marginLeft->setValue(layout.marginLeftMm);
+    marginRight->setValue(layout.marginRightMm);
+    fontSize->setValue(layout.fontSizePoints);
+    hyphenate->setChecked(layout.hyphenate);
+    pageNumbers->setChecked(layout.pageNumbers);
+    contentsPage->setChecked(layout.contentsPage);
+    m_filling = filling;
+}
+
+void OptionsDialog::showBatch(const ConversionSettings &batch)
+{
+    convertersAtOnce->setValue(batch.conversionsAtOnce);
+    // Whole minutes; a limit set by hand in seconds shows as the nearest, never as "never".
+    const int minutes = static_cast<int>(std::lround(batch.stallTimeoutSeconds / 60.0));
+    stallMinutes->setValue(batch.stallTimeoutSeconds > 0 ? std::max(1, minutes) : 0);
+    keepFolderTree->setChecked(batch.keepFolderTree);
+    skipUpToDate->setChecked(batch.skipUpToDate);
+}
+
+void OptionsDialog::presetChosen(int index)
+{
+    const int preset = presetBox->itemData(index).toInt();
+    if (preset == CustomEntry)
+        return;
+    showLayout(PresetLayout(static_cast<LayoutPreset>(preset)));
+    valuesChanged();
+}
+
+void OptionsDialog::paperChosen()
+{
+    const QString paper = paperBox->currentData().toString();
+    const bool custom = paper == CustomPaper;
+    // A named paper shows its size; a custom one starts from the size shown before.
+    if (!custom) {
+        PdfLayout named;
+        named.paper = paper;
+        const PaperMillimetres size = PageSizeOf(named, m_localePaper);
+        const bool filling = m_filling;
+        m_filling = true;
+        pageWidth->setValue(size.width);
+        pageHeight->setValue(size.height);
+        m_filling = filling;
+    }
+    pageWidth->setEnabled(custom);
+    pageHeight->setEnabled(custom);
+    valuesChanged();
+}
+
+void OptionsDialog::valuesChanged()
+{
+    if (m_filling)
+        return;
+    QStringList page;
+    QStringList margins;
+    QStringList font;
+    const QString enterNumber = tr("Enter a number.");
+    if (!pageWidth->hasAcceptableInput() || !pageHeight->hasAcceptableInput())
+        page.append(enterNumber);
+    for (const QDoubleSpinBox *margin : {marginTop, marginBottom, marginLeft, marginRight}) {
+        if (!margin->hasAcceptableInput()) {
+            margins.append(enterNumber);
+            break;
+        }
+    }
+    if (!fontSize->hasAcceptableInput())
+        font.append(enterNumber);
+    const PdfLayout layout = shownLayout();
+    for (const LayoutProblem &problem : ProblemsOf(layout, m_localePaper)) {
+        switch (problem.field) {
+        case LayoutField::PageSize:
+            page.append(problem.reason);
+            break;
+        case LayoutField::Margins:
+            margins.append(problem.reason);
+            break;
+        case LayoutField::FontSize:
+            font.append(problem.reason);
+            break;
+        }
+    }
+    const auto tell = [](QLabel *label, const QStringList &reasons,
+                         const QList<QWidget *> &fields) {
+        const QString text = reasons.join(QLatin1Char('\n'));
+        label->setText(text);
+        label->setVisible(!text.isEmpty());
+        for (QWidget *field : fields)
+            field->setAccessibleDescription(text);
+    };
+    tell(pageReason, page, {pageWidth, pageHeight});
+    tell(marginReason, margins, {marginTop, marginBottom, marginLeft, marginRight});
+    tell(fontReason, font, {fontSize});
+    buttons->button(QDialogButtonBox::Ok)
+        ->setEnabled(page.isEmpty() && margins.isEmpty() && font.isEmpty());
+
+    const std::optional<LayoutPreset> preset = MatchingPreset(layout, m_localePaper);
+    presetBox->setCurrentIndex(
+        presetBox->findData(preset ? static_cast<int>(*preset) : CustomEntry));
+}
+
+void OptionsDialog::restoreDefaults()
+{
+    m_filling = true;
+    showLayout(DefaultPdfLayout(m_localePaper));
+    ConversionSettings defaults;
+    defaults.stallTimeoutSeconds = DefaultStallTimeoutSeconds;
+    showBatch(defaults);
+    m_filling = false;
+    valuesChanged();
+}
+
+void OptionsDialog::accept()
+{
+    if (!buttons->button(QDialogButtonBox::Ok)->isEnabled())
+        return;
+    try {
+        WritePdfLayout(m_settings, shownLayout());
+        m_settings.write(SettingKey::ConversionsAtOnce, QString::number(convertersAtOnce->value()));
+        m_settings.write(SettingKey::StallTimeoutSeconds,
+                         QString::number(stallMinutes->value() * 60));
+        m_settings.write(SettingKey::KeepFolderTree,
+                         SettingsStore::booleanText(keepFolderTree->isChecked()));
+        m_settings.write(SettingKey::SkipUpToDate,
+                         SettingsStore::booleanText(skipUpToDate->isChecked()));
+    } catch (const RuntimeError &error) {
+        m_dialogs.showMessage(this, windowTitle(), error.description(), Dialogs::Icon::Warning);
+        return;
+    }
+    QDialog::accept();
+}

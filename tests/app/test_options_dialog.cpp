@@ -1,0 +1,570 @@
+#include "app/ConversionRun.h"
+#include "app/Form1.h"
+#include "app/InputList.h"
+#include "app/OptionsDialog.h"
+#include "base/SettingsStore.h"
+#include "convert/ConversionSettings.h"
+#include "support/StandInConverter.h"
+#include "support/TestEnvironment.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QtTest>
+
+// The "Options..." button and its dialog, through their widgets: where the button stands, when
+// it is refused, and what the dialog shows, checks and stores. CTest runs the placement test at
+// QT_SCALE_FACTOR 2 too.
+class TestOptionsDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void buttonStandsInTheFreeCornerOfTheSaveOption();
+    void buttonIsRefusedDuringARun();
+    void dialogShowsTheStoredValues();
+    void choosingAPresetFillsTheFields_data();
+    void choosingAPresetFillsTheFields();
+    void editingAFieldTurnsThePresetToCustom_data();
+    void editingAFieldTurnsThePresetToCustom();
+    void wrongValueKeepsOkDisabledWithItsReason_data();
+    void wrongValueKeepsOkDisabledWithItsReason();
+    void cancelStoresNothing();
+    void okStoresExactlyWhatIsShown();
+    void restoreDefaultsShowsTheDefaultsAndStoresNothingYet();
+    void everyFieldIsNamed();
+
+private:
+    OptionsDialog *openDialog();
+    // Replaces what a field shows by `text`, typed as a user would.
+    static void typeInto(QAbstractSpinBox *field, const QString &text);
+    // Opens the combo box's list and clicks the entry.
+    static void choose(QComboBox *box, int index);
+
+    std::unique_ptr<TestEnvironment> m_test;
+    std::unique_ptr<Form1> m_form;
+};
+
+namespace
+{
+
+std::optional<PaperMillimetres> locale()
+{
+    return LocalePaperSize();
+}
+
+QString presetShown(OptionsDialog *dialog)
+{
+    return dialog->presetBox->currentText();
+}
+
+QPushButton *okButton(OptionsDialog *dialog)
+{
+    return dialog->buttons->button(QDialogButtonBox::Ok);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(LayoutPreset)
+
+void TestOptionsDialog::init()
+{
+    m_test = std::make_unique<TestEnvironment>();
+}
+
+void TestOptionsDialog::cleanup()
+{
+    m_form.reset();
+    m_test.reset();
+}
+
+OptionsDialog *TestOptionsDialog::openDialog()
+{
+    if (!m_form)
+        m_form = m_test->showWindow();
+    if (!m_form)
+        return nullptr;
+    QTest::mouseClick(m_form->OptionsButton, Qt::LeftButton);
+    auto *dialog = m_form->findChild<OptionsDialog *>();
+    if (!dialog || !QTest::qWaitForWindowExposed(dialog))
+        return nullptr;
+    return dialog;
+}
+
+void TestOptionsDialog::typeInto(QAbstractSpinBox *field, const QString &text)
+{
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+void TestOptionsDialog::choose(QComboBox *box, int index)
+{
+    box->showPopup();
+    QAbstractItemView *view = box->view();
+    QTRY_VERIFY(view->isVisible());
+    const QRect entry = view->visualRect(view->model()->index(index, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
+    QTRY_VERIFY(!view->isVisible());
+}
+
+void TestOptionsDialog::buttonStandsInTheFreeCornerOfTheSaveOption()
+{
+    m_form = m_test->showWindow();
+    QVERIFY(m_form);
+    QPushButton *button = m_form->OptionsButton;
+    QCOMPARE(button->parentWidget(), m_form->Frame5);
+    QCOMPARE(button->text(), QStringLiteral("Options..."));
+    QCOMPARE(button->accessibleName(), QStringLiteral("Options..."));
+    QCOMPARE(button->font(), m_form->PushButton1->font());
+    // Beside the second save option, below the folder box, and within the frame's border.
+    QVERIFY(m_form->Frame5->contentsRect().contains(button->geometry()));
+    QVERIFY(button->geometry().left() > m_form->Option2->geometry().right());
+    QVERIFY(button->geometry().top() > m_form->Frame3->geometry().bottom());
+    QCOMPARE(button->geometry().right(), m_form->Frame3->geometry().right());
+    // It covers no other control of the window, frames included.
+    const QRect placed(button->mapTo(m_form.get(), QPoint(0, 0)), button->size());
+    for (QWidget *other : m_form->findChildren<QWidget *>()) {
+        if (other == button || other == m_form->Frame5 || other->objectName().isEmpty() ||
+            other->isWindow() || button->isAncestorOf(other))
+            continue;
+        const QRect rect(other->mapTo(m_form.get(), QPoint(0, 0)), other->size());
+        QVERIFY2(!placed.intersects(rect), qPrintable("overlaps " + other->objectName()));
+    }
+    QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) <= button->width() - 8);
+    // Drawn at the scale the test runs under.
+    const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+    QCOMPARE(button->grab().size(), button->size() * scale);
+}
+
+void TestOptionsDialog::buttonIsRefusedDuringARun()
+{
+    StandInConverter converter;
+    converter.install();
+    m_form = m_test->showWindow();
+    QVERIFY(m_form);
+    QTest::mouseClick(m_form->Option2, Qt::LeftButton);
+    const QString book = StandInConverter::writeBook(
+        m_test->workFolder() + QStringLiteral("/slow.azw3"), QStringLiteral("pdf"), 3);
+    m_form->ListView1->Append(book);
+    QSignalSpy finished(m_form->conversion(), &ConversionRun::finished);
+    QTest::mouseClick(m_form->PushButton2, Qt::LeftButton);
+    QTRY_VERIFY(m_form->conversion()->converterProcessId() > 0);
+    QVERIFY(!m_form->OptionsButton->isEnabled());
+    QTest::mouseClick(m_form->OptionsButton, Qt::LeftButton);
+    QVERIFY(!m_form->findChild<OptionsDialog *>());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
+    QVERIFY(m_form->OptionsButton->isEnabled());
+    QVERIFY(openDialog());
+}
+
+void TestOptionsDialog::dialogShowsTheStoredValues()
+{
+    SettingsStore &settings = m_test->settings();
+    settings.write(SettingKey::PaperSize, QStringLiteral("custom"));
+    settings.write(SettingKey::PageWidthMm, QStringLiteral("100"));
+    settings.write(SettingKey::PageHeightMm, QStringLiteral("160.5"));
+    settings.write(SettingKey::MarginTopMm, QStringLiteral("7.5"));
+    settings.write(SettingKey::FontSizePoints, QStringLiteral("15"));
+    settings.write(SettingKey::ContentsPage, QStringLiteral("False"));
+    settings.write(SettingKey::ConversionsAtOnce, QStringLiteral("3"));
+    settings.write(SettingKey::StallTimeoutSeconds, QStringLiteral("0"));
+    settings.write(SettingKey::SkipUpToDate, QStringLiteral("True"));
+    OptionsDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isModal());
+    QCOMPARE(dialog->paperBox->currentText(), QStringLiteral("Custom size"));
+    QVERIFY(dialog->pageWidth->isEnabled());
+    QCOMPARE(dialog->pageWidth->text(), QStringLiteral("100.0 mm"));
+    QCOMPARE(dialog->pageHeight->text(), QStringLiteral("160.5 mm"));
+    QCOMPARE(dialog->marginTop->text(), QStringLiteral("7.5 mm"));
+    QCOMPARE(dialog->marginLeft->text(), QStringLiteral("25.0 mm"));
+    QCOMPARE(dialog->fontSize->text(), QStringLiteral("15 pt"));
+    QVERIFY(dialog->pageNumbers->isChecked());
+    QVERIFY(!dialog->contentsPage->isChecked());
+    QVERIFY(!dialog->hyphenate->isChecked());
+    QCOMPARE(dialog->convertersAtOnce->text(), QStringLiteral("3"));
+    QCOMPARE(dialog->stallMinutes->text(), QStringLiteral("Never"));
+    QVERIFY(!dialog->keepFolderTree->isChecked());
+    QVERIFY(dialog->skipUpToDate->isChecked());
+    QCOMPARE(presetShown(dialog), QStringLiteral("Custom"));
+    QVERIFY(okButton(dialog)->isEnabled());
+    QVERIFY(!dialog->marginReason->isVisible());
+}
+
+void TestOptionsDialog::choosingAPresetFillsTheFields_data()
+{
+    QTest::addColumn<LayoutPreset>("preset");
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("margins"); // top bottom left right
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<QString>("extras"); // H(yphenate) N(umbers) C(ontents) as checked
+    QTest::newRow("print A4") << LayoutPreset::PrintA4 << "A4 (210 × 297 mm)"
+                              << "210.0 mm"
+                              << "20.0 mm 20.0 mm 25.0 mm 25.0 mm"
+                              << "12 pt"
+                              << "NC";
+    QTest::newRow("print Letter") << LayoutPreset::PrintLetter << "Letter (215.9 × 279.4 mm)"
+                                  << "215.9 mm"
+                                  << "20.0 mm 20.0 mm 25.0 mm 25.0 mm"
+                                  << "12 pt"
+                                  << "NC";
+    QTest::newRow("tablet") << LayoutPreset::Tablet << "Custom size"
+                            << "150.0 mm"
+                            << "10.0 mm 10.0 mm 10.0 mm 10.0 mm"
+                            << "13 pt"
+                            << "";
+    QTest::newRow("e-reader") << LayoutPreset::EReader << "Custom size"
+                              << "90.0 mm"
+                              << "4.0 mm 4.0 mm 4.0 mm 4.0 mm"
+                              << "14 pt"
+                              << "H";
+}
+
+void TestOptionsDialog::choosingAPresetFillsTheFields()
+{
+    QFETCH(LayoutPreset, preset);
+    QFETCH(QString, extras);
+    // Start from values of one's own, so that every field has to change.
+    SettingsStore &settings = m_test->settings();
+    settings.write(SettingKey::PaperSize, QStringLiteral("custom"));
+    settings.write(SettingKey::PageWidthMm, QStringLiteral("333"));
+    settings.write(SettingKey::PageHeightMm, QStringLiteral("444"));
+    for (const QString &key : {SettingKey::MarginTopMm, SettingKey::MarginBottomMm,
+                               SettingKey::MarginLeftMm, SettingKey::MarginRightMm})
+        settings.write(key, QStringLiteral("33"));
+    settings.write(SettingKey::FontSizePoints, QStringLiteral("30"));
+    settings.write(SettingKey::Hyphenate, QStringLiteral("True"));
+    settings.write(SettingKey::PageNumbers, QStringLiteral("False"));
+    settings.write(SettingKey::ContentsPage, QStringLiteral("True"));
+    OptionsDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    QCOMPARE(presetShown(dialog), QStringLiteral("Custom"));
+
+    choose(dialog->presetBox, static_cast<int>(AllLayoutPresets().indexOf(preset)));
+    QCOMPARE(presetShown(dialog), PresetTitle(preset));
+    QTEST(dialog->paperBox->currentText(), "paper");
+    QTEST(dialog->pageWidth->text(), "width");
+    QCOMPARE(dialog->pageWidth->isEnabled(), dialog->paperBox->currentText() == "Custom size");
+    QTEST(QStringList({dialog->marginTop->text(), dialog->marginBottom->text(),
+                       dialog->marginLeft->text(), dialog->marginRight->text()})
+              .join(' '),
+          "margins");
+    QTEST(dialog->fontSize->text(), "font");
+    QCOMPARE(dialog->hyphenate->isChecked(), extras.contains('H'));
+    QCOMPARE(dialog->pageNumbers->isChecked(), extras.contains('N'));
+    QCOMPARE(dialog->contentsPage->isChecked(), extras.contains('C'));
+    QCOMPARE(dialog->shownLayout(), PresetLayout(preset));
+    QVERIFY(okButton(dialog)->isEnabled());
+    // Nothing is stored by choosing.
+    QCOMPARE(m_test->storedValue(SettingKey::FontSizePoints, QString()), QStringLiteral("30"));
+}
+
+void TestOptionsDialog::editingAFieldTurnsThePresetToCustom_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed"); // for spin boxes; check boxes are clicked
+    QTest::newRow("top margin") << "marginTop"
+                                << "21";
+    QTest::newRow("right margin") << "marginRight"
+                                  << "24.5";
+    QTest::newRow("type size") << "fontSize"
+                               << "11";
+    QTest::newRow("hyphenation") << "hyphenate"
+                                 << "";
+    QTest::newRow("page numbers") << "pageNumbers"
+                                  << "";
+    QTest::newRow("contents page") << "contentsPage"
+                                   << "";
+}
+
+void TestOptionsDialog::editingAFieldTurnsThePresetToCustom()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    OptionsDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    // Nothing stored: the locale's print preset.
+    const QString preset = PresetTitle(DefaultPrintPreset(locale()));
+    QCOMPARE(presetShown(dialog), preset);
+
+    QWidget *widget = nullptr;
+    if (field == "marginTop")
+        widget = dialog->marginTop;
+    else if (field == "marginRight")
+        widget = dialog->marginRight;
+    else if (field == "fontSize")
+        widget = dialog->fontSize;
+    else if (field == "hyphenate")
+        widget = dialog->hyphenate;
+    else if (field == "pageNumbers")
+        widget = dialog->pageNumbers;
+    else
+        widget = dialog->contentsPage;
+    auto *spin = qobject_cast<QAbstractSpinBox *>(widget);
+    const QString before = spin ? spin->text() : QString();
+    if (spin)
+        typeInto(spin, typed);
+    else
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
+    QCOMPARE(presetShown(dialog), QStringLiteral("Custom"));
+    QVERIFY(okButton(dialog)->isEnabled());
+
+    // Back to the preset's value, back to the preset.
+    if (spin)
+        typeInto(spin, before.section(' ', 0, 0));
+    else
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
+    QCOMPARE(presetShown(dialog), preset);
+}
+
+void TestOptionsDialog::wrongValueKeepsOkDisabledWithItsReason_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("negative margin") << "marginLeft"
+                                     << "-5"
+                                     << "A margin cannot be negative.";
+    QTest::newRow("margins wider than the page")
+        << "marginRight"
+        << "170"
+        << "The left and right margins must leave at least 20 mm of the page's 210 mm width for "
+           "the text.";
+    QTest::newRow("margins higher than the page")
+        << "marginTop"
+        << "260"
+        << "The top and bottom margins must leave at least 20 mm of the page's 297 mm height for "
+           "the text.";
+    QTest::newRow("no room for page numbers")
+        << "marginBottom"
+        << "5"
+        << "Page numbers need a bottom margin of at least 5.1 mm with this type size.";
+    QTest::newRow("margin left empty") << "marginBottom"
+                                       << ""
+                                       << "Enter a number.";
+    QTest::newRow("type too small") << "fontSize"
+                                    << "5"
+                                    << "The type size must be 6 to 36 points.";
+    QTest::newRow("type too large") << "fontSize"
+                                    << "37"
+                                    << "The type size must be 6 to 36 points.";
+    QTest::newRow("page too narrow") << "pageWidth"
+                                     << "49.9"
+                                     << "The page must be 50 to 1500 mm wide and high.";
+    QTest::newRow("page too high") << "pageHeight"
+                                   << "1500.1"
+                                   << "The page must be 50 to 1500 mm wide and high.";
+}
+
+void TestOptionsDialog::wrongValueKeepsOkDisabledWithItsReason()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+    // An A4 page, so that the reasons name its size.
+    m_test->settings().write(SettingKey::PaperSize, QStringLiteral("a4"));
+    OptionsDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    QAbstractSpinBox *spin = nullptr;
+    if (field == "marginLeft")
+        spin = dialog->marginLeft;
+    else if (field == "marginRight")
+        spin = dialog->marginRight;
+    else if (field == "marginTop")
+        spin = dialog->marginTop;
+    else if (field == "marginBottom")
+        spin = dialog->marginBottom;
+    else if (field == "fontSize")
+        spin = dialog->fontSize;
+    QLabel *label = dialog->marginReason;
+    if (field == "fontSize")
+        label = dialog->fontReason;
+    if (field.startsWith("page")) {
+        // A page of one's own: chosen from the paper list.
+        choose(dialog->paperBox, dialog->paperBox->count() - 1);
+        QVERIFY(dialog->pageWidth->isEnabled());
+        spin = field == "pageWidth" ? static_cast<QAbstractSpinBox *>(dialog->pageWidth)
+                                    : dialog->pageHeight;
+        label = dialog->pageReason;
+    }
+    QVERIFY(spin);
+    const QString before = spin->text().section(' ', 0, 0);
+    QVERIFY(okButton(dialog)->isEnabled());
+
+    typeInto(spin, typed);
+    QVERIFY(!okButton(dialog)->isEnabled());
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), reason);
+    QCOMPARE(spin->accessibleDescription(), reason);
+    // The dialog cannot be left with OK, nor with Enter.
+    QTest::keyClick(spin, Qt::Key_Return);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(m_test->storedValue(SettingKey::MarginLeftMm, QStringLiteral("-")),
+             QStringLiteral("-"));
+
+    typeInto(spin, before);
+    QVERIFY(okButton(dialog)->isEnabled());
+    QVERIFY(!label->isVisible());
+    QCOMPARE(spin->accessibleDescription(), QString());
+}
+
+void TestOptionsDialog::cancelStoresNothing()
+{
+    m_test->settings().write(SettingKey::MarginTopMm, QStringLiteral("15"));
+    // The window writes its save option as it starts; what counts is what the dialog writes.
+    m_form = m_test->showWindow();
+    QVERIFY(m_form);
+    QFile file(m_test->settingsFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    OptionsDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    choose(dialog->presetBox, static_cast<int>(AllLayoutPresets().indexOf(LayoutPreset::Tablet)));
+    typeInto(dialog->fontSize, QStringLiteral("20"));
+    typeInto(dialog->convertersAtOnce, QStringLiteral("4"));
+    QTest::mouseClick(dialog->keepFolderTree, Qt::LeftButton, {},
+                      QPoint(6, dialog->keepFolderTree->height() / 2));
+    QTest::mouseClick(dialog->buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    QTRY_VERIFY(!m_form->findChild<OptionsDialog *>());
+
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    file.close();
+    // Opened again, it shows what is stored, not what was typed.
+    dialog = openDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->marginTop->text(), QStringLiteral("15.0 mm"));
+    QCOMPARE(dialog->fontSize->text(), QStringLiteral("12 pt"));
+    QVERIFY(!dialog->keepFolderTree->isChecked());
+    // Escape is Cancel.
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTRY_VERIFY(!m_form->findChild<OptionsDialog *>());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+}
+
+void TestOptionsDialog::okStoresExactlyWhatIsShown()
+{
+    OptionsDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    choose(dialog->presetBox, static_cast<int>(AllLayoutPresets().indexOf(LayoutPreset::EReader)));
+    typeInto(dialog->pageWidth, QStringLiteral("95.5"));
+    typeInto(dialog->marginLeft, QStringLiteral("6"));
+    typeInto(dialog->fontSize, QStringLiteral("13"));
+    QTest::mouseClick(dialog->contentsPage, Qt::LeftButton, {},
+                      QPoint(6, dialog->contentsPage->height() / 2));
+    typeInto(dialog->convertersAtOnce, QStringLiteral("2"));
+    typeInto(dialog->stallMinutes, QStringLiteral("15"));
+    QTest::mouseClick(dialog->keepFolderTree, Qt::LeftButton, {},
+                      QPoint(6, dialog->keepFolderTree->height() / 2));
+    const PdfLayout shown = dialog->shownLayout();
+    PdfLayout expected = PresetLayout(LayoutPreset::EReader);
+    expected.pageWidthMm = 95.5;
+    expected.marginLeftMm = 6;
+    expected.fontSizePoints = 13;
+    expected.contentsPage = true;
+    QCOMPARE(shown, expected);
+
+    QTest::mouseClick(okButton(dialog), Qt::LeftButton);
+    QTRY_VERIFY(!m_form->findChild<OptionsDialog *>());
+    const ConversionSettings stored =
+        ReadConversionSettings(SettingsStore(m_test->settingsFile()), locale());
+    QCOMPARE(stored.layout, expected);
+    QCOMPARE(stored.conversionsAtOnce, 2);
+    QCOMPARE(stored.stallTimeoutSeconds, 15 * 60);
+    QVERIFY(stored.keepFolderTree);
+    QVERIFY(!stored.skipUpToDate);
+    // And the next run gives the converter exactly that.
+    QCOMPARE(stored.converterOptions(), ConverterLayoutOptions(expected, locale()));
+    QVERIFY(stored.converterOptions().contains(QStringLiteral("95.5x122")));
+}
+
+void TestOptionsDialog::restoreDefaultsShowsTheDefaultsAndStoresNothingYet()
+{
+    SettingsStore &settings = m_test->settings();
+    settings.write(SettingKey::PaperSize, QStringLiteral("b5"));
+    settings.write(SettingKey::FontSizePoints, QStringLiteral("20"));
+    settings.write(SettingKey::ConversionsAtOnce, QStringLiteral("5"));
+    settings.write(SettingKey::StallTimeoutSeconds, QStringLiteral("60"));
+    settings.write(SettingKey::SkipUpToDate, QStringLiteral("True"));
+    OptionsDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    QCOMPARE(presetShown(dialog), QStringLiteral("Custom"));
+    QCOMPARE(dialog->stallMinutes->text(), QStringLiteral("1 min"));
+
+    QTest::mouseClick(dialog->buttons->button(QDialogButtonBox::RestoreDefaults), Qt::LeftButton);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->shownLayout(), DefaultPdfLayout(locale()));
+    QCOMPARE(presetShown(dialog), PresetTitle(DefaultPrintPreset(locale())));
+    QVERIFY(dialog->paperBox->currentText().startsWith(QLatin1String("From the locale: ")));
+    QVERIFY(!dialog->pageWidth->isEnabled());
+    // The count is the machine's, and the machine's free memory changes from one moment to the
+    // next.
+    QVERIFY2(QRegularExpression(QStringLiteral("^Automatic \\([1-9][0-9]* on this computer\\)$"))
+                 .match(dialog->convertersAtOnce->text())
+                 .hasMatch(),
+             qPrintable(dialog->convertersAtOnce->text()));
+    QCOMPARE(dialog->stallMinutes->text(), QStringLiteral("10 min"));
+    QVERIFY(!dialog->skipUpToDate->isChecked());
+    QCOMPARE(m_test->storedValue(SettingKey::FontSizePoints, QString()), QStringLiteral("20"));
+
+    QTest::mouseClick(okButton(dialog), Qt::LeftButton);
+    QTRY_VERIFY(!m_form->findChild<OptionsDialog *>());
+    const SettingsStore reread(m_test->settingsFile());
+    const ConversionSettings stored = ReadConversionSettings(reread, locale());
+    QCOMPARE(stored.layout, DefaultPdfLayout(locale()));
+    QCOMPARE(reread.read(SettingKey::PaperSize, QString()), QStringLiteral("auto"));
+    QCOMPARE(stored.conversionsAtOnce, 0);
+    QCOMPARE(stored.stallTimeoutSeconds, DefaultStallTimeoutSeconds);
+    QVERIFY(!stored.skipUpToDate);
+}
+
+void TestOptionsDialog::everyFieldIsNamed()
+{
+    OptionsDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    QStringList names;
+    for (QWidget *widget : dialog->findChildren<QWidget *>()) {
+        if (!(widget->focusPolicy() & Qt::TabFocus) || qobject_cast<QLineEdit *>(widget) ||
+            qobject_cast<QAbstractItemView *>(widget))
+            continue;
+        const QString name = widget->accessibleName().isEmpty()
+                                 ? qobject_cast<QAbstractButton *>(widget)
+                                       ? qobject_cast<QAbstractButton *>(widget)->text()
+                                       : QString()
+                                 : widget->accessibleName();
+        QVERIFY2(!name.isEmpty(), widget->metaObject()->className());
+        names.append(name);
+    }
+    for (const char *expected :
+         {"Preset", "Paper size", "Page width", "Page height", "Top margin", "Bottom margin",
+          "Left margin", "Right margin", "Type size", "Hyphenate long words at the ends of lines",
+          "Page numbers at the foot of every page", "A table of contents as the last page",
+          "Converters at once", "Stall limit",
+          "Keep the folder tree of an added folder in the output folder",
+          "Skip books whose PDF is up to date"})
+        QVERIFY2(names.contains(QLatin1String(expected)), expected);
+    // Every label leads to its field with its shortcut key.
+    for (QLabel *label : dialog->findChildren<QLabel *>()) {
+        if (label->text().contains('&'))
+            QVERIFY2(label->buddy(), qPrintable(label->text()));
+    }
+}
+
+QTEST_MAIN(TestOptionsDialog)
+#include "test_options_dialog.moc"
