@@ -21,7 +21,7 @@ namespace
 {
 
 // How often the guard looks at the program and at the converter's group.
-constexpr int GuardPollMilliseconds = 200;
+constexpr int GuardPollMilliseconds = 50;
 
 // A watch that sees the program end: a pidfd (readable once the program has ended, even while it
 // waits to be reaped), else its process id.
@@ -37,39 +37,135 @@ struct ProgramWatch {
         }
         return ::kill(program, 0) != 0 && errno == ESRCH;
     }
+
+    // Waits until the program ends, a signal comes or `milliseconds` pass (-1: no limit; without
+    // a pidfd never more than a moment).
+    void wait(int milliseconds) const
+    {
+        if (pidfd >= 0) {
+            pollfd ended = {pidfd, POLLIN, 0};
+            ::poll(&ended, 1, milliseconds);
+            return;
+        }
+        const timespec pause = {0, GuardPollMilliseconds * 1000000L};
+        ::nanosleep(&pause, nullptr);
+    }
 };
 
-// The guard: a process of its own beside the converter's group that kills the whole group (the
-// converter and every helper it started, which the kernel's parent-death signal does not reach)
-// as soon as the program is gone, however it ended, and goes once the group is empty. It stands
-// in a group of its own, so stopping the converter and waiting for its group never wait for it,
-// and keeps no file of the program open. Made with the bare system call between the program's
-// fork and exec (where the C library's fork may not run), it uses only bare system calls too.
-[[noreturn]] void guardGroup(pid_t group, ProgramWatch watch)
+// Whether a process of `group` other than `self` has not ended, as /proc shows; what cannot be
+// looked at counts as running. Bare system calls only.
+bool othersRunInGroup(pid_t group, pid_t self)
+{
+    const int folder = ::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return true;
+    bool running = false;
+    alignas(dirent64) char entries[4096];
+    for (;;) {
+        const long length = ::syscall(SYS_getdents64, folder, entries, sizeof entries);
+        if (length <= 0) {
+            running = running || length < 0;
+            break;
+        }
+        for (long offset = 0; offset < length && !running;) {
+            const auto *entry = reinterpret_cast<const dirent64 *>(entries + offset);
+            offset += entry->d_reclen;
+            long pid = 0;
+            const char *digit = entry->d_name;
+            for (; *digit >= '0' && *digit <= '9'; ++digit)
+                pid = pid * 10 + (*digit - '0');
+            if (*digit != '\0' || pid == 0 || pid == self)
+                continue;
+            char path[64] = "/proc/";
+            char *end = path + 6;
+            for (const char *c = entry->d_name; *c != '\0' && end < path + 50; ++c)
+                *end++ = *c;
+            for (const char *c = "/stat"; *c != '\0'; ++c)
+                *end++ = *c;
+            *end = '\0';
+            const int stat = ::open(path, O_RDONLY | O_CLOEXEC);
+            if (stat < 0) {
+                running = errno != ENOENT && errno != ESRCH;
+                continue;
+            }
+            char line[1024];
+            const ssize_t read = ::read(stat, line, sizeof line - 1);
+            const int readError = errno;
+            ::close(stat);
+            if (read <= 0) {
+                running = !(read < 0 && readError == ESRCH);
+                continue;
+            }
+            // pid (name) state ppid pgrp ...; the name may hold spaces and parentheses.
+            const char *field = nullptr;
+            for (const char *c = line; c < line + read; ++c) {
+                if (*c == ')')
+                    field = c;
+            }
+            if (field == nullptr || field + 2 >= line + read)
+                continue;
+            const char state = field[2];
+            field += 3;
+            // Past the parent's id to the group's.
+            int spaces = 0;
+            while (field < line + read && spaces < 2) {
+                if (*field++ == ' ')
+                    ++spaces;
+            }
+            long processGroup = 0;
+            for (; field < line + read && *field >= '0' && *field <= '9'; ++field)
+                processGroup = processGroup * 10 + (*field - '0');
+            running = processGroup == group && state != 'Z';
+        }
+        if (running)
+            break;
+    }
+    ::close(folder);
+    return running;
+}
+
+// Only wakes the guard.
+extern "C" void onConverterGone(int) {}
+
+// The guard: a small process in the converter's group, its child, that kills the whole group
+// (the converter and every helper it started, which the kernel's parent-death signal does not
+// reach) as soon as the program is gone, however it ended. Once the converter has gone it leaves
+// as soon as nothing else of the group runs, so waiting for the group never waits for it long;
+// a request to end the group is not for it. It keeps no file of the program open. Made with the
+// bare system call between the program's fork and exec (where the C library's fork may not run),
+// it uses only bare system calls too.
+[[noreturn]] void guardGroup(pid_t converter, ProgramWatch watch)
 {
     if (watch.pidfd > 3)
         ::close_range(3, static_cast<unsigned>(watch.pidfd - 1), 0);
     ::close_range(static_cast<unsigned>(std::max(3, watch.pidfd + 1)), ~0U, 0);
-    ::setpgid(0, 0);
+    for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE})
+        ::signal(signalNumber, SIG_IGN);
+    struct sigaction wake = {};
+    wake.sa_handler = onConverterGone;
+    sigemptyset(&wake.sa_mask);
+    ::sigaction(SIGUSR1, &wake, nullptr);
+    sigset_t woken;
+    sigemptyset(&woken);
+    sigaddset(&woken, SIGUSR1);
+    ::sigprocmask(SIG_UNBLOCK, &woken, nullptr);
+    ::prctl(PR_SET_PDEATHSIG, SIGUSR1);
+    const pid_t self = static_cast<pid_t>(::syscall(SYS_getpid));
     for (;;) {
         if (watch.programGone()) {
-            ::kill(-group, SIGKILL);
+            ::kill(-converter, SIGKILL);
             ::_exit(0);
         }
-        if (::kill(-group, 0) != 0 && errno == ESRCH)
+        const bool converterGone = ::getppid() != converter;
+        if (converterGone && !othersRunInGroup(converter, self))
             ::_exit(0);
-        if (watch.pidfd >= 0) {
-            pollfd ended = {watch.pidfd, POLLIN, 0};
-            ::poll(&ended, 1, GuardPollMilliseconds);
-        } else {
-            const timespec pause = {0, GuardPollMilliseconds * 1000000L};
-            ::nanosleep(&pause, nullptr);
-        }
+        watch.wait(converterGone ? GuardPollMilliseconds : -1);
     }
 }
 
 // In the child between fork and exec: makes it the leader of a session (and so of a process
-// group) of its own, lowers its priority, has it end with the program, and starts its guard.
+// group) of its own, lowers its priority, has it end with the program (the kernel's parent-death
+// signal), and starts its guard.
 void prepareChild(int niceness)
 {
     ::setsid();
@@ -81,10 +177,10 @@ void prepareChild(int niceness)
     watch.pidfd = static_cast<int>(::syscall(SYS_pidfd_open, watch.program, 0));
 #endif
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    const pid_t group = ::getpid();
+    const pid_t converter = ::getpid();
     const long guard = ::syscall(SYS_clone, SIGCHLD, 0, 0, 0, 0);
     if (guard == 0)
-        guardGroup(group, watch);
+        guardGroup(converter, watch);
     if (watch.pidfd >= 0)
         ::close(watch.pidfd);
     // The program ended before its death could be signalled.

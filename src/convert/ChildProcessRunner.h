@@ -46,8 +46,8 @@ bool ProcessGroupMayRun(qint64 group, const QString &procFolder = QStringLiteral
 // Runs one child process and reports when it has ended, without blocking the caller's thread.
 // The child starts a session of its own, so ending it ends every process it started as well.
 // The child ends when this program dies, however it ends (its parent-death signal), and a small
-// guard process beside its group then kills everything the child started, so no converter or
-// helper of one outlives the program.
+// guard process in its group then kills everything the child started, so no converter or helper
+// of one outlives the program.
 class ChildProcessRunner : public QObject
 {
     Q_OBJECT

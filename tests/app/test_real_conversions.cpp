@@ -2,11 +2,15 @@
 #include "app/ConversionRun.h"
 #include "app/Form1.h"
 #include "app/InputList.h"
+#include "app/OptionsDialog.h"
 #include "support/FileFixture.h"
 #include "support/LocaleFixture.h"
 #include "support/RealConverter.h"
 #include "support/TestEnvironment.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -37,6 +41,7 @@ private slots:
     void aFullFileSystemCostsNoEarlierPdf();
     void pageSizeComesFromTheSettingOrTheLocale_data();
     void pageSizeComesFromTheSettingOrTheLocale();
+    void theOptionsDialogLaysOutThePdf();
 
 private:
     QTemporaryDir m_cache;
@@ -457,6 +462,72 @@ void TestRealConversions::pageSizeComesFromTheSettingOrTheLocale()
     QVERIFY2(near(size->width(), points.width()) && near(size->height(), points.height()),
              qPrintable(QStringLiteral("%1 x %2").arg(size->width()).arg(size->height())));
     QVERIFY(entriesBelow(test.tempFolder()).isEmpty());
+}
+
+void TestRealConversions::theOptionsDialogLaysOutThePdf()
+{
+    const QStringList chapters{"Chapter 1: The Mill", "Chapter 2: The Weir", "Chapter 3: The Ford"};
+    const QString book =
+        MakeChapterBook(m_cache.path(), QStringLiteral("river"), chapters,
+                        QStringLiteral("The slow river carried the leaves past the mill and "
+                                       "turned the wheel again and again until dusk."),
+                        25);
+    QVERIFY(!book.isEmpty());
+    TestEnvironment test;
+    auto form = test.showWindow();
+    QVERIFY(form);
+    const QString copy = copyFile(book, test.workFolder() + QStringLiteral("/river.azw3"));
+    QVERIFY(!copy.isEmpty());
+    form->ListView1->Append(copy);
+    QTest::mouseClick(form->Option2, Qt::LeftButton);
+    const QString pdf = test.workFolder() + QStringLiteral("/river.pdf");
+
+    // Chooses the preset in the dialog, as a user does, and converts with it.
+    const auto convertWith = [&](LayoutPreset preset) -> std::optional<PdfPages> {
+        QTest::mouseClick(form->OptionsButton, Qt::LeftButton);
+        auto *dialog = form->findChild<OptionsDialog *>();
+        if (!dialog || !QTest::qWaitForWindowExposed(dialog))
+            return std::nullopt;
+        dialog->presetBox->showPopup();
+        QAbstractItemView *view = dialog->presetBox->view();
+        const QModelIndex entry =
+            view->model()->index(static_cast<int>(AllLayoutPresets().indexOf(preset)), 0);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center());
+        if (!QTest::qWaitFor([&] { return !view->isVisible(); }))
+            return std::nullopt;
+        QTest::mouseClick(dialog->buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        if (!QTest::qWaitFor([&] { return !form->findChild<OptionsDialog *>(); }))
+            return std::nullopt;
+        QSignalSpy finished(form->conversion(), &ConversionRun::finished);
+        QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+        if (!finished.wait(300000))
+            return std::nullopt;
+        return PdfPages{PdfPageTexts(pdf)};
+    };
+
+    const std::optional<PdfPages> reader = convertWith(LayoutPreset::EReader);
+    QVERIFY(reader && reader->texts.size() > 2);
+    const std::optional<QSizeF> readerSize = PdfPageSize(pdf);
+    QVERIFY(readerSize);
+    QVERIFY2(
+        std::abs(readerSize->width() - 90 * 72 / 25.4) <= 1 &&
+            std::abs(readerSize->height() - 122 * 72 / 25.4) <= 1,
+        qPrintable(QStringLiteral("%1 x %2").arg(readerSize->width()).arg(readerSize->height())));
+    QVERIFY(!reader->numberedAtTheFoot());
+    QVERIFY(!reader->lastPageListsChapters(chapters));
+
+    const std::optional<PdfPages> print = convertWith(LayoutPreset::PrintLetter);
+    QVERIFY(print && print->texts.size() > 2);
+    const std::optional<QSizeF> printSize = PdfPageSize(pdf);
+    QVERIFY(printSize);
+    QVERIFY(std::abs(printSize->width() - 612) <= 1 && std::abs(printSize->height() - 792) <= 1);
+    QVERIFY2(reader->mostWordsOnAPage() * 3 < print->mostWordsOnAPage(),
+             qPrintable(QStringLiteral("%1 against %2 words")
+                            .arg(reader->mostWordsOnAPage())
+                            .arg(print->mostWordsOnAPage())));
+    QVERIFY2(print->numberedAtTheFoot(), qPrintable(print->texts.join(QLatin1Char('\f'))));
+    QVERIFY2(print->lastPageListsChapters(chapters), qPrintable(print->texts.last()));
+    QCOMPARE(test.dialogs.texts(), QStringList({DoneMessage, DoneMessage}));
 }
 
 QTEST_MAIN(TestRealConversions)

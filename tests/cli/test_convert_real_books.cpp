@@ -18,6 +18,7 @@ private slots:
     void initTestCase();
     void twoBooksConvertAndTheBrokenOneIsNamed();
     void aPdfGivenAsABookKeepsItsBytes();
+    void presetsLayOutThePdf();
     void killedRunLeavesNoConverterBehind();
     void authorFoldersKeepTheirTreeAndAreNotConvertedTwice();
 
@@ -170,6 +171,57 @@ void TestConvertRealBooks::killedRunLeavesNoConverterBehind()
     // Longer than the rest of the conversion would have taken: no PDF, whole or temporary.
     QTest::qWait(20000);
     QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestConvertRealBooks::presetsLayOutThePdf()
+{
+    const QStringList chapters{"Chapter 1: The Harbour", "Chapter 2: The Lighthouse",
+                               "Chapter 3: The Orchard"};
+    const QString books = m_cache.filePath(QStringLiteral("chapters"));
+    QVERIFY(QDir().mkpath(books));
+    const QString book =
+        MakeChapterBook(books, QStringLiteral("voyage"), chapters,
+                        QStringLiteral("The ferryman counted eleven lanterns on the far bank "
+                                       "while the river ran slow and brown under the bridge."),
+                        25);
+    QVERIFY(!book.isEmpty());
+
+    // Each preset into a folder of its own.
+    QMap<QString, PdfPages> pdfs;
+    for (const QString preset : {"e-reader", "print-a4"}) {
+        const QString out = m_cache.filePath(preset);
+        QVERIFY(QDir().mkpath(out));
+        ProgramProcess program;
+        program.environment.remove(QStringLiteral("QUIREMILL_EBOOK_CONVERT"));
+        const ProgramProcess::Result result = program.run(
+            {"convert", "--preset", preset, "--output", out, book}, m_cache.path(), 600000);
+        QVERIFY(result.finished);
+        QVERIFY2(result.exitCode == 0, result.err.constData());
+        const QString pdf = out + QStringLiteral("/voyage.pdf");
+        const std::optional<QSizeF> size = PdfPageSize(pdf);
+        QVERIFY(size);
+        const QSizeF expected =
+            preset == "e-reader" ? QSizeF(90, 122) * (72 / 25.4) : QSizeF(210, 297) * (72 / 25.4);
+        QVERIFY2(
+            std::abs(size->width() - expected.width()) <= 1 &&
+                std::abs(size->height() - expected.height()) <= 1,
+            qPrintable(
+                QStringLiteral("%1: %2 x %3").arg(preset).arg(size->width()).arg(size->height())));
+        pdfs.insert(preset, PdfPages{PdfPageTexts(pdf)});
+        QVERIFY(pdfs[preset].texts.size() > 2);
+    }
+    // The e-reader's small page and larger type hold fewer words.
+    QVERIFY2(pdfs["e-reader"].mostWordsOnAPage() * 3 < pdfs["print-a4"].mostWordsOnAPage(),
+             qPrintable(QStringLiteral("%1 against %2 words")
+                            .arg(pdfs["e-reader"].mostWordsOnAPage())
+                            .arg(pdfs["print-a4"].mostWordsOnAPage())));
+    // Print: numbered pages and the chapters listed on the last page.
+    QVERIFY2(pdfs["print-a4"].numberedAtTheFoot(), qPrintable(pdfs["print-a4"].texts.join("\f")));
+    QVERIFY2(pdfs["print-a4"].lastPageListsChapters(chapters),
+             qPrintable(pdfs["print-a4"].texts.last()));
+    // The e-reader preset adds neither.
+    QVERIFY(!pdfs["e-reader"].numberedAtTheFoot());
+    QVERIFY(!pdfs["e-reader"].lastPageListsChapters(chapters));
 }
 
 void TestConvertRealBooks::authorFoldersKeepTheirTreeAndAreNotConvertedTwice()
