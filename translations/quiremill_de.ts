@@ -444,6 +444,14 @@ SIGHUP (129), SIGQUIT (131) oder SIGPIPE (141) den Lauf beendet hat.
 Siehe quiremill(1).
 </translation>
     </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>nach „%1“ fehlt der Wert</translation>
+    </message>
+    <message>
+        <source>unexpected value after &apos;%1&apos;</source>
+        <translation>unerwarteter Wert nach „%1“</translation>
+    </message>
 </context>
 <context>
     <name>ConvertProgress</name>

@@ -444,6 +444,14 @@ SIGQUIT (131) o SIGPIPE (141) terminó la ejecución.
 Consulte quiremill(1).
 </translation>
     </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>falta un valor tras «%1»</translation>
+    </message>
+    <message>
+        <source>unexpected value after &apos;%1&apos;</source>
+        <translation>valor inesperado tras «%1»</translation>
+    </message>
 </context>
 <context>
     <name>ConvertProgress</name>

@@ -93,6 +93,15 @@ QList<OptionText> optionTexts()
     };
 }
 
+// The parser's error sentences as Qt's own translations give them.
+constexpr const char *MissingValueSource = "Missing value after '%1'.";
+constexpr const char *UnexpectedValueSource = "Unexpected value after '%1'.";
+
+QString qtText(const char *source)
+{
+    return QCoreApplication::translate("QCommandLineParser", source);
+}
+
 ConvertArguments usageError(const QString &error)
 {
     ConvertArguments result;
@@ -242,6 +251,19 @@ ConvertArguments ParseConvertArguments(const QStringList &arguments, const QStri
                     .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
         }
         QString error = parser.errorText();
+        // The parser's own sentences begin with a capital, which only the language knows how to
+        // drop ("wert" is no German); ours read as the rest of the program's errors.
+        for (const QString &argument : arguments) {
+            if (error == qtText(MissingValueSource).arg(argument))
+                return usageError(
+                    QCoreApplication::translate("ConvertArguments", "missing value after '%1'")
+                        .arg(argument));
+            const QString name = argument.section(QLatin1Char('='), 0, 0);
+            if (error == qtText(UnexpectedValueSource).arg(name))
+                return usageError(
+                    QCoreApplication::translate("ConvertArguments", "unexpected value after '%1'")
+                        .arg(name));
+        }
         if (error.endsWith(QLatin1Char('.')))
             error.chop(1);
         if (!error.isEmpty())
