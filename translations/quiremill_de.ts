@@ -776,7 +776,7 @@ Siehe quiremill(1).
     </message>
     <message>
         <source>Stall limit</source>
-        <translation>Grenze ohne Fortschritt</translation>
+        <translation>Zeitlimit ohne Fortschritt</translation>
     </message>
     <message>
         <source>A converter that shows no progress this long is ended and its book reported</source>

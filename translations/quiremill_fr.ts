@@ -776,7 +776,7 @@ Voir quiremill(1).
     </message>
     <message>
         <source>Stall limit</source>
-        <translation>Délai sans progrès</translation>
+        <translation>Délai sans progression</translation>
     </message>
     <message>
         <source>A converter that shows no progress this long is ended and its book reported</source>
@@ -852,7 +852,7 @@ Voir quiremill(1).
     </message>
     <message>
         <source>&amp;Stop a converter without progress after:</source>
-        <translation>A&amp;rrêter un convertisseur sans progrès après&#xa0;:</translation>
+        <translation>A&amp;rrêter un convertisseur sans progression après&#xa0;:</translation>
     </message>
     <message>
         <source>Enter a number.</source>

@@ -169,6 +169,14 @@ void OptionsDialog::buildFields(int automaticCount)
     stallMinutes->setAccessibleDescription(
         tr("A converter that shows no progress this long is ended and its book reported"));
     stallMinutes->setToolTip(stallMinutes->accessibleDescription());
+    connect(convertersAtOnce, &QSpinBox::valueChanged, this, [this] {
+        if (!m_filling)
+            m_untouchedConversionsAtOnce.reset();
+    });
+    connect(stallMinutes, &QSpinBox::valueChanged, this, [this] {
+        if (!m_filling)
+            m_untouchedStallSeconds.reset();
+    });
 
     keepFolderTree = checkBox(tr("&Keep the folder tree of an added folder in the output folder"));
     skipUpToDate = checkBox(tr("Skip books whose PDF is &up to date"));
@@ -285,6 +293,8 @@ void OptionsDialog::showBatch(const ConversionSettings &batch)
     stallMinutes->setValue(batch.stallTimeoutSeconds > 0 ? std::max(1, minutes) : 0);
     keepFolderTree->setChecked(batch.keepFolderTree);
     skipUpToDate->setChecked(batch.skipUpToDate);
+    m_untouchedConversionsAtOnce = batch.conversionsAtOnce;
+    m_untouchedStallSeconds = batch.stallTimeoutSeconds;
 }
 
 void OptionsDialog::presetChosen(int index)
@@ -384,9 +394,12 @@ void OptionsDialog::accept()
         return;
     try {
         WritePdfLayout(m_settings, shownLayout());
-        m_settings.write(SettingKey::ConversionsAtOnce, QString::number(convertersAtOnce->value()));
-        m_settings.write(SettingKey::StallTimeoutSeconds,
-                         QString::number(stallMinutes->value() * 60));
+        m_settings.write(
+            SettingKey::ConversionsAtOnce,
+            QString::number(m_untouchedConversionsAtOnce.value_or(convertersAtOnce->value())));
+        m_settings.write(
+            SettingKey::StallTimeoutSeconds,
+            QString::number(m_untouchedStallSeconds.value_or(stallMinutes->value() * 60)));
         m_settings.write(SettingKey::KeepFolderTree,
                          SettingsStore::booleanText(keepFolderTree->isChecked()));
         m_settings.write(SettingKey::SkipUpToDate,

@@ -74,4 +74,8 @@ private:
     std::optional<PaperMillimetres> m_localePaper;
     // Set while the dialog fills the fields itself, so that only the user's edits count.
     bool m_filling = false;
+    // The batch values as read, until their field is edited: the fields show whole minutes and
+    // at most 99 converters, and OK must not round away a value set in the settings file.
+    std::optional<int> m_untouchedConversionsAtOnce;
+    std::optional<int> m_untouchedStallSeconds;
 };

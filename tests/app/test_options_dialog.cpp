@@ -41,6 +41,8 @@ private slots:
     void wrongValueKeepsOkDisabledWithItsReason();
     void cancelStoresNothing();
     void okStoresExactlyWhatIsShown();
+    void okKeepsBatchValuesTheFieldsCannotShow_data();
+    void okKeepsBatchValuesTheFieldsCannotShow();
     void restoreDefaultsShowsTheDefaultsAndStoresNothingYet();
     void everyFieldIsNamed();
 
@@ -492,6 +494,63 @@ void TestOptionsDialog::okStoresExactlyWhatIsShown()
     // And the next run gives the converter exactly that.
     QCOMPARE(stored.converterOptions(), ConverterLayoutOptions(expected, locale()));
     QVERIFY(stored.converterOptions().contains(QStringLiteral("95.5x122")));
+}
+
+void TestOptionsDialog::okKeepsBatchValuesTheFieldsCannotShow_data()
+{
+    QTest::addColumn<QString>("storedAtOnce");
+    QTest::addColumn<QString>("storedStallSeconds");
+    QTest::addColumn<QString>("shownAtOnce");
+    QTest::addColumn<QString>("shownStall");
+
+    // Set by hand in the settings file: seconds that are no whole minute, more converters or a
+    // longer limit than the fields go to.
+    QTest::newRow("seconds") << "3"
+                             << "90"
+                             << "3"
+                             << "2 min";
+    QTest::newRow("many converters") << "200"
+                                     << "600"
+                                     << "99"
+                                     << "10 min";
+    QTest::newRow("two days") << "0"
+                              << "172800"
+                              << ""
+                              << "1440 min";
+}
+
+void TestOptionsDialog::okKeepsBatchValuesTheFieldsCannotShow()
+{
+    QFETCH(QString, storedAtOnce);
+    QFETCH(QString, storedStallSeconds);
+    QFETCH(QString, shownAtOnce);
+    QFETCH(QString, shownStall);
+    m_test->settings().write(SettingKey::ConversionsAtOnce, storedAtOnce);
+    m_test->settings().write(SettingKey::StallTimeoutSeconds, storedStallSeconds);
+    OptionsDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    if (!shownAtOnce.isEmpty())
+        QCOMPARE(dialog->convertersAtOnce->text(), shownAtOnce);
+    QCOMPARE(dialog->stallMinutes->text(), shownStall);
+
+    // Changing something else leaves them as they were.
+    typeInto(dialog->fontSize, QStringLiteral("14"));
+    QTest::mouseClick(okButton(dialog), Qt::LeftButton);
+    QTRY_VERIFY(!m_form->findChild<OptionsDialog *>());
+    QCOMPARE(m_test->storedValue(SettingKey::FontSizePoints, QString()), QStringLiteral("14"));
+    QCOMPARE(m_test->storedValue(SettingKey::ConversionsAtOnce, QString()), storedAtOnce);
+    QCOMPARE(m_test->storedValue(SettingKey::StallTimeoutSeconds, QString()), storedStallSeconds);
+
+    // Edited, they store what they show.
+    dialog = openDialog();
+    QVERIFY(dialog);
+    typeInto(dialog->convertersAtOnce, QStringLiteral("7"));
+    typeInto(dialog->stallMinutes, QStringLiteral("3"));
+    QTest::mouseClick(okButton(dialog), Qt::LeftButton);
+    QTRY_VERIFY(!m_form->findChild<OptionsDialog *>());
+    QCOMPARE(m_test->storedValue(SettingKey::ConversionsAtOnce, QString()), QStringLiteral("7"));
+    QCOMPARE(m_test->storedValue(SettingKey::StallTimeoutSeconds, QString()),
+             QStringLiteral("180"));
 }
 
 void TestOptionsDialog::restoreDefaultsShowsTheDefaultsAndStoresNothingYet()
