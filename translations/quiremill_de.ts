@@ -311,11 +311,11 @@ Optionen:
     </message>
     <message>
         <source>with --output: put the books of a folder PATH into the same sub-folders of DIR</source>
-        <translation>mit --output: die Bücher eines Ordners PATH in dieselben Unterordner von DIR legen</translation>
+        <translation>mit --output: die Bücher eines als PFAD angegebenen Ordners in dieselben Unterordner von ORDNER legen</translation>
     </message>
     <message>
         <source>put every PDF into DIR itself</source>
-        <translation>jedes PDF direkt in DIR legen</translation>
+        <translation>jede PDF-Datei direkt in ORDNER legen</translation>
     </message>
     <message>
         <source>leave books whose PDF is complete and not older than the book</source>

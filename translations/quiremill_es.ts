@@ -311,11 +311,11 @@ Opciones:
     </message>
     <message>
         <source>with --output: put the books of a folder PATH into the same sub-folders of DIR</source>
-        <translation>con --output: poner los libros de una carpeta PATH en las mismas subcarpetas de DIR</translation>
+        <translation>con --output: poner los libros de una carpeta RUTA en las mismas subcarpetas de CARPETA</translation>
     </message>
     <message>
         <source>put every PDF into DIR itself</source>
-        <translation>poner cada PDF directamente en DIR</translation>
+        <translation>poner cada PDF directamente en CARPETA</translation>
     </message>
     <message>
         <source>leave books whose PDF is complete and not older than the book</source>

@@ -311,11 +311,11 @@ Options :
     </message>
     <message>
         <source>with --output: put the books of a folder PATH into the same sub-folders of DIR</source>
-        <translation>avec --output : placer les livres d&apos;un dossier PATH dans les mêmes sous-dossiers de DIR</translation>
+        <translation>avec --output : placer les livres d&apos;un dossier CHEMIN dans les mêmes sous-dossiers de DOSSIER</translation>
     </message>
     <message>
         <source>put every PDF into DIR itself</source>
-        <translation>placer chaque PDF directement dans DIR</translation>
+        <translation>placer chaque PDF directement dans DOSSIER</translation>
     </message>
     <message>
         <source>leave books whose PDF is complete and not older than the book</source>

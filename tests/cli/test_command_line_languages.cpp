@@ -17,6 +17,8 @@ private slots:
     void languageFollowsTheEnvironment_data();
     void languageFollowsTheEnvironment();
     void helpInGerman();
+    void helpNamesItsOwnPlaceholders_data();
+    void helpNamesItsOwnPlaceholders();
     void summaryInGerman_data();
     void summaryInGerman();
     void jsonLinesAreTheSameInEveryLanguage();
@@ -52,6 +54,26 @@ QMap<QString, QJsonObject> jsonByInput(const QByteArray &out)
         lines.insert(object.value(QStringLiteral("input")).toString(), object);
     }
     return lines;
+}
+
+// The placeholders a help text introduces: the words in capitals of its usage lines and the
+// value names of its options ("PATH", "DIR", "SECONDS").
+QSet<QString> placeholdersOf(const QString &help)
+{
+    static const QRegularExpression capitals(QStringLiteral("\\b[[:upper:]]+\\b"));
+    static const QRegularExpression optionValue(QStringLiteral("^  --[a-z-]+ ([[:upper:]]+)"));
+    QSet<QString> names;
+    const QStringList lines = help.split(QLatin1Char('\n'));
+    for (const QString &line : lines.mid(0, 2)) {
+        for (const QRegularExpressionMatch &match : capitals.globalMatch(line))
+            names.insert(match.captured());
+    }
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch match = optionValue.match(line);
+        if (match.hasMatch())
+            names.insert(match.captured(1));
+    }
+    return names;
 }
 
 } // namespace
@@ -188,6 +210,38 @@ void TestCommandLineLanguages::helpInGerman()
     QCOMPARE(wrong.exitCode, 2);
     QCOMPARE(text(wrong.err), "quiremill: --jobs braucht eine ganze Zahl ab 0, nicht „viele“\n"
                               "„quiremill convert --help“ liefert weitere Informationen.\n");
+}
+
+void TestCommandLineLanguages::helpNamesItsOwnPlaceholders_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::newRow("German") << "de_DE.UTF-8";
+    QTest::newRow("French") << "fr_FR.UTF-8";
+    QTest::newRow("Spanish") << "es_ES.UTF-8";
+}
+
+void TestCommandLineLanguages::helpNamesItsOwnPlaceholders()
+{
+    // An option's description names the values as the usage line and the option column of the
+    // same language do, never by the English names those do not show.
+    setLanguage(QStringLiteral("C"));
+    const ProgramProcess::Result english = m_program->run({"convert", "--help"});
+    QCOMPARE(english.exitCode, 0);
+    const QSet<QString> englishNames = placeholdersOf(text(english.out));
+    QVERIFY(englishNames.contains(QStringLiteral("PATH")));
+    QVERIFY(englishNames.contains(QStringLiteral("DIR")));
+
+    QFETCH(QString, lang);
+    setLanguage(lang);
+    const ProgramProcess::Result help = m_program->run({"convert", "--help"});
+    QCOMPARE(help.exitCode, 0);
+    const QString translated = text(help.out);
+    const QSet<QString> ownNames = placeholdersOf(translated);
+    for (const QString &name : englishNames - ownNames) {
+        const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(name));
+        QVERIFY2(!translated.contains(word),
+                 qPrintable(name + QStringLiteral(" is not a name of this help:\n") + translated));
+    }
 }
 
 void TestCommandLineLanguages::summaryInGerman_data()
