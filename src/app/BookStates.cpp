@@ -1,6 +1,7 @@
 #include "app/BookStates.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QTreeWidgetItem>
 
 namespace
@@ -55,8 +56,16 @@ QString BookStatusText(const BookStatus &status)
 
 QIcon BookStateIcon(BookState state)
 {
+    // One icon a state, shared by every entry in it: a list of ten thousand books then holds six
+    // pictures, not ten thousand, and draws each of them once a size.
+    static QHash<int, QIcon> icons;
+    const auto known = icons.constFind(static_cast<int>(state));
+    if (known != icons.constEnd())
+        return *known;
     const QString file = iconFile(state);
-    return file.isEmpty() ? QIcon() : QIcon(file);
+    const QIcon icon = file.isEmpty() ? QIcon() : QIcon(file);
+    icons.insert(static_cast<int>(state), icon);
+    return icon;
 }
 
 BookStatus EntryStatus(const QTreeWidgetItem *entry)
