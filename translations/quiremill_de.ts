@@ -452,6 +452,14 @@ Siehe quiremill(1).
         <source>unexpected value after &apos;%1&apos;</source>
         <translation>unerwarteter Wert nach „%1“</translation>
     </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>a PATH that begins with - is given as ./%1</source>
+        <translation>ein PFAD, der mit - beginnt, wird als ./%1 angegeben</translation>
+    </message>
 </context>
 <context>
     <name>ConvertProgress</name>

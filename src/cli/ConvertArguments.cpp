@@ -246,6 +246,24 @@ ConvertArguments ParseConvertArguments(const QStringList &arguments, const QStri
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             const QString &name = unknown.first();
+            // A single dash starts letters run together, so "-dash.azw3" is refused for its "d";
+            // name the argument as typed, and how a book of that name is given.
+            if (name.size() == 1) {
+                for (const QString &argument : arguments) {
+                    if (argument == QLatin1String("--"))
+                        break;
+                    if (argument.size() > 2 && argument.startsWith(QLatin1Char('-')) &&
+                        argument.at(1) == name.at(0))
+                        return usageError(
+                            QCoreApplication::translate("ConvertArguments", "unknown option %1")
+                                .arg(argument) +
+                            QLatin1Char('\n') +
+                            QCoreApplication::translate("ConvertArguments",
+                                                        "a PATH that begins with - is given as "
+                                                        "./%1")
+                                .arg(argument));
+                }
+            }
             return usageError(
                 QCoreApplication::translate("ConvertArguments", "unknown option %1%2")
                     .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
