@@ -38,6 +38,8 @@ InputList::InputList(QWidget *parent) : QTreeWidget(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     header()->setStretchLastSection(false);
+    // A path wider than the column loses some of its folders, never the book's own name.
+    setTextElideMode(Qt::ElideMiddle);
     // Entries are moved by the list's own press-and-drag gesture; they are never offered as
     // drag-and-drop data, but files from other programs may be dropped here.
     setDragEnabled(false);

@@ -25,6 +25,7 @@ private slots:
     void init();
     void cleanup();
 
+    void longPathsKeepTheBookNameInSight();
     void removeSelectedEntry_data();
     void removeSelectedEntry();
     void deleteRemovesOnlyTheSelectedDuplicate();
@@ -110,6 +111,25 @@ bool TestInputList::dropFiles(const QList<QUrl> &urls)
 QPoint TestInputList::rowCentre(int row) const
 {
     return m_form->ListView1->visualItemRect(m_form->ListView1->topLevelItem(row)).center();
+}
+
+void TestInputList::longPathsKeepTheBookNameInSight()
+{
+    // A book deep in a library: its folders alone are wider than the list's column, so the part
+    // left out must be the folders, not the name that tells the books apart.
+    const QString folders = QStringLiteral("/home/reader/Library/") +
+                            QStringLiteral("A rather long author's name/").repeated(4);
+    const QStringList paths = fill({folders + QStringLiteral("The first volume.azw3"),
+                                    folders + QStringLiteral("The second volume.azw3")});
+    InputList *list = m_form->ListView1;
+    const QFontMetrics metrics(list->font());
+    for (int row = 0; row < paths.size(); ++row) {
+        const int room = list->visualItemRect(list->topLevelItem(row)).width();
+        QVERIFY2(metrics.horizontalAdvance(folders) > room, "the folders fit the column");
+        const QString shown = metrics.elidedText(paths[row], list->textElideMode(), room);
+        QVERIFY2(shown.endsWith(paths[row].section(QLatin1Char('/'), -1)), qPrintable(shown));
+        QVERIFY(shown.startsWith(QLatin1String("/home/")));
+    }
 }
 
 void TestInputList::removeSelectedEntry_data()
