@@ -444,6 +444,22 @@ SIGHUP (129), SIGQUIT (131) oder SIGPIPE (141) den Lauf beendet hat.
 Siehe quiremill(1).
 </translation>
     </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>nach „%1“ fehlt der Wert</translation>
+    </message>
+    <message>
+        <source>unexpected value after &apos;%1&apos;</source>
+        <translation>unerwarteter Wert nach „%1“</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>a PATH that begins with - is given as ./%1</source>
+        <translation>ein PFAD, der mit - beginnt, wird als ./%1 angegeben</translation>
+    </message>
 </context>
 <context>
     <name>ConvertProgress</name>

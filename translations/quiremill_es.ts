@@ -444,6 +444,22 @@ SIGQUIT (131) o SIGPIPE (141) terminó la ejecución.
 Consulte quiremill(1).
 </translation>
     </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>falta un valor tras «%1»</translation>
+    </message>
+    <message>
+        <source>unexpected value after &apos;%1&apos;</source>
+        <translation>valor inesperado tras «%1»</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>a PATH that begins with - is given as ./%1</source>
+        <translation>una RUTA que empieza por - se indica como ./%1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertProgress</name>

@@ -444,6 +444,22 @@ SIGHUP (129), SIGQUIT (131) ou SIGPIPE (141) a mis fin à l&apos;exécution.
 Voir quiremill(1).
 </translation>
     </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>valeur manquante après « %1 »</translation>
+    </message>
+    <message>
+        <source>unexpected value after &apos;%1&apos;</source>
+        <translation>valeur inattendue après « %1 »</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>a PATH that begins with - is given as ./%1</source>
+        <translation>un CHEMIN qui commence par - s&apos;indique sous la forme ./%1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertProgress</name>

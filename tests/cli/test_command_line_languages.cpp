@@ -19,6 +19,8 @@ private slots:
     void helpInGerman();
     void helpNamesItsOwnPlaceholders_data();
     void helpNamesItsOwnPlaceholders();
+    void valueErrorsReadRightInEveryLanguage_data();
+    void valueErrorsReadRightInEveryLanguage();
     void summaryInGerman_data();
     void summaryInGerman();
     void jsonLinesAreTheSameInEveryLanguage();
@@ -242,6 +244,37 @@ void TestCommandLineLanguages::helpNamesItsOwnPlaceholders()
         QVERIFY2(!translated.contains(word),
                  qPrintable(name + QStringLiteral(" is not a name of this help:\n") + translated));
     }
+}
+
+void TestCommandLineLanguages::valueErrorsReadRightInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("English, missing")
+        << "C" << QStringList{"x", "--output"} << "missing value after '--output'";
+    QTest::newRow("English, unexpected")
+        << "C" << QStringList{"--beside=x", "x"} << "unexpected value after '--beside'";
+    // A German sentence keeps the capital of its noun.
+    QTest::newRow("German, missing")
+        << "de_DE.UTF-8" << QStringList{"x", "--output"} << "nach „--output“ fehlt der Wert";
+    QTest::newRow("German, unexpected")
+        << "de_DE.UTF-8" << QStringList{"--beside=x", "x"} << "unerwarteter Wert nach „--beside“";
+    QTest::newRow("French, unexpected")
+        << "fr_FR.UTF-8" << QStringList{"--json=1", "x"} << "valeur inattendue après « --json »";
+    QTest::newRow("Spanish, missing")
+        << "es_ES.UTF-8" << QStringList{"x", "--jobs"} << "falta un valor tras «--jobs»";
+}
+
+void TestCommandLineLanguages::valueErrorsReadRightInEveryLanguage()
+{
+    QFETCH(QString, lang);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, says);
+    setLanguage(lang);
+    const ProgramProcess::Result wrong = m_program->run(QStringList{"convert"} + arguments);
+    QCOMPARE(wrong.exitCode, 2);
+    QCOMPARE(text(wrong.err).section(QLatin1Char('\n'), 0, 0), "quiremill: " + says);
 }
 
 void TestCommandLineLanguages::summaryInGerman_data()

@@ -107,6 +107,10 @@ void TestConvertArguments::refused_data()
                                     << "";
     QTest::newRow("unknown short option") << QStringList{"-q", "x"} << "unknown option -q"
                                           << "";
+    // Read as letters run together, "-dash.azw3" would be refused for its "d".
+    QTest::newRow("book name beginning with a dash")
+        << QStringList{"-dash.azw3"} << "unknown option -dash.azw3"
+        << "a PATH that begins with - is given as ./-dash.azw3";
     QTest::newRow("value missing at the end")
         << QStringList{"x", "--jobs"} << "missing value after '--jobs'"
         << "";
