@@ -33,8 +33,9 @@ void TestStartupPaths::givenFilesAndFoldersAreListed()
 {
     TestEnvironment test;
     const QString work = test.workFolder();
-    for (const char *name : {"/books/a.azw3", "/books/notes.txt", "/books/sub/b.azw",
-                             "/books/~$temp.azw3", "/loose.AZW3", "/other/c.azw3"})
+    for (const char *name :
+         {"/books/a.azw3", "/books/notes.txt", "/books/sub/b.azw", "/books/~$temp.azw3",
+          "/loose.AZW3", "/other/c.azw3", "/books/Volume 10.azw3", "/books/Volume 2.azw3"})
         writeFile(work + name);
     Form1 form(test.environment());
     // Relative paths are taken from the current folder, as a shell gives them.
@@ -44,11 +45,16 @@ void TestStartupPaths::givenFilesAndFoldersAreListed()
     QSignalSpy finished(job, &FolderScanJob::finished);
     QVERIFY(form.pointer().isBusy());
     QVERIFY(finished.wait(10000));
-    // A folder gives its books only (as "Add All AZW File(s) In Folder" does); a path that names
-    // nothing is left out.
-    QCOMPARE(form.ListView1->paths(),
-             QStringList({work + "/books/a.azw3", work + "/books/sub/b.azw", work + "/loose.AZW3",
-                          work + "/other/c.azw3"}));
+    // A folder gives its books only (as "Add All AZW File(s) In Folder" does), by name with
+    // numbers by value, and remembers where they came from; a path that names nothing is left
+    // out.
+    QCOMPARE(form.ListView1->books(),
+             (QList<ListedBook>{{work + "/books/a.azw3", work + "/books"},
+                                {work + "/books/Volume 2.azw3", work + "/books"},
+                                {work + "/books/Volume 10.azw3", work + "/books"},
+                                {work + "/books/sub/b.azw", work + "/books"},
+                                {work + "/loose.AZW3", QString()},
+                                {work + "/other/c.azw3", work + "/other"}}));
     QVERIFY(!form.pointer().isBusy());
     QVERIFY(test.dialogs.messages.isEmpty());
 }
