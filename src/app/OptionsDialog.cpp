@@ -16,6 +16,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -49,6 +52,42 @@ QString paperTitle(const QString &name)
         return OptionsDialog::tr("Legal");
     return name.toUpper();
 }
+
+// Shows the fields at their full size, and scrolls them only when the screen is too short for
+// them and the buttons below (a small laptop screen at a large scale), so OK stays in reach.
+class FieldsArea : public QScrollArea
+{
+public:
+    FieldsArea(QWidget *parent, const QWidget *below) : QScrollArea(parent), m_below(below) {}
+
+    QSize sizeHint() const override
+    {
+        QSize size = widget()->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth());
+        const QScreen *shownOn = screen();
+        if (!shownOn)
+            return size;
+        // Room for the buttons, the dialog's margins and its title bar.
+        const int reserved = m_below->sizeHint().height() + 4 * fontMetrics().height();
+        const int room = shownOn->availableGeometry().height() - reserved;
+        if (size.height() > room) {
+            size.setHeight(std::max(room, 6 * fontMetrics().height()));
+            size.rwidth() += verticalScrollBar()->sizeHint().width();
+        }
+        return size;
+    }
+
+protected:
+    // A reason shown or hidden changes the fields' height, and the dialog's with it.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+private:
+    const QWidget *m_below;
+};
 
 QLabel *reasonLabel(QWidget *parent)
 {
@@ -235,13 +274,25 @@ void OptionsDialog::buildFields(int automaticCount)
     batchForm->addRow(keepFolderTree);
     batchForm->addRow(skipUpToDate);
 
+    auto *fields = new QWidget(this);
+    auto *fieldsLayout = new QVBoxLayout(fields);
+    fieldsLayout->setContentsMargins(0, 0, 0, 0);
+    fieldsLayout->addLayout(presetRow);
+    fieldsLayout->addWidget(page);
+    fieldsLayout->addWidget(text);
+    fieldsLayout->addWidget(extras);
+    fieldsLayout->addWidget(batch);
+    fieldsLayout->addStretch();
+    auto *area = new FieldsArea(this, buttons);
+    area->setFrameShape(QFrame::NoFrame);
+    // Tab goes from field to field; the area itself is no stop.
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    area->setWidget(fields);
+
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(presetRow);
-    layout->addWidget(page);
-    layout->addWidget(text);
-    layout->addWidget(extras);
-    layout->addWidget(batch);
-    layout->addStretch();
+    layout->addWidget(area);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -45,6 +45,7 @@ private slots:
     void okKeepsBatchValuesTheFieldsCannotShow();
     void restoreDefaultsShowsTheDefaultsAndStoresNothingYet();
     void everyFieldIsNamed();
+    void buttonsStayOnAShortScreen();
 
 private:
     OptionsDialog *openDialog();
@@ -625,5 +626,33 @@ void TestOptionsDialog::everyFieldIsNamed()
     }
 }
 
+void TestOptionsDialog::buttonsStayOnAShortScreen()
+{
+    // At scale 2 the screen is shorter than the dialog's fields: the fields scroll, and the
+    // buttons stay on the screen.
+    OptionsDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    const QRect screen = dialog->screen()->availableGeometry();
+    for (QDialogButtonBox::StandardButton which :
+         {QDialogButtonBox::Ok, QDialogButtonBox::Cancel, QDialogButtonBox::RestoreDefaults}) {
+        const QPushButton *button = dialog->buttons->button(which);
+        const int top = button->mapToGlobal(QPoint(0, 0)).y();
+        QVERIFY2(top >= screen.top() && top + button->height() <= screen.bottom() + 1,
+                 qPrintable(button->text()));
+    }
+    // A field below the fold is scrolled into view as the keyboard reaches it.
+    QWidget *area = dialog->skipUpToDate->parentWidget();
+    while (area && !qobject_cast<QAbstractScrollArea *>(area))
+        area = area->parentWidget();
+    QVERIFY(area);
+    dialog->keepFolderTree->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(dialog->keepFolderTree, Qt::Key_Tab);
+    QTRY_VERIFY(dialog->skipUpToDate->hasFocus());
+    const QRect shown(dialog->skipUpToDate->mapTo(area, QPoint(0, 0)),
+                      dialog->skipUpToDate->size());
+    QVERIFY(area->rect().contains(shown));
+}
+
 QTEST_MAIN(TestOptionsDialog)
+
 #include "test_options_dialog.moc"
