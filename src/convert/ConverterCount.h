@@ -24,8 +24,11 @@ qint64 ConverterMemoryFor(const BookFacts &book);
 constexpr qint64 DesktopReserve = 1024ll * 1024 * 1024;
 // Converters at most per core with the automatic count.
 constexpr int MostConvertersPerCore = 8;
-// With the automatic count, converters start at least this far apart.
-constexpr std::chrono::milliseconds ConverterStagger{500};
+// With the automatic count, converters start at least this far apart. Apart enough that they do
+// not compute and wait in step, yet short beside a small book's two seconds: at 500 ms a batch
+// of small books never had more than about six running (a start every half second against books
+// ending every few), and finished 1.5 times later than all sixteen at once.
+constexpr std::chrono::milliseconds ConverterStagger{100};
 // Idle CPU, in cores' worth, that lets the automatic count start another converter.
 constexpr double IdleCoresForAnother = 0.5;
 

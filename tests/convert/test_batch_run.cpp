@@ -533,7 +533,7 @@ void TestBatchRun::theAutomaticCountFollowsTheMachine()
              qPrintable(QString::number(m_converter->mostAtOnce())));
     // Never two in one instant.
     for (qsizetype i = 1; i < startedAt.size(); ++i)
-        QVERIFY2(startedAt[i] - startedAt[i - 1] >= 400,
+        QVERIFY2(startedAt[i] - startedAt[i - 1] >= ConverterStagger.count() * 9 / 10,
                  qPrintable(QString::number(startedAt[i] - startedAt[i - 1])));
 }
 
