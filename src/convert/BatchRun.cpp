@@ -432,9 +432,11 @@ void BatchRun::nameBooksUpTo(int index)
         if (const QString below =
                 choice.intoFolder && choice.keepFolderTree ? KeptSubFolder(listed) : QString();
             !below.isEmpty()) {
-            if (const int error = MakeKeptSubFolder(choice.folderText, below); error != 0) {
+            QString stoppedAt;
+            if (const int error = MakeKeptSubFolder(choice.folderText, below, &stoppedAt);
+                error != 0) {
                 naming.failure = KeptFolderReason(
-                    QDir::cleanPath(FolderOf(naming.output, QLatin1Char('/'))), error);
+                    QDir::cleanPath(choice.folderText + QLatin1Char('/') + stoppedAt), error);
                 continue;
             }
         }

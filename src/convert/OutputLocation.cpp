@@ -53,7 +53,7 @@ QString OutputPathFor(const ListedBook &book, const OutputChoice &choice)
                          QLatin1Char('/'));
 }
 
-int MakeKeptSubFolder(const QString &outputFolder, const QString &subFolder)
+int MakeKeptSubFolder(const QString &outputFolder, const QString &subFolder, QString *stoppedAt)
 {
     // The output folder itself is the user's choice and may be reached through a link.
     int folder =
@@ -61,7 +61,9 @@ int MakeKeptSubFolder(const QString &outputFolder, const QString &subFolder)
     if (folder < 0)
         return errno;
     int error = 0;
+    QString reached;
     for (const QString &level : subFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        reached += (reached.isEmpty() ? QString() : QStringLiteral("/")) + level;
         if (level == QLatin1String(".") || level == QLatin1String("..")) {
             error = EINVAL;
             break;
@@ -81,6 +83,8 @@ int MakeKeptSubFolder(const QString &outputFolder, const QString &subFolder)
         folder = inner;
     }
     ::close(folder);
+    if (stoppedAt)
+        *stoppedAt = error != 0 ? reached : QString();
     return error;
 }
 

@@ -43,7 +43,10 @@ QString OutputPathFor(const ListedBook &book, const OutputChoice &choice);
 // the other, each only inside the one before it: a level that is a symbolic link, or not a
 // folder, is never gone through, so nothing is ever made or written outside the output folder.
 // 0 when every level is there now, or the error: ELOOP or ENOTDIR for a link or a file in the way.
-int MakeKeptSubFolder(const QString &outputFolder, const QString &subFolder);
+// `stoppedAt`, when given, gets the levels down to the one that failed ("Author" when "Author" is
+// the link in the way of "Author/Series"), so that a reason names what the user has to look at.
+int MakeKeptSubFolder(const QString &outputFolder, const QString &subFolder,
+                      QString *stoppedAt = nullptr);
 
 // Whether a run may start with this choice. Beside-the-original always may.
 bool OutputFolderUsable(const OutputChoice &choice);

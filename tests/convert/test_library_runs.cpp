@@ -193,7 +193,7 @@ void TestLibraryRuns::withoutTheSettingOrBesideTheBooksNothingChanges()
 void TestLibraryRuns::nothingIsMadeOrWrittenThroughALinkOrPastAFile()
 {
     const QStringList tree{"Austen/Emma.azw3", "Bronte/Poems.azw3", "Carroll/Alice.azw3",
-                           "Defoe/Early/Crusoe.azw3"};
+                           "Defoe/Early/Crusoe.azw3", "Austen/Juvenilia/Love.azw3"};
     for (const QString &path : tree)
         book(path);
     // Someone else's folder, reached from the output folder by a link; a file where a folder
@@ -217,6 +217,10 @@ void TestLibraryRuns::nothingIsMadeOrWrittenThroughALinkOrPastAFile()
     QVERIFY(outcomes[2].converted);
     QCOMPARE(outcomes[3].converted, false);
     QVERIFY(outcomes[3].reason.endsWith(out() + "/Defoe/Early"));
+    // The reason names the link in the way, not the folder the book would have had below it.
+    QCOMPARE(outcomes[4].converted, false);
+    QCOMPARE(outcomes[4].reason,
+             "the folder for its PDF is a symbolic link or not a folder: " + out() + "/Austen");
     QCOMPARE(entriesBelow(elsewhere), QStringList());
     QCOMPARE(readFile(out() + "/Bronte"), QByteArray("not a folder"));
     QCOMPARE(m_converter->started().size(), 1);
