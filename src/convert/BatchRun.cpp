@@ -162,16 +162,11 @@ void BatchRun::start(const QList<ListedBook> &books, OutputRule outputRule,
     for (int i = 0; i < inputs.size(); ++i) {
         if (!upToDate[i])
             continue;
-        ConversionOutcome outcome;
-        outcome.position = i + 1;
-        outcome.inputPath = inputs[i];
+        ConversionOutcome outcome = outcomeOf(i);
         outcome.outputPath = m_naming[m_firstIndex[i]].given;
         outcome.converted = true;
         outcome.skipped = true;
-        m_outcomes[i] = outcome;
-        m_finished[i] = true;
-        emit bookFinished(outcome);
-        if (generation != m_generation)
+        if (!recordOutcome(i, outcome))
             return;
     }
     if (m_order.isEmpty()) {
@@ -304,13 +299,28 @@ void BatchRun::tick()
     scheduleMore();
 }
 
-ConversionOutcome BatchRun::failedOutcome(int index, const Reason &reason) const
+ConversionOutcome BatchRun::outcomeOf(int index) const
 {
     ConversionOutcome outcome;
     outcome.position = index + 1;
     outcome.inputPath = m_inputs[index];
+    return outcome;
+}
+
+ConversionOutcome BatchRun::failedOutcome(int index, const Reason &reason) const
+{
+    ConversionOutcome outcome = outcomeOf(index);
     outcome.setReason(reason);
     return outcome;
+}
+
+bool BatchRun::recordOutcome(int index, const ConversionOutcome &outcome)
+{
+    const quint64 generation = m_generation;
+    m_outcomes[index] = outcome;
+    m_finished[index] = true;
+    emit bookFinished(outcome);
+    return generation == m_generation;
 }
 
 void BatchRun::startBook(int index)
@@ -458,11 +468,7 @@ void BatchRun::jobEnded(ConversionJob *job, const ConversionOutcome &outcome)
 
 void BatchRun::finishBook(int index, const ConversionOutcome &outcome)
 {
-    const quint64 generation = m_generation;
-    m_outcomes[index] = outcome;
-    m_finished[index] = true;
-    emit bookFinished(outcome);
-    if (generation != m_generation)
+    if (!recordOutcome(index, outcome))
         return;
     const QList<int> followers = m_followers.values(index);
     m_followers.remove(index);
@@ -470,10 +476,7 @@ void BatchRun::finishBook(int index, const ConversionOutcome &outcome)
         ConversionOutcome shared = outcome;
         shared.position = follower + 1;
         shared.inputPath = m_inputs[follower];
-        m_outcomes[follower] = shared;
-        m_finished[follower] = true;
-        emit bookFinished(shared);
-        if (generation != m_generation)
+        if (!recordOutcome(follower, shared))
             return;
     }
     scheduleMore();

@@ -124,14 +124,16 @@ private:
     void tick();
     void startBook(int index);
     void nameBooksUpTo(int index);
-    // With skipUpToDate: names every book, reports those whose PDF is up to date, and leaves the
-    // others to start.
-    void reportUpToDateBooks();
     void jobEnded(ConversionJob *job, const ConversionOutcome &outcome);
     void finishBook(int index, const ConversionOutcome &outcome);
     void finishRun();
     void removeWorkingFolder();
+    // The outcome of the book at `index` with nothing yet told of it.
+    ConversionOutcome outcomeOf(int index) const;
     ConversionOutcome failedOutcome(int index, const Reason &reason) const;
+    // Keeps the book's outcome and tells it; false when what was told to ended or restarted the
+    // run meanwhile.
+    bool recordOutcome(int index, const ConversionOutcome &outcome);
 
     // Where failed statements go: out through stepFailed().
     const StepFailureReport m_report;
