@@ -129,6 +129,14 @@
         <source>not a regular file</source>
         <translation>keine gewöhnliche Datei</translation>
     </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the folder for its PDF cannot be written to: %1: %2</source>
+        <translation>in den Ordner für sein PDF kann nicht geschrieben werden: %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConversionOutcome</name>

@@ -129,6 +129,14 @@
         <source>not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>the folder for its PDF cannot be written to: %1: %2</source>
+        <translation>no se puede escribir en la carpeta de su PDF: %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConversionOutcome</name>

@@ -129,6 +129,14 @@
         <source>not a regular file</source>
         <translation>n&apos;est pas un fichier ordinaire</translation>
     </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>the folder for its PDF cannot be written to: %1: %2</source>
+        <translation>impossible d&apos;écrire dans le dossier de son PDF : %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>ConversionOutcome</name>
