@@ -294,3 +294,34 @@ int RunCommandLine(const QStringList &arguments)
     return usageFailure(
         QCoreApplication::translate("CommandLine", "unknown command '%1'").arg(first));
 }
+
+WindowArguments ParseWindowArguments(const QStringList &arguments)
+{
+    WindowArguments result;
+    bool optionsEnded = false;
+    for (const QString &argument : arguments) {
+        if (optionsEnded || argument == QLatin1String("-") ||
+            !argument.startsWith(QLatin1Char('-'))) {
+            result.paths.append(argument);
+        } else if (argument == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (argument == HelpOption || argument == VersionOption) {
+            if (result.answer.isEmpty())
+                result.answer = argument;
+        } else if (result.unknownOption.isEmpty()) {
+            result.unknownOption = argument;
+        }
+    }
+    return result;
+}
+
+int RefuseWindowOption(const QString &option)
+{
+    // Worded as "quiremill convert" words it.
+    errorLine(QCoreApplication::translate("ConvertArguments", "unknown option %1").arg(option));
+    writeTo(stderr, QCoreApplication::translate("CommandLine",
+                                                "Try 'quiremill --help' for more information.")
+                            .toUtf8() +
+                        '\n');
+    return 2;
+}
