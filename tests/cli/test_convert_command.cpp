@@ -775,9 +775,15 @@ void TestConvertCommand::gnuParallelRecipeBringsEveryPdfBack()
 
     const ProgramProcess::Result result = m_program->runCommand("bash", {"-c", recipe}, work());
     QVERIFY2(result.exitCode == 0, result.err.constData());
+    // What parallel and rsync said, and what lies where, in case a PDF did not come back: rsync's
+    // failures on the way back do not reach parallel's exit status.
+    const QByteArray story =
+        result.err +
+        m_program->runCommand("find", {work() + "/books", m_program->home()}, work()).out;
     QCOMPARE(readFile(d + "/Fables.pdf"), publishers);
     for (auto it = books.begin(); it != books.end(); ++it)
-        QCOMPARE(readFile(it.key()), StandInPdf(it.value()));
+        QVERIFY2(readFile(it.key()) == StandInPdf(it.value()),
+                 qPrintable(it.key() + " did not come back:\n" + text(story)));
     const QList<QJsonObject> lines = jsonLines(readFile(work() + "/results.jsonl"));
     QCOMPARE(lines.size(), 3);
     for (const QJsonObject &line : lines)
