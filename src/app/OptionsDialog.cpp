@@ -1,5 +1,6 @@
 #include "app/OptionsDialog.h"
 
+#include "app/WarningColour.h"
 #include "base/Dialogs.h"
 #include "base/RuntimeError.h"
 #include "base/SettingsStore.h"
@@ -89,13 +90,20 @@ private:
     const QWidget *m_below;
 };
 
+// The reason's red, made for the dialog's background as the theme paints it now.
+void colourReason(QLabel *label, const QPalette &dialogPalette)
+{
+    QPalette warning = label->palette();
+    warning.setColor(QPalette::WindowText,
+                     WarningTextColour(dialogPalette.color(QPalette::Window)));
+    label->setPalette(warning);
+}
+
 QLabel *reasonLabel(QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setWordWrap(true);
-    QPalette warning = label->palette();
-    warning.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x20));
-    label->setPalette(warning);
+    colourReason(label, parent->palette());
     label->setVisible(false);
     return label;
 }
@@ -116,6 +124,18 @@ OptionsDialog::OptionsDialog(SettingsStore &settings, Dialogs &dialogs,
     showBatch(stored);
     m_filling = false;
     valuesChanged();
+}
+
+void OptionsDialog::changeEvent(QEvent *event)
+{
+    // A theme changed while the dialog is open: light to dark, say.
+    if (event->type() == QEvent::PaletteChange) {
+        for (QLabel *reason : {pageReason, marginReason, fontReason}) {
+            if (reason)
+                colourReason(reason, palette());
+        }
+    }
+    QDialog::changeEvent(event);
 }
 
 void OptionsDialog::watchText(QAbstractSpinBox *box)
