@@ -185,6 +185,7 @@ void TestOptionsDialog::dialogShowsTheStoredValues()
     settings.write(SettingKey::PageWidthMm, QStringLiteral("100"));
     settings.write(SettingKey::PageHeightMm, QStringLiteral("160.5"));
     settings.write(SettingKey::MarginTopMm, QStringLiteral("7.5"));
+    settings.write(SettingKey::MarginRightMm, QStringLiteral("12.25"));
     settings.write(SettingKey::FontSizePoints, QStringLiteral("15"));
     settings.write(SettingKey::ContentsPage, QStringLiteral("False"));
     settings.write(SettingKey::ConversionsAtOnce, QStringLiteral("3"));
@@ -199,6 +200,7 @@ void TestOptionsDialog::dialogShowsTheStoredValues()
     QCOMPARE(dialog->pageHeight->text(), QStringLiteral("160.5 mm"));
     QCOMPARE(dialog->marginTop->text(), QStringLiteral("7.5 mm"));
     QCOMPARE(dialog->marginLeft->text(), QStringLiteral("25.0 mm"));
+    QCOMPARE(dialog->marginRight->text(), QStringLiteral("12.25 mm"));
     QCOMPARE(dialog->fontSize->text(), QStringLiteral("15 pt"));
     QVERIFY(dialog->pageNumbers->isChecked());
     QVERIFY(!dialog->contentsPage->isChecked());
@@ -537,7 +539,8 @@ void TestOptionsDialog::okStoresExactlyWhatIsShown()
     QVERIFY(dialog);
     choose(dialog->presetBox, static_cast<int>(AllLayoutPresets().indexOf(LayoutPreset::EReader)));
     typeInto(dialog->pageWidth, QStringLiteral("95.5"));
-    typeInto(dialog->marginLeft, QStringLiteral("6"));
+    // Hundredths of a millimetre are kept as typed.
+    typeInto(dialog->marginLeft, QStringLiteral("12.25"));
     typeInto(dialog->fontSize, QStringLiteral("13"));
     QTest::mouseClick(dialog->contentsPage, Qt::LeftButton, {},
                       QPoint(6, dialog->contentsPage->height() / 2));
@@ -548,10 +551,11 @@ void TestOptionsDialog::okStoresExactlyWhatIsShown()
     const PdfLayout shown = dialog->shownLayout();
     PdfLayout expected = PresetLayout(LayoutPreset::EReader);
     expected.pageWidthMm = 95.5;
-    expected.marginLeftMm = 6;
+    expected.marginLeftMm = 12.25;
     expected.fontSizePoints = 13;
     expected.contentsPage = true;
     QCOMPARE(shown, expected);
+    QCOMPARE(dialog->marginLeft->text(), QStringLiteral("12.25 mm"));
 
     QTest::mouseClick(okButton(dialog), Qt::LeftButton);
     QTRY_VERIFY(!m_form->findChild<OptionsDialog *>());
@@ -565,6 +569,7 @@ void TestOptionsDialog::okStoresExactlyWhatIsShown()
     // And the next run gives the converter exactly that.
     QCOMPARE(stored.converterOptions(), ConverterLayoutOptions(expected, locale()));
     QVERIFY(stored.converterOptions().contains(QStringLiteral("95.5x122")));
+    QCOMPARE(m_test->storedValue(SettingKey::MarginLeftMm, QString()), QStringLiteral("12.25"));
 }
 
 void TestOptionsDialog::okKeepsBatchValuesTheFieldsCannotShow_data()
