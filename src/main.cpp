@@ -55,6 +55,13 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral(QUIREMILL_APP_ID));
     QApplication::setWindowIcon(applicationIcon());
 
+    // What is left after Qt's own options: the books to list, unless an option is not ours.
+    const WindowArguments given = ParseWindowArguments(QApplication::arguments().mid(1));
+    if (!given.unknownOption.isEmpty())
+        return RefuseWindowOption(given.unknownOption);
+    if (!given.answer.isEmpty())
+        return RunCommandLine({given.answer});
+
     QtDialogs dialogs;
     SettingsStore settings;
     AppEnvironment environment;
@@ -67,8 +74,7 @@ int main(int argc, char *argv[])
     Form1 window(environment);
     const TerminationSignals ending(TerminationSignals::windowSignals());
     CloseWindowsOnRequestToEnd(ending);
-    // What is left after Qt's own options are the books to list.
-    window.listPaths(QApplication::arguments().mid(1));
+    window.listPaths(given.paths);
     window.show();
     return app.exec();
 }

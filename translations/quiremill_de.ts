@@ -50,6 +50,10 @@
         <source>cannot write to standard output: %1</source>
         <translation>kann nicht auf die Standardausgabe schreiben: %1</translation>
     </message>
+    <message>
+        <source>Try &apos;quiremill --help&apos; for more information.</source>
+        <translation>„quiremill --help“ liefert weitere Informationen.</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>

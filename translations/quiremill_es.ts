@@ -50,6 +50,10 @@
         <source>cannot write to standard output: %1</source>
         <translation>no se puede escribir en la salida estándar: %1</translation>
     </message>
+    <message>
+        <source>Try &apos;quiremill --help&apos; for more information.</source>
+        <translation>Pruebe «quiremill --help» para más información.</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>

@@ -50,6 +50,10 @@
         <source>cannot write to standard output: %1</source>
         <translation>impossible d&apos;écrire sur la sortie standard : %1</translation>
     </message>
+    <message>
+        <source>Try &apos;quiremill --help&apos; for more information.</source>
+        <translation>Saisissez « quiremill --help » pour plus d&apos;informations.</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>

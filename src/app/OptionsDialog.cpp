@@ -1,5 +1,6 @@
 #include "app/OptionsDialog.h"
 
+#include "app/WarningColour.h"
 #include "base/Dialogs.h"
 #include "base/RuntimeError.h"
 #include "base/SettingsStore.h"
@@ -34,6 +35,30 @@ constexpr int MostFontPoints = 999;
 constexpr int MostConverters = 99;
 constexpr int MostStallMinutes = 24 * 60;
 constexpr int CustomEntry = -1;
+
+// A length in millimetres with as many decimals as it needs, from one up to the box's: "20.0",
+// "7.5", "12.25".
+class MillimetreBox : public QDoubleSpinBox
+{
+public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+
+protected:
+    QString textFromValue(double value) const override
+    {
+        QString text = locale().toString(value, 'f', decimals());
+        if (!isGroupSeparatorShown())
+            text.remove(locale().groupSeparator());
+        const QString point = locale().decimalPoint();
+        const QString zero = locale().zeroDigit();
+        if (const qsizetype at = text.lastIndexOf(point); at >= 0) {
+            const qsizetype firstDecimalEnd = at + point.size() + zero.size();
+            while (text.size() > firstDecimalEnd && text.endsWith(zero))
+                text.chop(zero.size());
+        }
+        return text;
+    }
+};
 
 QString sizeText(const PaperMillimetres &size)
 {
@@ -89,13 +114,20 @@ private:
     const QWidget *m_below;
 };
 
+// The reason's red, made for the dialog's background as the theme paints it now.
+void colourReason(QLabel *label, const QPalette &dialogPalette)
+{
+    QPalette warning = label->palette();
+    warning.setColor(QPalette::WindowText,
+                     WarningTextColour(dialogPalette.color(QPalette::Window)));
+    label->setPalette(warning);
+}
+
 QLabel *reasonLabel(QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setWordWrap(true);
-    QPalette warning = label->palette();
-    warning.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x20));
-    label->setPalette(warning);
+    colourReason(label, parent->palette());
     label->setVisible(false);
     return label;
 }
@@ -118,6 +150,18 @@ OptionsDialog::OptionsDialog(SettingsStore &settings, Dialogs &dialogs,
     valuesChanged();
 }
 
+void OptionsDialog::changeEvent(QEvent *event)
+{
+    // A theme changed while the dialog is open: light to dark, say.
+    if (event->type() == QEvent::PaletteChange) {
+        for (QLabel *reason : {pageReason, marginReason, fontReason}) {
+            if (reason)
+                colourReason(reason, palette());
+        }
+    }
+    QDialog::changeEvent(event);
+}
+
 void OptionsDialog::watchText(QAbstractSpinBox *box)
 {
     // The box's own signal stays silent while its text is no number (emptied, say); its editor
@@ -128,9 +172,9 @@ void OptionsDialog::watchText(QAbstractSpinBox *box)
 
 void OptionsDialog::buildFields(int automaticCount)
 {
-    const auto millimetres = [this](double least, const QString &name) {
-        auto *box = new QDoubleSpinBox(this);
-        box->setDecimals(1);
+    const auto millimetres = [this](double least, int decimals, const QString &name) {
+        auto *box = new MillimetreBox(this);
+        box->setDecimals(decimals);
         box->setRange(least, MostMillimetres);
         box->setSuffix(tr(" mm"));
         box->setAccessibleName(name);
@@ -176,13 +220,13 @@ void OptionsDialog::buildFields(int automaticCount)
     paperBox->addItem(tr("Custom size"), CustomPaper);
     connect(paperBox, &QComboBox::currentIndexChanged, this, &OptionsDialog::paperChosen);
 
-    pageWidth = millimetres(0, tr("Page width"));
-    pageHeight = millimetres(0, tr("Page height"));
+    pageWidth = millimetres(0, PageSideDecimals, tr("Page width"));
+    pageHeight = millimetres(0, PageSideDecimals, tr("Page height"));
     pageReason = reasonLabel(this);
-    marginTop = millimetres(-MostMillimetres, tr("Top margin"));
-    marginBottom = millimetres(-MostMillimetres, tr("Bottom margin"));
-    marginLeft = millimetres(-MostMillimetres, tr("Left margin"));
-    marginRight = millimetres(-MostMillimetres, tr("Right margin"));
+    marginTop = millimetres(-MostMillimetres, MarginDecimals, tr("Top margin"));
+    marginBottom = millimetres(-MostMillimetres, MarginDecimals, tr("Bottom margin"));
+    marginLeft = millimetres(-MostMillimetres, MarginDecimals, tr("Left margin"));
+    marginRight = millimetres(-MostMillimetres, MarginDecimals, tr("Right margin"));
     marginReason = reasonLabel(this);
 
     fontSize = new QSpinBox(this);

@@ -57,6 +57,9 @@ public:
 
     void accept() override;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void buildFields(int automaticCount);
     void watchText(QAbstractSpinBox *box);

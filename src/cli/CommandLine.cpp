@@ -93,11 +93,12 @@ public:
     {
         connect(&m_engine, &BatchRun::preparing, this, [this] { m_display.preparing(); });
         connect(&m_engine, &BatchRun::stepFailed, this, [this](int line, const QString &text) {
-            m_display.message(StepFailedLine(line, text));
+            m_display.message(StepFailedLine(line, PrintableInLine(text)));
         });
         connect(&m_engine, &BatchRun::bookStarted, this,
                 [this](int position) { m_display.bookStarted(m_books.value(position - 1)); });
-        connect(&m_engine, &BatchRun::bookFinished, this, &ConvertSession::bookFinished);
+        connect(&m_engine, &BatchRun::bookFinished, this,
+                [this](const ConversionOutcome &outcome) { bookFinished(outcome); });
         connect(&m_engine, &BatchRun::finished, this, &ConvertSession::engineFinished);
     }
 
@@ -117,7 +118,7 @@ public:
         for (const QString &path : missing)
             notConverted(path, NoSuchFileReason());
         for (const QString &path : passedOver)
-            notConverted(path, NameNotUtf8Reason(path));
+            notConverted(path, NameNotUtf8Reason(path), true);
         if (m_ended)
             return;
         RunSettings run;
@@ -132,15 +133,16 @@ public:
     }
 
 private:
-    void notConverted(const QString &path, const Reason &reason)
+    // `shown`: the path is a name already shown with its bytes escaped (one that is not UTF-8).
+    void notConverted(const QString &path, const Reason &reason, bool shown = false)
     {
         ConversionOutcome outcome;
         outcome.inputPath = path;
         outcome.setReason(reason);
-        bookFinished(outcome);
+        bookFinished(outcome, shown);
     }
 
-    void bookFinished(const ConversionOutcome &outcome)
+    void bookFinished(const ConversionOutcome &outcome, bool inputShown = false)
     {
         if (m_ended)
             return;
@@ -157,7 +159,7 @@ private:
                 return;
             }
         }
-        m_display.bookFinished(outcome);
+        m_display.bookFinished(outcome, inputShown);
     }
 
     // A script that misses a result may take a book for converted, or for not: the run ends as
@@ -244,7 +246,7 @@ int runConvert(const QStringList &arguments)
             books.append(ListedBook{path, addedFolder});
         },
         [&missing](const QString &path) { missing.append(path); },
-        [](int, const QString &description) { errorLine(description); },
+        [](int, const QString &description) { errorLine(PrintableInLine(description)); },
         TerminationSignals::cancelled(),
         [&passedOver](const QString &shownPath) { passedOver.append(shownPath); });
     if (const int signalNumber = TerminationSignals::received()) {
@@ -254,9 +256,10 @@ int runConvert(const QStringList &arguments)
     }
     if (books.isEmpty()) {
         for (const QString &path : std::as_const(missing))
-            errorLine(NoSuchFileReason().text + QStringLiteral(": ") + path);
+            errorLine(NoSuchFileReason().text + QStringLiteral(": ") + PrintableInLine(path));
         for (const QString &path : std::as_const(passedOver))
-            errorLine(NameNotUtf8Reason(path).text + QStringLiteral(": ") + path);
+            errorLine(NameNotUtf8Reason(path).text + QStringLiteral(": ") +
+                      PrintableInLine(path, false));
         errorLine(
             missing.isEmpty() && passedOver.isEmpty()
                 ? QCoreApplication::translate(
@@ -290,4 +293,35 @@ int RunCommandLine(const QStringList &arguments)
         return runConvert({first});
     return usageFailure(
         QCoreApplication::translate("CommandLine", "unknown command '%1'").arg(first));
+}
+
+WindowArguments ParseWindowArguments(const QStringList &arguments)
+{
+    WindowArguments result;
+    bool optionsEnded = false;
+    for (const QString &argument : arguments) {
+        if (optionsEnded || argument == QLatin1String("-") ||
+            !argument.startsWith(QLatin1Char('-'))) {
+            result.paths.append(argument);
+        } else if (argument == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (argument == HelpOption || argument == VersionOption) {
+            if (result.answer.isEmpty())
+                result.answer = argument;
+        } else if (result.unknownOption.isEmpty()) {
+            result.unknownOption = argument;
+        }
+    }
+    return result;
+}
+
+int RefuseWindowOption(const QString &option)
+{
+    // Worded as "quiremill convert" words it.
+    errorLine(QCoreApplication::translate("ConvertArguments", "unknown option %1").arg(option));
+    writeTo(stderr, QCoreApplication::translate("CommandLine",
+                                                "Try 'quiremill --help' for more information.")
+                            .toUtf8() +
+                        '\n');
+    return 2;
 }

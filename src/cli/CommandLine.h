@@ -13,3 +13,22 @@ bool IsCommandLineCall(const QString &firstArgument);
 // number when SIGINT, SIGTERM, SIGHUP or SIGPIPE ended the run. Needs a QCoreApplication, whose
 // event loop it runs; no display is used.
 int RunCommandLine(const QStringList &arguments);
+
+// What the window's arguments ask, those that Qt takes for itself (-platform, -style ...) already
+// taken away: the books and folders to list, the help or the version, or nothing because one of
+// them is an option the program does not know.
+struct WindowArguments {
+    // The paths to list: every argument but the options, and every one after "--" as it is.
+    QStringList paths;
+    // "--help" or "--version" when one was given before any "--": answered as the command line
+    // answers it, and no window opens.
+    QString answer;
+    // The first argument before any "--" that begins with "-" and is no option of the program
+    // ("-" alone is a path); no window opens.
+    QString unknownOption;
+};
+WindowArguments ParseWindowArguments(const QStringList &arguments);
+
+// Says on standard error that the window knows no option `option`, with a hint to --help, and
+// returns the exit status of a usage error, 2.
+int RefuseWindowOption(const QString &option);

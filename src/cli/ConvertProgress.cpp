@@ -66,18 +66,56 @@ QByteArray JsonLine(const ConversionOutcome &outcome)
            ", \"seconds\": " + jsonValue(seconds) + "}\n";
 }
 
-QString OutcomeLine(const ConversionOutcome &outcome)
+QString PrintableInLine(const QString &text, bool doubleBackslashes)
 {
+    const auto escaped = [](QChar c) {
+        const QChar::Category category = c.category();
+        return category == QChar::Other_Control || category == QChar::Separator_Line ||
+               category == QChar::Separator_Paragraph;
+    };
+    // What would make a backslash before it read as an escape.
+    const auto escapeFollows = [&escaped](QChar next) {
+        return next == QLatin1Char('\\') || next == QLatin1Char('n') || next == QLatin1Char('t') ||
+               next == QLatin1Char('r') || next == QLatin1Char('x') || escaped(next);
+    };
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\\')) {
+            shown += c;
+            if (doubleBackslashes && i + 1 < text.size() && escapeFollows(text.at(i + 1)))
+                shown += c;
+        } else if (!escaped(c)) {
+            shown += c;
+        } else if (c == QLatin1Char('\n')) {
+            shown += QLatin1String("\\n");
+        } else if (c == QLatin1Char('\t')) {
+            shown += QLatin1String("\\t");
+        } else if (c == QLatin1Char('\r')) {
+            shown += QLatin1String("\\r");
+        } else {
+            for (const char byte : QString(c).toUtf8())
+                shown += QStringLiteral("\\x") +
+                         QString::number(uchar(byte), 16).toUpper().rightJustified(2, u'0');
+        }
+    }
+    return shown;
+}
+
+QString OutcomeLine(const ConversionOutcome &outcome, bool inputShown)
+{
+    const QString input = PrintableInLine(outcome.inputPath, !inputShown);
+    const QString output = PrintableInLine(outcome.outputPath);
     if (outcome.skipped)
         return QCoreApplication::translate("ConvertProgress", "up to date: %1 -> %2")
-            .arg(outcome.inputPath, outcome.outputPath);
+            .arg(input, output);
     if (outcome.converted)
         return QCoreApplication::translate("ConvertProgress", "converted: %1 -> %2")
-            .arg(outcome.inputPath, outcome.outputPath);
-    QString line =
-        QCoreApplication::translate("ConvertProgress", "not converted: %1").arg(outcome.inputPath);
+            .arg(input, output);
+    QString line = QCoreApplication::translate("ConvertProgress", "not converted: %1").arg(input);
     if (!outcome.reason.isEmpty())
-        line += QStringLiteral(": ") + outcome.reason;
+        line += QStringLiteral(": ") + PrintableInLine(outcome.reason);
     return line;
 }
 
@@ -96,7 +134,7 @@ QString ProgressLine(int done, int total, const QStringList &converting, int col
 {
     QStringList names;
     for (const QString &path : converting)
-        names.append(FileNameOf(path, QLatin1Char('/')));
+        names.append(PrintableInLine(FileNameOf(path, QLatin1Char('/'))));
     return ParallelCaption(done, total, names, QString(), [columns](const QString &text) {
         return TerminalColumns(text) < columns;
     });
@@ -165,14 +203,14 @@ void ProgressDisplay::bookStarted(const QString &inputPath)
     redraw();
 }
 
-void ProgressDisplay::bookFinished(const ConversionOutcome &outcome)
+void ProgressDisplay::bookFinished(const ConversionOutcome &outcome, bool inputShown)
 {
     m_preparing = false;
     m_converting.removeOne(outcome.inputPath);
     ++m_done;
     // On a terminal only the books not converted keep a line: the live line counts the others.
     if (!m_live || !outcome.converted)
-        message(OutcomeLine(outcome));
+        message(OutcomeLine(outcome, inputShown));
     else
         redraw();
 }

@@ -18,9 +18,20 @@
 // converted book; seconds are rounded to milliseconds.
 QByteArray JsonLine(const ConversionOutcome &outcome);
 
+// A path, or a reason that may name one, as it can stand in one plain line: newline, tab and
+// carriage return as \n, \t and \r, every other control character (and the line and paragraph
+// separators) as the \xHH of each of its UTF-8 bytes, the form names that are not UTF-8 already
+// take. With `doubleBackslashes` a backslash is doubled where it would otherwise read as the start
+// of one of these escapes (before n, t, r, x or another backslash), so that every line reads back
+// one way while the rare path with a backslash elsewhere stays as it is; a name already shown
+// with its bytes escaped keeps its backslashes.
+QString PrintableInLine(const QString &text, bool doubleBackslashes = true);
+
 // The plain line of one book: "converted: <input> -> <output>", "up to date: <input> -> <output>"
-// or "not converted: <input>: <reason>" (without ": <reason>" when there is none).
-QString OutcomeLine(const ConversionOutcome &outcome);
+// or "not converted: <input>: <reason>" (without ": <reason>" when there is none); each part as
+// PrintableInLine writes it, so that a book always takes one line. `inputShown`: the input is a
+// name already shown with its bytes escaped (one that is not UTF-8).
+QString OutcomeLine(const ConversionOutcome &outcome, bool inputShown = false);
 
 // The columns a text takes on a terminal: wide characters two, combining marks none.
 int TerminalColumns(const QString &text);
@@ -60,7 +71,8 @@ public:
     void begin(int total);
     void preparing();
     void bookStarted(const QString &inputPath);
-    void bookFinished(const ConversionOutcome &outcome);
+    // `inputShown` as OutcomeLine takes it.
+    void bookFinished(const ConversionOutcome &outcome, bool inputShown = false);
     // A line that stays, such as an error.
     void message(const QString &line);
     // Takes the live line away until the next change, so that something else written to the same

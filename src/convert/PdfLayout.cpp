@@ -315,13 +315,13 @@ void WritePdfLayout(SettingsStore &settings, const PdfLayout &layout)
 {
     settings.write(SettingKey::PaperSize, layout.paper);
     if (layout.paper == CustomPaper) {
-        settings.write(SettingKey::PageWidthMm, plain(layout.pageWidthMm, 1));
-        settings.write(SettingKey::PageHeightMm, plain(layout.pageHeightMm, 1));
+        settings.write(SettingKey::PageWidthMm, plain(layout.pageWidthMm, PageSideDecimals));
+        settings.write(SettingKey::PageHeightMm, plain(layout.pageHeightMm, PageSideDecimals));
     }
-    settings.write(SettingKey::MarginTopMm, plain(layout.marginTopMm, 1));
-    settings.write(SettingKey::MarginBottomMm, plain(layout.marginBottomMm, 1));
-    settings.write(SettingKey::MarginLeftMm, plain(layout.marginLeftMm, 1));
-    settings.write(SettingKey::MarginRightMm, plain(layout.marginRightMm, 1));
+    settings.write(SettingKey::MarginTopMm, plain(layout.marginTopMm, MarginDecimals));
+    settings.write(SettingKey::MarginBottomMm, plain(layout.marginBottomMm, MarginDecimals));
+    settings.write(SettingKey::MarginLeftMm, plain(layout.marginLeftMm, MarginDecimals));
+    settings.write(SettingKey::MarginRightMm, plain(layout.marginRightMm, MarginDecimals));
     settings.write(SettingKey::FontSizePoints, QString::number(layout.fontSizePoints));
     settings.write(SettingKey::Hyphenate, SettingsStore::booleanText(layout.hyphenate));
     settings.write(SettingKey::PageNumbers, SettingsStore::booleanText(layout.pageNumbers));
@@ -336,7 +336,8 @@ QStringList ConverterLayoutOptions(const PdfLayout &wanted,
     QStringList options;
     if (layout.paper == CustomPaper) {
         options << QStringLiteral("--custom-size")
-                << plain(layout.pageWidthMm, 1) + QLatin1Char('x') + plain(layout.pageHeightMm, 1)
+                << plain(layout.pageWidthMm, PageSideDecimals) + QLatin1Char('x') +
+                       plain(layout.pageHeightMm, PageSideDecimals)
                 << QStringLiteral("--unit") << QStringLiteral("millimeter");
     } else if (const QString name = PaperSizeNameFor(layout.paper, localePaper); !name.isEmpty()) {
         options << QStringLiteral("--paper-size") << name;
@@ -347,6 +348,7 @@ QStringList ConverterLayoutOptions(const PdfLayout &wanted,
                                                   {QStringLiteral("bottom"), layout.marginBottomMm},
                                                   {QStringLiteral("left"), layout.marginLeftMm},
                                                   {QStringLiteral("right"), layout.marginRightMm}};
+    // Hundredths of a point: a margin's hundredths of a millimetre come back from them exactly.
     for (const auto &[side, millimetres] : margins)
         options << QStringLiteral("--pdf-page-margin-") + side
                 << plain(millimetres * PointsPerMillimetre, 2);

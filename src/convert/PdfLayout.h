@@ -44,6 +44,10 @@ constexpr double MinimumPageSideMm = 50;
 constexpr double MaximumPageSideMm = 1500;
 constexpr int MinimumFontSizePoints = 6;
 constexpr int MaximumFontSizePoints = 36;
+// Page sides are kept to the tenth of a millimetre, margins to the hundredth: as typed in the
+// window, as stored, and as the converter is given them.
+constexpr int PageSideDecimals = 1;
+constexpr int MarginDecimals = 2;
 // What the margins must leave of the page for the text, across and down.
 constexpr double MinimumTextAreaMm = 20;
 // The converter sets the page number in the bottom margin as a line of the running text; with

@@ -2,6 +2,7 @@
 #include "app/Form1.h"
 #include "app/InputList.h"
 #include "app/OptionsDialog.h"
+#include "app/WarningColour.h"
 #include "base/SettingsStore.h"
 #include "convert/ConversionSettings.h"
 #include "support/StandInConverter.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
@@ -39,6 +41,10 @@ private slots:
     void editingAFieldTurnsThePresetToCustom();
     void wrongValueKeepsOkDisabledWithItsReason_data();
     void wrongValueKeepsOkDisabledWithItsReason();
+    void reasonReadsOnLightAndDarkThemes_data();
+    void reasonReadsOnLightAndDarkThemes();
+    void contrastIsMeasuredAsTheGuidelinesDo_data();
+    void contrastIsMeasuredAsTheGuidelinesDo();
     void cancelStoresNothing();
     void okStoresExactlyWhatIsShown();
     void okKeepsBatchValuesTheFieldsCannotShow_data();
@@ -179,6 +185,7 @@ void TestOptionsDialog::dialogShowsTheStoredValues()
     settings.write(SettingKey::PageWidthMm, QStringLiteral("100"));
     settings.write(SettingKey::PageHeightMm, QStringLiteral("160.5"));
     settings.write(SettingKey::MarginTopMm, QStringLiteral("7.5"));
+    settings.write(SettingKey::MarginRightMm, QStringLiteral("12.25"));
     settings.write(SettingKey::FontSizePoints, QStringLiteral("15"));
     settings.write(SettingKey::ContentsPage, QStringLiteral("False"));
     settings.write(SettingKey::ConversionsAtOnce, QStringLiteral("3"));
@@ -193,6 +200,7 @@ void TestOptionsDialog::dialogShowsTheStoredValues()
     QCOMPARE(dialog->pageHeight->text(), QStringLiteral("160.5 mm"));
     QCOMPARE(dialog->marginTop->text(), QStringLiteral("7.5 mm"));
     QCOMPARE(dialog->marginLeft->text(), QStringLiteral("25.0 mm"));
+    QCOMPARE(dialog->marginRight->text(), QStringLiteral("12.25 mm"));
     QCOMPARE(dialog->fontSize->text(), QStringLiteral("15 pt"));
     QVERIFY(dialog->pageNumbers->isChecked());
     QVERIFY(!dialog->contentsPage->isChecked());
@@ -424,6 +432,70 @@ void TestOptionsDialog::wrongValueKeepsOkDisabledWithItsReason()
     QCOMPARE(spin->accessibleDescription(), QString());
 }
 
+void TestOptionsDialog::reasonReadsOnLightAndDarkThemes_data()
+{
+    // The theme the dialog opens under, and the one the desktop turns to while it is open.
+    QTest::addColumn<QPalette>("opensUnder");
+    QTest::addColumn<QPalette>("turnsTo");
+    const QPalette light(QColor(0xef, 0xef, 0xef), QColor(0xf6, 0xf5, 0xf4));
+    const QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x1e, 0x1e, 0x1e));
+    const QPalette darkBlue(QColor(0x31, 0x36, 0x3b), QColor(0x23, 0x26, 0x29));
+    const QPalette grey(QColor(0x80, 0x80, 0x80), QColor(0x6e, 0x6e, 0x6e));
+    QTest::newRow("light, then dark") << light << dark;
+    QTest::newRow("dark, then light") << dark << light;
+    QTest::newRow("dark blue, then mid grey") << darkBlue << grey;
+    QTest::newRow("white, then black")
+        << QPalette(Qt::white, Qt::white) << QPalette(Qt::black, Qt::black);
+}
+
+void TestOptionsDialog::reasonReadsOnLightAndDarkThemes()
+{
+    QFETCH(QPalette, opensUnder);
+    QFETCH(QPalette, turnsTo);
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+    QApplication::setPalette(opensUnder);
+    OptionsDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    typeInto(dialog->marginTop, QStringLiteral("-1"));
+    QTRY_VERIFY(dialog->marginReason->isVisible());
+    for (const QPalette &theme : {opensUnder, turnsTo}) {
+        QApplication::setPalette(theme);
+        QTRY_COMPARE(dialog->palette().color(QPalette::Window), theme.color(QPalette::Window));
+        const QColor reason = dialog->marginReason->palette().color(QPalette::WindowText);
+        const double contrast = ContrastRatio(reason, theme.color(QPalette::Window));
+        QVERIFY2(contrast >= 4.5,
+                 qPrintable(QStringLiteral("%1 on %2: %3")
+                                .arg(reason.name(), theme.color(QPalette::Window).name())
+                                .arg(contrast)));
+        // Still a red.
+        QVERIFY2(reason.red() > reason.green() && reason.red() > reason.blue(),
+                 qPrintable(reason.name()));
+    }
+}
+
+void TestOptionsDialog::contrastIsMeasuredAsTheGuidelinesDo_data()
+{
+    QTest::addColumn<QColor>("one");
+    QTest::addColumn<QColor>("other");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("the same colour") << QColor(0x12, 0x34, 0x56) << QColor(0x12, 0x34, 0x56) << 1.0;
+    // The lightest grey that reads on white, and pure red on white, as the guidelines' own
+    // examples give them.
+    QTest::newRow("#767676 on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+    QTest::newRow("red on white") << QColor(Qt::red) << QColor(Qt::white) << 4.0;
+}
+
+void TestOptionsDialog::contrastIsMeasuredAsTheGuidelinesDo()
+{
+    QFETCH(QColor, one);
+    QFETCH(QColor, other);
+    QFETCH(double, ratio);
+    QCOMPARE(std::round(ContrastRatio(one, other) * 100) / 100, ratio);
+}
+
 void TestOptionsDialog::cancelStoresNothing()
 {
     m_test->settings().write(SettingKey::MarginTopMm, QStringLiteral("15"));
@@ -467,7 +539,8 @@ void TestOptionsDialog::okStoresExactlyWhatIsShown()
     QVERIFY(dialog);
     choose(dialog->presetBox, static_cast<int>(AllLayoutPresets().indexOf(LayoutPreset::EReader)));
     typeInto(dialog->pageWidth, QStringLiteral("95.5"));
-    typeInto(dialog->marginLeft, QStringLiteral("6"));
+    // Hundredths of a millimetre are kept as typed.
+    typeInto(dialog->marginLeft, QStringLiteral("12.25"));
     typeInto(dialog->fontSize, QStringLiteral("13"));
     QTest::mouseClick(dialog->contentsPage, Qt::LeftButton, {},
                       QPoint(6, dialog->contentsPage->height() / 2));
@@ -478,10 +551,11 @@ void TestOptionsDialog::okStoresExactlyWhatIsShown()
     const PdfLayout shown = dialog->shownLayout();
     PdfLayout expected = PresetLayout(LayoutPreset::EReader);
     expected.pageWidthMm = 95.5;
-    expected.marginLeftMm = 6;
+    expected.marginLeftMm = 12.25;
     expected.fontSizePoints = 13;
     expected.contentsPage = true;
     QCOMPARE(shown, expected);
+    QCOMPARE(dialog->marginLeft->text(), QStringLiteral("12.25 mm"));
 
     QTest::mouseClick(okButton(dialog), Qt::LeftButton);
     QTRY_VERIFY(!m_form->findChild<OptionsDialog *>());
@@ -495,6 +569,7 @@ void TestOptionsDialog::okStoresExactlyWhatIsShown()
     // And the next run gives the converter exactly that.
     QCOMPARE(stored.converterOptions(), ConverterLayoutOptions(expected, locale()));
     QVERIFY(stored.converterOptions().contains(QStringLiteral("95.5x122")));
+    QCOMPARE(m_test->storedValue(SettingKey::MarginLeftMm, QString()), QStringLiteral("12.25"));
 }
 
 void TestOptionsDialog::okKeepsBatchValuesTheFieldsCannotShow_data()

@@ -427,6 +427,11 @@ void TestConvertArguments::layout_data()
     margins.marginBottomMm = margins.marginLeftMm = margins.marginRightMm = 10.5;
     QTest::newRow("one margin over all four, in any order")
         << QStringList{"--margin-top", "5", "--margins", "10.5", "x"} << margins << "";
+    PdfLayout hundredths = stored;
+    hundredths.marginTopMm = hundredths.marginBottomMm = hundredths.marginRightMm = 12.25;
+    hundredths.marginLeftMm = 0.05;
+    QTest::newRow("hundredths of a millimetre, as typed")
+        << QStringList{"--margins", "12.25", "--margin-left", "0.05", "x"} << hundredths << "";
     PdfLayout page = stored;
     page.paper = CustomPaper;
     page.pageWidthMm = 100;

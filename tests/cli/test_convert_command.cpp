@@ -48,6 +48,7 @@ private slots:
     void gnuParallelRecipeBringsEveryPdfBack();
     void slurmRecipeKeepsBooksOfTheSameName();
     void namesThatCannotBeReadAreReported();
+    void namesWithLineBreaksTakeOneLineEach();
     void aLibraryKeepsItsTreeAndOnlyWhatIsNewIsConverted();
     void theLeftoversOfAKilledRunGoWithTheNextRun();
     void aRunStillGoingOnKeepsItsFiles();
@@ -774,9 +775,15 @@ void TestConvertCommand::gnuParallelRecipeBringsEveryPdfBack()
 
     const ProgramProcess::Result result = m_program->runCommand("bash", {"-c", recipe}, work());
     QVERIFY2(result.exitCode == 0, result.err.constData());
+    // What parallel and rsync said, and what lies where, in case a PDF did not come back: rsync's
+    // failures on the way back do not reach parallel's exit status.
+    const QByteArray story =
+        result.err +
+        m_program->runCommand("find", {work() + "/books", m_program->home()}, work()).out;
     QCOMPARE(readFile(d + "/Fables.pdf"), publishers);
     for (auto it = books.begin(); it != books.end(); ++it)
-        QCOMPARE(readFile(it.key()), StandInPdf(it.value()));
+        QVERIFY2(readFile(it.key()) == StandInPdf(it.value()),
+                 qPrintable(it.key() + " did not come back:\n" + text(story)));
     const QList<QJsonObject> lines = jsonLines(readFile(work() + "/results.jsonl"));
     QCOMPARE(lines.size(), 3);
     for (const QJsonObject &line : lines)
@@ -850,6 +857,38 @@ void TestConvertCommand::namesThatCannotBeReadAreReported()
     QCOMPARE(nothing.exitCode, 2);
     QCOMPARE(text(nothing.err),
              "quiremill: name not valid UTF-8: " + shown + "\nquiremill: nothing to convert\n");
+}
+
+void TestConvertCommand::namesWithLineBreaksTakeOneLineEach()
+{
+    const QString twoLines = book(work() + "/books/two\nlines.azw3");
+    const QString tabbed = book(work() + "/books/tab\there.azw3", "fail");
+    QDir(work()).mkpath("out");
+    const ProgramProcess::Result result =
+        m_program->run({"convert", "--output", "out", "--json", "books", "gone\r.azw3"}, work());
+    QCOMPARE(result.exitCode, 1);
+    const QStringList lines = text(result.err).split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.contains("converted: " + work() + "/books/two\\nlines.azw3 -> " + work() +
+                            "/out/two\\nlines.pdf"),
+             result.err.constData());
+    QVERIFY2(lines.contains("not converted: " + work() +
+                            "/books/tab\\there.azw3: ValueError: this is not a book"),
+             result.err.constData());
+    QVERIFY2(lines.contains("not converted: " + work() + "/gone\\r.azw3: no such file"),
+             result.err.constData());
+    // The JSON lines escape as JSON does, and give the paths as they are.
+    const QMap<QString, QJsonObject> objects = byInput(jsonLines(result.out));
+    QCOMPARE(objects.keys(),
+             QStringList({work() + "/books/tab\there.azw3", work() + "/books/two\nlines.azw3",
+                          work() + "/gone\r.azw3"}));
+    QCOMPARE(objects[twoLines].value("output").toString(), work() + "/out/two\nlines.pdf");
+    QVERIFY(objects.contains(tabbed));
+
+    const ProgramProcess::Result nothing =
+        m_program->run({"convert", "--output", "out", "new\nline.azw3"}, work());
+    QCOMPARE(nothing.exitCode, 2);
+    QCOMPARE(text(nothing.err), "quiremill: no such file: " + work() +
+                                    "/new\\nline.azw3\nquiremill: nothing to convert\n");
 }
 
 void TestConvertCommand::aLibraryKeepsItsTreeAndOnlyWhatIsNewIsConverted()

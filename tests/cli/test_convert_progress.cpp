@@ -16,6 +16,8 @@ class TestConvertProgress : public QObject
 private slots:
     void jsonLine_data();
     void jsonLine();
+    void printableInLine_data();
+    void printableInLine();
     void outcomeLine_data();
     void outcomeLine();
     void progressLine_data();
@@ -105,6 +107,38 @@ void TestConvertProgress::jsonLine()
     QTEST(object.value("seconds").toDouble(), "seconds");
 }
 
+void TestConvertProgress::printableInLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("doubleBackslashes");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << "/b/Ein Buch é.azw3" << true << "/b/Ein Buch é.azw3";
+    QTest::newRow("newline, tab, return")
+        << "/b/two\nlines\tand\r.azw3" << true << "/b/two\\nlines\\tand\\r.azw3";
+    QTest::newRow("other control characters as their bytes")
+        << QString("/b/bell\x07 esc\x1b del\x7f next") + QChar(0x85) + ".azw3" << true
+        << "/b/bell\\x07 esc\\x1B del\\x7F next\\xC2\\x85.azw3";
+    QTest::newRow("line and paragraph separators")
+        << QString("/b/a") + QChar(0x2028) + "b" + QChar(0x2029) + ".azw3" << true
+        << "/b/a\\xE2\\x80\\xA8b\\xE2\\x80\\xA9.azw3";
+    // In the raw strings each backslash is one of the text.
+    QTest::newRow("a backslash that would read as an escape is doubled")
+        << R"(/b/\n \t \r \x41 \\ \\)" << true << R"(/b/\\n \\t \\r \\x41 \\\ \\\)";
+    QTest::newRow("a backslash before an escaped character is doubled")
+        << "/b/a\\\nb" << true << R"(/b/a\\\nb)";
+    QTest::newRow("any other backslash stays")
+        << R"(/b/C:\Books\ end\)" << true << R"(/b/C:\Books\ end\)";
+    QTest::newRow("a name shown with its bytes escaped keeps them")
+        << "/b/caf\\xE9\n.azw3" << false << R"(/b/caf\xE9\n.azw3)";
+}
+
+void TestConvertProgress::printableInLine()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, doubleBackslashes);
+    QTEST(PrintableInLine(text, doubleBackslashes), "shown");
+}
+
 void TestConvertProgress::outcomeLine_data()
 {
     QTest::addColumn<ConversionOutcome>("outcome");
@@ -117,6 +151,18 @@ void TestConvertProgress::outcomeLine_data()
         << outcome("/b/x.azw", "", false) << "not converted: /b/x.azw";
     QTest::newRow("up to date") << upToDate("/b/a.azw3", "/o/a.pdf")
                                 << "up to date: /b/a.azw3 -> /o/a.pdf";
+    // A book always takes one line, whatever its name holds.
+    QTest::newRow("converted, a newline in the name")
+        << outcome("/b/two\nlines.azw3", "/o/two\nlines.pdf", true)
+        << "converted: /b/two\\nlines.azw3 -> /o/two\\nlines.pdf";
+    QTest::newRow("not converted, a tab in the name and its reason")
+        << outcome("/b/a\tb.azw", "/o/a\tb.pdf", false,
+                   "the folder for its PDF could not be made: /o/x\ty: Permission denied")
+        << "not converted: /b/a\\tb.azw: the folder for its PDF could not be made: /o/x\\ty: "
+           "Permission denied";
+    QTest::newRow("up to date, an escape character in the name")
+        << upToDate("/b/a\x1b[2J.azw3", "/o/a\x1b[2J.pdf")
+        << "up to date: /b/a\\x1B[2J.azw3 -> /o/a\\x1B[2J.pdf";
 }
 
 void TestConvertProgress::outcomeLine()
@@ -236,6 +282,8 @@ void TestConvertProgress::liveDisplayRewritesOneLine()
     display.clearLine(); // nothing more to take away
     columns = 20;        // the terminal was made narrower
     display.bookStarted("/b/third book.azw3");
+    columns = 80;
+    display.bookStarted("/b/x\ny.azw3");
     display.end("1 of 3 books converted");
     QCOMPARE(recorder.written,
              QByteArray("\r0 of 3 done\x1b[K"
@@ -248,6 +296,8 @@ void TestConvertProgress::liveDisplayRewritesOneLine()
                         "\r2 of 3 done\x1b[K"
                         "\r\x1b[K"
                         "\r2 of 3 done: thi\xe2\x80\xa6w3\x1b[K"
+                        // A name's newline cannot break the live line in two.
+                        "\r2 of 3 done: third book.azw3, x\\ny.azw3\x1b[K"
                         "\r\x1b[K1 of 3 books converted\n"));
 }
 

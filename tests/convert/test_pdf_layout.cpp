@@ -121,6 +121,17 @@ void TestPdfLayout::converterOptions_data()
                margins("0", "35.43", "72", "0") + type("8", "6") +
                QStringList{"--pdf-hyphenate", "--pdf-add-toc"};
 
+    // Hundredths of a point, from which each margin's hundredths of a millimetre come back.
+    PdfLayout hundredths = printA4();
+    hundredths.marginTopMm = 12.25;
+    hundredths.marginBottomMm = 10.01;
+    hundredths.marginLeftMm = 0.05;
+    hundredths.marginRightMm = 7.75;
+    QTest::newRow("margins to the hundredth of a millimetre")
+        << hundredths << LocaleA4
+        << QStringList{"--paper-size", "a4"} + margins("34.72", "28.37", "0.14", "21.97") +
+               type("16", "13") + QStringList{"--pdf-page-numbers", "--pdf-add-toc"};
+
     PdfLayout legal = printA4();
     legal.paper = "legal";
     legal.fontSizePoints = 36;
@@ -383,6 +394,11 @@ void TestPdfLayout::writtenLayoutReadsBack_data()
     fractions.marginLeftMm = 0.1;
     fractions.marginTopMm = 12.3;
     QTest::newRow("tenths of a millimetre") << fractions;
+    PdfLayout hundredths = PresetLayout(LayoutPreset::PrintA4);
+    hundredths.marginTopMm = 12.25;
+    hundredths.marginBottomMm = 10.01;
+    hundredths.marginRightMm = 0.05;
+    QTest::newRow("hundredths of a millimetre in the margins") << hundredths;
 }
 
 void TestPdfLayout::writtenLayoutReadsBack()
