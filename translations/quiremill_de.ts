@@ -594,6 +594,18 @@ Siehe quiremill(1).
         <source>Remove Con&amp;verted Books</source>
         <translation>&amp;Konvertierte Bücher entfernen</translation>
     </message>
+    <message>
+        <source>The PDF is no longer there:
+%1</source>
+        <translation>Die PDF-Datei ist nicht mehr vorhanden:
+%1</translation>
+    </message>
+    <message>
+        <source>The PDF&apos;s folder is no longer there:
+%1</source>
+        <translation>Der Ordner der PDF-Datei ist nicht mehr vorhanden:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

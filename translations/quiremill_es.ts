@@ -594,6 +594,18 @@ Consulte quiremill(1).
         <source>Remove Con&amp;verted Books</source>
         <translation>Quitar los libros con&amp;vertidos</translation>
     </message>
+    <message>
+        <source>The PDF is no longer there:
+%1</source>
+        <translation>El PDF ya no existe:
+%1</translation>
+    </message>
+    <message>
+        <source>The PDF&apos;s folder is no longer there:
+%1</source>
+        <translation>La carpeta del PDF ya no existe:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

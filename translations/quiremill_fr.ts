@@ -594,6 +594,18 @@ Voir quiremill(1).
         <source>Remove Con&amp;verted Books</source>
         <translation>Retirer les livres con&amp;vertis</translation>
     </message>
+    <message>
+        <source>The PDF is no longer there:
+%1</source>
+        <translation>Le PDF n&apos;existe plus :
+%1</translation>
+    </message>
+    <message>
+        <source>The PDF&apos;s folder is no longer there:
+%1</source>
+        <translation>Le dossier du PDF n&apos;existe plus :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
