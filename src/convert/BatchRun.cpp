@@ -346,6 +346,11 @@ void BatchRun::startBook(int index)
     }
     m_firstOf.insert(key, index);
 
+    // A book moved or deleted since it was listed: the converter would only end with a status.
+    if (!QFileInfo::exists(input)) {
+        finishBook(index, failedOutcome(index, NoSuchFileReason()));
+        return;
+    }
     // A named pipe would hold the converter until something writes to it; a device or socket is
     // no book either.
     if (IsNonRegularFile(input)) {

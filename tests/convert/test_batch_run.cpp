@@ -23,7 +23,8 @@ private slots:
     void twoRunsIntoOneFolderKeepEachOthersPdfs();
     void aRepeatedBookIsConvertedOnce();
     void aNameThatCannotFitIsReported();
-    void anEmptyFileIsNoBook();
+    void booksWithNothingToReadAreToldAtOnce_data();
+    void booksWithNothingToReadAreToldAtOnce();
     void aFolderThatCannotBeWrittenIntoIsToldAtOnce();
     void stopEndsEverythingAndKeepsFinishedPdfs();
     void stalledConvertersAreEndedAndTheRunGoesOn();
@@ -311,16 +312,29 @@ void TestBatchRun::aNameThatCannotFitIsReported()
     QCOMPARE(QDir(work).entryList({"*.pdf"}, QDir::Files | QDir::Hidden), QStringList{"fine.pdf"});
 }
 
-void TestBatchRun::anEmptyFileIsNoBook()
+void TestBatchRun::booksWithNothingToReadAreToldAtOnce_data()
 {
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QString>("reason");
+    // The converter would say only that it could not read a header, or with what status it ended.
+    QTest::newRow("empty file") << true << "the file is empty";
+    QTest::newRow("gone since it was listed") << false << "no such file";
+}
+
+void TestBatchRun::booksWithNothingToReadAreToldAtOnce()
+{
+    QFETCH(bool, present);
+    QFETCH(QString, reason);
     const QString work = m_test->workFolder();
-    const QString empty = writeFile(work + "/empty.azw3", QByteArray());
+    const QString book = work + "/book.azw3";
+    if (present)
+        writeFile(book, QByteArray());
     const QString fine = StandInConverter::writeBook(work + "/fine.azw3");
     BatchRun engine;
-    const Result result = run(engine, {empty, fine}, settings(2), {false, true, QString()});
+    const Result result = run(engine, {book, fine}, settings(2), {false, true, QString()});
     QVERIFY(result.summary);
     QCOMPARE(m_converter->started(), QStringList{fine});
-    QCOMPARE(reasonsOf(*result.summary), (QStringList{"the file is empty", "converted"}));
+    QCOMPARE(reasonsOf(*result.summary), (QStringList{reason, "converted"}));
     QCOMPARE(QDir(work).entryList({"*.pdf"}, QDir::Files | QDir::Hidden), QStringList{"fine.pdf"});
 }
 
