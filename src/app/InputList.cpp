@@ -228,6 +228,13 @@ void InputList::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // Alt+Up and Alt+Down move the selected entry, so that the order is not the mouse's alone.
+    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) &&
+        event->modifiers() == Qt::AltModifier) {
+        moveSelectedEntry(event->key() == Qt::Key_Up ? -1 : 1);
+        event->accept();
+        return;
+    }
     // The menu keys. Where the desktop turns the Menu key into a context-menu event of its own,
     // that event comes first and the open menu takes the key press.
     if (event->key() == Qt::Key_Menu ||
@@ -337,6 +344,19 @@ void InputList::swapEntries(QTreeWidgetItem *one, QTreeWidgetItem *other)
     other->setData(0, EntryIdRole, id);
     other->setData(0, AddedFolderRole, folder);
     SetEntryStatus(other, status);
+}
+
+void InputList::moveSelectedEntry(int step)
+{
+    const QList<QTreeWidgetItem *> selected = selectedItems();
+    if (selected.isEmpty())
+        return;
+    QTreeWidgetItem *neighbour = topLevelItem(indexOfTopLevelItem(selected.first()) + step);
+    if (neighbour == nullptr)
+        return;
+    swapEntries(selected.first(), neighbour);
+    setCurrentItem(neighbour);
+    scrollToItem(neighbour);
 }
 
 void InputList::scrollNearEdge(QTreeWidgetItem *hover, int y)

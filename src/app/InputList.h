@@ -107,6 +107,8 @@ protected:
 private:
     QTreeWidgetItem *newEntry(const QString &path, const QString &addedFolder = QString());
     static void swapEntries(QTreeWidgetItem *one, QTreeWidgetItem *other);
+    // Moves the selected entry `step` places (-1 up, 1 down), as a drag over its neighbour does.
+    void moveSelectedEntry(int step);
     void endGesture();
     void showEntryMenu(QTreeWidgetItem *entry, const QPoint &globalPosition);
     void showEntryMenuFromKeyboard();

@@ -33,6 +33,8 @@ private slots:
     void clearList();
     void reorderByDragging_data();
     void reorderByDragging();
+    void reorderFromTheKeyboard_data();
+    void reorderFromTheKeyboard();
     void pressOnEmptySpaceDragsTheLastClickedEntry();
     void draggedEntryRemovedMeanwhileCausesNoSwap();
     void dragPointerFromTheProgramFolder();
@@ -257,6 +259,40 @@ void TestInputList::reorderByDragging()
     // Moves after the release change nothing.
     QTest::mouseMove(viewport(), rowCentre(0));
     QCOMPARE(list->paths(), order);
+}
+
+void TestInputList::reorderFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QList<int>>("keys"); // Qt::Key_Up or Qt::Key_Down, each with Alt
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("down twice") << 0 << QList<int>{Qt::Key_Down, Qt::Key_Down}
+                                << QStringList{"2", "3", "1", "4"};
+    QTest::newRow("up to the top and past it")
+        << 2 << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Up} << QStringList{"3", "1", "2", "4"};
+    QTest::newRow("down past the end")
+        << 3 << QList<int>{Qt::Key_Down} << QStringList{"1", "2", "3", "4"};
+    QTest::newRow("down and back")
+        << 1 << QList<int>{Qt::Key_Down, Qt::Key_Up} << QStringList{"1", "2", "3", "4"};
+}
+
+void TestInputList::reorderFromTheKeyboard()
+{
+    // Alt+Up and Alt+Down do what dragging an entry over its neighbour does, so that the order
+    // is not the mouse's alone; the moved entry stays selected for the next press.
+    QFETCH(int, selected);
+    QFETCH(QList<int>, keys);
+    QFETCH(QStringList, order);
+    InputList *list = m_form->ListView1;
+    const QStringList entries = fill({"1", "2", "3", "4"});
+    list->setFocus();
+    list->setCurrentItem(list->topLevelItem(selected));
+    for (const int key : keys)
+        QTest::keyClick(list, static_cast<Qt::Key>(key), Qt::AltModifier);
+    QCOMPARE(list->paths(), order);
+    QCOMPARE(list->selectedItems().size(), 1);
+    QCOMPARE(list->selectedItems().first()->text(0), entries.at(selected));
+    QCOMPARE(list->currentItem(), list->selectedItems().first());
 }
 
 void TestInputList::pressOnEmptySpaceDragsTheLastClickedEntry()
