@@ -133,6 +133,14 @@
         <source>not a regular file</source>
         <translation>keine gewöhnliche Datei</translation>
     </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the folder for its PDF cannot be written to: %1: %2</source>
+        <translation>in den Ordner für sein PDF kann nicht geschrieben werden: %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConversionOutcome</name>
@@ -585,6 +593,18 @@ Siehe quiremill(1).
     <message>
         <source>Remove Con&amp;verted Books</source>
         <translation>&amp;Konvertierte Bücher entfernen</translation>
+    </message>
+    <message>
+        <source>The PDF is no longer there:
+%1</source>
+        <translation>Die PDF-Datei ist nicht mehr vorhanden:
+%1</translation>
+    </message>
+    <message>
+        <source>The PDF&apos;s folder is no longer there:
+%1</source>
+        <translation>Der Ordner der PDF-Datei ist nicht mehr vorhanden:
+%1</translation>
     </message>
 </context>
 <context>

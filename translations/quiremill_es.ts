@@ -133,6 +133,14 @@
         <source>not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>the folder for its PDF cannot be written to: %1: %2</source>
+        <translation>no se puede escribir en la carpeta de su PDF: %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConversionOutcome</name>
@@ -585,6 +593,18 @@ Consulte quiremill(1).
     <message>
         <source>Remove Con&amp;verted Books</source>
         <translation>Quitar los libros con&amp;vertidos</translation>
+    </message>
+    <message>
+        <source>The PDF is no longer there:
+%1</source>
+        <translation>El PDF ya no existe:
+%1</translation>
+    </message>
+    <message>
+        <source>The PDF&apos;s folder is no longer there:
+%1</source>
+        <translation>La carpeta del PDF ya no existe:
+%1</translation>
     </message>
 </context>
 <context>

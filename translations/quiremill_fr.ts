@@ -133,6 +133,14 @@
         <source>not a regular file</source>
         <translation>n&apos;est pas un fichier ordinaire</translation>
     </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>the folder for its PDF cannot be written to: %1: %2</source>
+        <translation>impossible d&apos;écrire dans le dossier de son PDF : %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>ConversionOutcome</name>
@@ -585,6 +593,18 @@ Voir quiremill(1).
     <message>
         <source>Remove Con&amp;verted Books</source>
         <translation>Retirer les livres con&amp;vertis</translation>
+    </message>
+    <message>
+        <source>The PDF is no longer there:
+%1</source>
+        <translation>Le PDF n&apos;existe plus :
+%1</translation>
+    </message>
+    <message>
+        <source>The PDF&apos;s folder is no longer there:
+%1</source>
+        <translation>Le dossier du PDF n&apos;existe plus :
+%1</translation>
     </message>
 </context>
 <context>

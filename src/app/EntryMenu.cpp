@@ -3,6 +3,7 @@
 #include "app/BookStates.h"
 #include "app/InputList.h"
 #include "base/Dialogs.h"
+#include "base/FilePaths.h"
 
 #include <QClipboard>
 #include <QFileInfo>
@@ -31,7 +32,8 @@ QString detailIn(const BookStatus &status, BookState state)
 
 } // namespace
 
-QMenu *BuildEntryMenu(InputList &list, QTreeWidgetItem *entry, Dialogs &dialogs, QWidget *parent)
+QMenu *BuildEntryMenu(InputList &list, QTreeWidgetItem *entry, Dialogs &dialogs,
+                      const QString &title, QWidget *parent)
 {
     auto *menu = new QMenu(parent);
     const quint64 id = InputList::entryId(entry);
@@ -45,19 +47,34 @@ QMenu *BuildEntryMenu(InputList &list, QTreeWidgetItem *entry, Dialogs &dialogs,
         return now != nullptr ? detailIn(EntryStatus(now), state) : QString();
     };
 
+    // A PDF or folder moved or deleted since the run would open nothing, and the desktop says
+    // nothing about it: the window tells what is gone instead.
+    const auto openIfThere = [&dialogs, title, parent](const QString &path, bool isThere,
+                                                       const QString &goneMessage) {
+        if (isThere)
+            dialogs.openOnDesktop(QUrl::fromLocalFile(path));
+        else
+            dialogs.showMessage(parent, title, goneMessage.arg(path), Dialogs::Icon::Warning);
+    };
     QObject::connect(addAction(menu, OpenPdfText(), converted), &QAction::triggered, menu,
-                     [&dialogs, detailNow] {
+                     [detailNow, openIfThere] {
                          const QString pdf = detailNow(BookState::Converted);
-                         if (!pdf.isEmpty())
-                             dialogs.openOnDesktop(
-                                 QUrl::fromLocalFile(QFileInfo(pdf).absoluteFilePath()));
+                         if (pdf.isEmpty())
+                             return;
+                         const QString path = QFileInfo(pdf).absoluteFilePath();
+                         openIfThere(path, FileExists(path),
+                                     QCoreApplication::translate(
+                                         "EntryMenu", "The PDF is no longer there:\n%1"));
                      });
     QObject::connect(addAction(menu, ShowInFolderText(), converted), &QAction::triggered, menu,
-                     [&dialogs, detailNow] {
+                     [detailNow, openIfThere] {
                          const QString pdf = detailNow(BookState::Converted);
-                         if (!pdf.isEmpty())
-                             dialogs.openOnDesktop(
-                                 QUrl::fromLocalFile(QFileInfo(pdf).absolutePath()));
+                         if (pdf.isEmpty())
+                             return;
+                         const QString folder = QFileInfo(pdf).absolutePath();
+                         openIfThere(folder, FolderExists(folder),
+                                     QCoreApplication::translate(
+                                         "EntryMenu", "The PDF's folder is no longer there:\n%1"));
                      });
     QObject::connect(addAction(menu, CopyReasonText(), failed), &QAction::triggered, menu,
                      [detailNow] {

@@ -35,4 +35,5 @@ inline QString RemoveConvertedText()
 // in its folder on the desktop, the reason a book was not converted copied to the clipboard, the
 // entry removed, and every converted book removed. The removals are refused while the window is
 // busy, as the Delete key is. The entry is found again by its id when an action is chosen.
-QMenu *BuildEntryMenu(InputList &list, QTreeWidgetItem *entry, Dialogs &dialogs, QWidget *parent);
+QMenu *BuildEntryMenu(InputList &list, QTreeWidgetItem *entry, Dialogs &dialogs,
+                      const QString &title, QWidget *parent);

@@ -393,7 +393,7 @@ void Form1::wireInputList()
                                            Dialogs::Icon::None);
     });
     ListView1->setEntryMenu([this](QTreeWidgetItem *entry, QWidget *parent) {
-        return BuildEntryMenu(*ListView1, entry, *m_environment.dialogs, parent);
+        return BuildEntryMenu(*ListView1, entry, *m_environment.dialogs, m_appTitle, parent);
     });
     connect(PushButton1, &QPushButton::clicked, this,
             [this] { AddFilesFromDialog(inputListContext()); });

@@ -40,6 +40,20 @@ bool IsNonRegularFile(const QString &path)
            !S_ISREG(info.st_mode);
 }
 
+bool IsEmptyRegularFile(const QString &path)
+{
+    struct stat info;
+    return !path.isEmpty() && ::stat(encoded(path).constData(), &info) == 0 &&
+           S_ISREG(info.st_mode) && info.st_size == 0;
+}
+
+int FolderWriteError(const QString &folder)
+{
+    // The effective ids decide, as they do when the file is made.
+    return ::faccessat(AT_FDCWD, encoded(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0 ? 0
+                                                                                            : errno;
+}
+
 bool OpenRegularFileForReading(QFile &file)
 {
     if (file.fileName().isEmpty())

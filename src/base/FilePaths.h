@@ -25,6 +25,11 @@ QString StripExtension(const QString &name);
 // Whether the path names something that is there but is no regular file (following symbolic
 // links): a folder, a named pipe, a device or a socket.
 bool IsNonRegularFile(const QString &path);
+// Whether the path names a regular file (following symbolic links) that holds nothing.
+bool IsEmptyRegularFile(const QString &path);
+// 0 when this process may add and rename entries in the folder, else the system's reason:
+// EACCES, EPERM for a folder locked against changes, EROFS on a read-only file system...
+int FolderWriteError(const QString &folder);
 // Opens `file` (its name set) for reading when it is a regular file, without ever waiting: a
 // named pipe would hold an ordinary open until something writes to it. False for anything else.
 bool OpenRegularFileForReading(QFile &file);

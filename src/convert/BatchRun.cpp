@@ -353,6 +353,11 @@ void BatchRun::startBook(int index)
         finishBook(index, failedOutcome(index, NotRegularFileReason()));
         return;
     }
+    // The converter would only say that it could not read a header.
+    if (IsEmptyRegularFile(input)) {
+        finishBook(index, failedOutcome(index, EmptyFileReason()));
+        return;
+    }
     if (!m_notPrepared.isEmpty()) {
         finishBook(index, failedOutcome(index, NotPreparedReason(m_notPrepared)));
         return;
@@ -378,6 +383,16 @@ void BatchRun::startBook(int index)
     const QString output = naming.output;
     const int nameMax = naming.nameMax;
     const QString given = naming.given;
+    // A folder that takes no new file would fail the book only once the converter has done all
+    // its work, and in words about a hidden temporary file. A PDF already there and up to date
+    // never comes here.
+    if (const QString folder = QFileInfo(given).absolutePath();
+        const int error = FolderWriteError(folder)) {
+        ConversionOutcome outcome = failedOutcome(index, FolderNotWritableReason(folder, error));
+        outcome.outputPath = given;
+        finishBook(index, outcome);
+        return;
+    }
 
     ConversionTask task;
     task.position = index + 1;

@@ -126,6 +126,18 @@ Reason NotRegularFileReason()
     return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "not a regular file"));
 }
 
+Reason EmptyFileReason()
+{
+    return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the file is empty"));
+}
+
+Reason FolderNotWritableReason(const QString &folder, int error)
+{
+    return ourReason(
+        QT_TRANSLATE_NOOP("ConversionJob", "the folder for its PDF cannot be written to: %1: %2"),
+        folder, QString::fromLocal8Bit(std::strerror(error)));
+}
+
 Reason KeptFolderReason(const QString &folder, int error)
 {
     if (error == ELOOP || error == ENOTDIR)

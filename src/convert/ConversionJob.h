@@ -81,6 +81,10 @@ Reason NameTooLongReason(const QString &outputPath, int nameMax);
 Reason NoSuchFileReason();
 // The book named is a folder, a named pipe, a device or a socket: nothing is read from it.
 Reason NotRegularFileReason();
+// The book named is a file with nothing in it.
+Reason EmptyFileReason();
+// The folder its PDF goes into takes no new file (`error`: the system's number).
+Reason FolderNotWritableReason(const QString &folder, int error);
 // The sub-folder of the output folder that its PDF keeps could not be made or gone into
 // (`error`: the system's number; ELOOP and ENOTDIR say a link or a file is in the way).
 Reason KeptFolderReason(const QString &folder, int error);

@@ -46,6 +46,7 @@ private slots:
     void menuEnablesWhatApplies_data();
     void menuEnablesWhatApplies();
     void menuActionsReachTheDesktopAndTheList();
+    void menuSaysWhenThePdfOrItsFolderIsGone();
     void menuRemovalRefusedDuringARun();
     void menuOpensFromKeyboardAndMouse_data();
     void menuOpensFromKeyboardAndMouse();
@@ -568,8 +569,8 @@ void TestBookStates::menuEnablesWhatApplies()
     if (busy)
         form.pointer().holdBusy(this);
 
-    std::unique_ptr<QMenu> menu(
-        BuildEntryMenu(*list, onEntry ? list->topLevelItem(0) : nullptr, test.dialogs, nullptr));
+    std::unique_ptr<QMenu> menu(BuildEntryMenu(*list, onEntry ? list->topLevelItem(0) : nullptr,
+                                               test.dialogs, QString(), nullptr));
     // Always the same entries in the same places, only their availability changes.
     QStringList texts;
     QList<bool> available;
@@ -601,7 +602,7 @@ void TestBookStates::menuActionsReachTheDesktopAndTheList()
     list->Append(fresh);
     const auto menuFor = [&](int row) {
         return std::unique_ptr<QMenu>(
-            BuildEntryMenu(*list, list->topLevelItem(row), test.dialogs, nullptr));
+            BuildEntryMenu(*list, list->topLevelItem(row), test.dialogs, QString(), nullptr));
     };
 
     // A converted book: its PDF, and the folder it is in, go to the desktop.
@@ -638,6 +639,34 @@ void TestBookStates::menuActionsReachTheDesktopAndTheList()
     QCOMPARE(test.dialogs.opened.size(), 2);
 }
 
+void TestBookStates::menuSaysWhenThePdfOrItsFolderIsGone()
+{
+    TestEnvironment test;
+    auto form = makeForm(test, QStringLiteral("1"));
+    QVERIFY(form);
+    InputList *list = form->ListView1;
+    list->Append(StandInConverter::writeBook(test.workFolder() + "/books/done.azw3"));
+    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+    QVERIFY(runToEnd(*form));
+    const QString pdf = outFolder(test) + QStringLiteral("/done.pdf");
+    QVERIFY(QFile::remove(pdf));
+    test.dialogs.messages.clear();
+
+    // The desktop would open nothing and say nothing: the window says what is missing.
+    auto menu = std::unique_ptr<QMenu>(
+        BuildEntryMenu(*list, list->topLevelItem(0), test.dialogs, form->appTitle(), nullptr));
+    actionNamed(menu.get(), OpenPdfText())->trigger();
+    QVERIFY(QDir().rmdir(outFolder(test)));
+    actionNamed(menu.get(), ShowInFolderText())->trigger();
+    QVERIFY(test.dialogs.opened.isEmpty());
+    QCOMPARE(test.dialogs.messages.size(), 2);
+    QCOMPARE(test.dialogs.messages[0].title, form->appTitle());
+    QVERIFY2(test.dialogs.messages[0].text.contains(pdf),
+             qPrintable(test.dialogs.messages[0].text));
+    QVERIFY2(test.dialogs.messages[1].text.contains(outFolder(test)),
+             qPrintable(test.dialogs.messages[1].text));
+}
+
 void TestBookStates::menuRemovalRefusedDuringARun()
 {
     TestEnvironment test;
@@ -650,7 +679,7 @@ void TestBookStates::menuRemovalRefusedDuringARun()
     list->AppendAll({quick, slow});
     // A menu opened before the run, its removals available then.
     std::unique_ptr<QMenu> before(
-        BuildEntryMenu(*list, list->topLevelItem(0), test.dialogs, nullptr));
+        BuildEntryMenu(*list, list->topLevelItem(0), test.dialogs, QString(), nullptr));
     QVERIFY(actionNamed(before.get(), RemoveFromListText())->isEnabled());
 
     QTest::mouseClick(form->PushButton2, Qt::LeftButton);
@@ -658,7 +687,7 @@ void TestBookStates::menuRemovalRefusedDuringARun()
                                  statusAt(list, 1).state == BookState::Converting,
                              30000);
     std::unique_ptr<QMenu> during(
-        BuildEntryMenu(*list, list->topLevelItem(0), test.dialogs, nullptr));
+        BuildEntryMenu(*list, list->topLevelItem(0), test.dialogs, QString(), nullptr));
     QVERIFY(actionNamed(during.get(), OpenPdfText())->isEnabled());
     QVERIFY(actionNamed(during.get(), ShowInFolderText())->isEnabled());
     QVERIFY(!actionNamed(during.get(), RemoveFromListText())->isEnabled());
@@ -672,7 +701,7 @@ void TestBookStates::menuRemovalRefusedDuringARun()
 
     QVERIFY(runToEnd(*form));
     std::unique_ptr<QMenu> after(
-        BuildEntryMenu(*list, list->topLevelItem(0), test.dialogs, nullptr));
+        BuildEntryMenu(*list, list->topLevelItem(0), test.dialogs, QString(), nullptr));
     actionNamed(after.get(), RemoveConvertedText())->trigger();
     QCOMPARE(list->Count(), 0);
 }

@@ -105,7 +105,7 @@ QMap<QString, QString> sessionTexts()
         QTreeWidgetItem *entry = form->ListView1->topLevelItem(row);
         add(QStringLiteral("entry %1 state").arg(row), entry->toolTip(0));
         const std::unique_ptr<QMenu> menu(
-            BuildEntryMenu(*form->ListView1, entry, test.dialogs, nullptr));
+            BuildEntryMenu(*form->ListView1, entry, test.dialogs, QString(), nullptr));
         const QList<QAction *> actions = menu->actions();
         for (int i = 0; i < actions.size(); ++i)
             add(QStringLiteral("entry %1 menu %2").arg(row).arg(i), actions[i]->text());

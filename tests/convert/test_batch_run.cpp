@@ -23,6 +23,8 @@ private slots:
     void twoRunsIntoOneFolderKeepEachOthersPdfs();
     void aRepeatedBookIsConvertedOnce();
     void aNameThatCannotFitIsReported();
+    void anEmptyFileIsNoBook();
+    void aFolderThatCannotBeWrittenIntoIsToldAtOnce();
     void stopEndsEverythingAndKeepsFinishedPdfs();
     void stalledConvertersAreEndedAndTheRunGoesOn();
     void aToolSetThatCannotBeUnpackedIsReported_data();
@@ -307,6 +309,50 @@ void TestBatchRun::aNameThatCannotFitIsReported()
              qPrintable(result.summary->outcomes[0].reason));
     QVERIFY(result.summary->outcomes[1].converted);
     QCOMPARE(QDir(work).entryList({"*.pdf"}, QDir::Files | QDir::Hidden), QStringList{"fine.pdf"});
+}
+
+void TestBatchRun::anEmptyFileIsNoBook()
+{
+    const QString work = m_test->workFolder();
+    const QString empty = writeFile(work + "/empty.azw3", QByteArray());
+    const QString fine = StandInConverter::writeBook(work + "/fine.azw3");
+    BatchRun engine;
+    const Result result = run(engine, {empty, fine}, settings(2), {false, true, QString()});
+    QVERIFY(result.summary);
+    QCOMPARE(m_converter->started(), QStringList{fine});
+    QCOMPARE(reasonsOf(*result.summary), (QStringList{"the file is empty", "converted"}));
+    QCOMPARE(QDir(work).entryList({"*.pdf"}, QDir::Files | QDir::Hidden), QStringList{"fine.pdf"});
+}
+
+void TestBatchRun::aFolderThatCannotBeWrittenIntoIsToldAtOnce()
+{
+    const QString work = m_test->workFolder();
+    const QString out = work + QStringLiteral("/out");
+    const QString book = StandInConverter::writeBook(work + "/books/new.azw3");
+    const QString done = StandInConverter::writeBook(work + "/books/done.azw3");
+    writeFile(out + "/done.pdf", "%PDF-1.4\n%%EOF\n");
+    QVERIFY(waitUntilEarlier({book, done}));
+    const bool locked = lockFolder(out);
+    BatchRun engine;
+    RunSettings skipping = settings(2);
+    skipping.skipUpToDate = true;
+    const Result result = run(engine, {book, done}, skipping, {true, false, out + "/"});
+    const QStringList left = entriesBelow(out);
+    unlockFolder(out);
+    if (!locked)
+        QSKIP("No folder can be locked here.");
+
+    QVERIFY(result.summary);
+    // The converter is never started for a PDF it could not save; a PDF already there counts.
+    QVERIFY(m_converter->started().isEmpty());
+    const ConversionOutcome &refused = result.summary->outcomes[0];
+    QVERIFY(!refused.converted);
+    QVERIFY2(
+        refused.reason.startsWith("the folder for its PDF cannot be written to: " + out + ": "),
+        qPrintable(refused.reason));
+    QCOMPARE(refused.outputPath, out + "/new.pdf");
+    QVERIFY(result.summary->outcomes[1].skipped);
+    QCOMPARE(left, QStringList{out + "/done.pdf"});
 }
 
 void TestBatchRun::stopEndsEverythingAndKeepsFinishedPdfs()
