@@ -231,6 +231,41 @@ QString readLayoutOptions(const QCommandLineParser &parser, ConvertArguments &re
     return QString();
 }
 
+// The help is read in a terminal, most often 80 columns wide: a longer line would break
+// wherever the terminal ends it.
+constexpr qsizetype HelpColumns = 80;
+
+// `text` with every line longer than `columns` broken at its last space that fits; what is cut
+// off starts the next line of the same paragraph, or a line of its own before a blank line. A
+// translation longer than the English thus still reads as a paragraph.
+QString fitToColumns(const QString &text, qsizetype columns)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].size() <= columns)
+            continue;
+        const qsizetype cut = lines[i].lastIndexOf(QLatin1Char(' '), columns);
+        if (cut <= 0)
+            continue; // one word wider than the terminal: nothing better to do
+        const QString rest = lines[i].mid(cut + 1);
+        lines[i].truncate(cut);
+        if (i + 1 < lines.size() && !lines[i + 1].isEmpty())
+            lines[i + 1] = rest + QLatin1Char(' ') + lines[i + 1];
+        else
+            lines.insert(i + 1, rest);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// An option's description broken into lines that fit beside the option column `indent` wide,
+// each further line starting in the description's column.
+QString wrappedDescription(const QString &description, qsizetype indent)
+{
+    const QString lines = fitToColumns(description, std::max<qsizetype>(HelpColumns - indent, 20));
+    return QString(lines).replace(QLatin1Char('\n'),
+                                  QLatin1Char('\n') + QString(indent, QLatin1Char(' ')));
+}
+
 } // namespace
 
 ConvertArguments ParseConvertArguments(const QStringList &arguments, const QString &currentFolder)
@@ -367,18 +402,20 @@ ConvertArguments ParseConvertArguments(const QStringList &arguments, const QStri
 
 QString ConvertHelpText()
 {
-    QString text = QCoreApplication::translate(
-        "ConvertArguments",
-        "Usage: quiremill convert [OPTION]... PATH...\n"
-        "       quiremill [FILE|FOLDER]...\n"
-        "\n"
-        "Convert AZW and AZW3 e-books to PDF without a window or a display. Each PATH is a\n"
-        "book or a folder: a folder stands for every *.azw* file in it and its sub-folders.\n"
-        "Relative paths are taken from the current folder. Options left out take the window's\n"
-        "settings (~/.config/Tarnwick/Quiremill.conf). Without \"convert\", the window opens\n"
-        "with the books listed.\n"
-        "\n"
-        "Options:\n");
+    QString text = fitToColumns(
+        QCoreApplication::translate(
+            "ConvertArguments",
+            "Usage: quiremill convert [OPTION]... PATH...\n"
+            "       quiremill [FILE|FOLDER]...\n"
+            "\n"
+            "Convert AZW and AZW3 e-books to PDF without a window or a display. Each PATH is a\n"
+            "book or a folder: a folder stands for every *.azw* file in it and its sub-folders.\n"
+            "Relative paths are taken from the current folder. Options left out take the window's\n"
+            "settings (~/.config/Tarnwick/Quiremill.conf). Without \"convert\", the window opens\n"
+            "with the books listed.\n"
+            "\n"
+            "Options:\n"),
+        HelpColumns);
     const QList<OptionText> options = optionTexts();
     const auto left = [](const OptionText &option) {
         return QStringLiteral("  --") + option.name +
@@ -388,15 +425,18 @@ QString ConvertHelpText()
     for (const OptionText &option : options)
         width = std::max(width, left(option).size());
     for (const OptionText &option : options)
-        text += left(option).leftJustified(width + 2) + option.description + QLatin1Char('\n');
-    text += QCoreApplication::translate(
-        "ConvertArguments",
-        "\n"
-        "Progress goes to standard error. Exit status: 0 every book converted, 1 some not\n"
-        "converted, 2 a usage error or nothing to convert, 3 the results could not be\n"
-        "written to standard output, 128 + the signal's number when SIGINT (130), SIGTERM\n"
-        "(143), SIGHUP (129), SIGQUIT (131) or SIGPIPE (141) ended the run.\n"
-        "See quiremill(1).\n");
+        text += left(option).leftJustified(width + 2) +
+                wrappedDescription(option.description, width + 2) + QLatin1Char('\n');
+    text += fitToColumns(
+        QCoreApplication::translate(
+            "ConvertArguments",
+            "\n"
+            "Progress goes to standard error. Exit status: 0 every book converted, 1 some not\n"
+            "converted, 2 a usage error or nothing to convert, 3 the results could not be\n"
+            "written to standard output, 128 + the signal's number when SIGINT (130), SIGTERM\n"
+            "(143), SIGHUP (129), SIGQUIT (131) or SIGPIPE (141) ended the run.\n"
+            "See quiremill(1).\n"),
+        HelpColumns);
     return text;
 }
 

@@ -19,6 +19,8 @@ private slots:
     void helpInGerman();
     void helpNamesItsOwnPlaceholders_data();
     void helpNamesItsOwnPlaceholders();
+    void helpFitsATerminal_data();
+    void helpFitsATerminal();
     void valueErrorsReadRightInEveryLanguage_data();
     void valueErrorsReadRightInEveryLanguage();
     void summaryInGerman_data();
@@ -243,6 +245,39 @@ void TestCommandLineLanguages::helpNamesItsOwnPlaceholders()
         const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(name));
         QVERIFY2(!translated.contains(word),
                  qPrintable(name + QStringLiteral(" is not a name of this help:\n") + translated));
+    }
+}
+
+void TestCommandLineLanguages::helpFitsATerminal_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::newRow("English") << "C";
+    QTest::newRow("German") << "de_DE.UTF-8";
+    QTest::newRow("French") << "fr_FR.UTF-8";
+    QTest::newRow("Spanish") << "es_ES.UTF-8";
+}
+
+void TestCommandLineLanguages::helpFitsATerminal()
+{
+    // A line wider than the usual 80 columns breaks wherever the terminal ends it, and an option's
+    // description then runs on under the option names.
+    QFETCH(QString, lang);
+    setLanguage(lang);
+    const ProgramProcess::Result help = m_program->run({"convert", "--help"});
+    QCOMPARE(help.exitCode, 0);
+    const QStringList lines = text(help.out).split(QLatin1Char('\n'));
+    // The descriptions' column: where the text after "--output DIR" starts.
+    static const QRegularExpression optionColumn(QStringLiteral("^  --output \\S+ +"));
+    qsizetype column = 0;
+    for (const QString &line : lines)
+        column = std::max(column, optionColumn.match(line).capturedLength());
+    QVERIFY(column > 0);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QVERIFY2(lines[i].size() <= 80, qPrintable(lines[i]));
+        // A description's further lines start in its column.
+        if (lines[i].startsWith(QLatin1String("   ")) && i > 0 &&
+            lines[i - 1].startsWith(QLatin1String("  ")))
+            QVERIFY2(lines[i].indexOf(QRegularExpression("\\S")) == column, qPrintable(lines[i]));
     }
 }
 
