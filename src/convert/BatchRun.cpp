@@ -115,6 +115,7 @@ void BatchRun::start(const QList<ListedBook> &books, OutputRule outputRule,
     m_followers.clear();
     m_folder = WorkingFolder();
     m_swept.clear();
+    m_madeFolders.clear();
     // Working folders of runs that were killed go, whether or not this run needs one.
     RemoveDeadRunsWorkingFolders(m_settings.tempFolder);
     // Books whose PDF is up to date need no converter: they are known before anything starts.
@@ -463,7 +464,8 @@ void BatchRun::nameBooksUpTo(int index)
                 choice.intoFolder && choice.keepFolderTree ? KeptSubFolder(listed) : QString();
             !below.isEmpty()) {
             QString stoppedAt;
-            if (const int error = MakeKeptSubFolder(choice.folderText, below, &stoppedAt);
+            if (const int error = MakeKeptSubFolder(choice.folderText, below, &stoppedAt,
+                                                    &m_madeFolders[choice.folderText]);
                 error != 0) {
                 naming.failure = KeptFolderReason(
                     QDir::cleanPath(choice.folderText + QLatin1Char('/') + stoppedAt), error);
@@ -550,6 +552,7 @@ void BatchRun::finishRun()
     GuardedSteps(m_report).step(206, [&] { removeWorkingFolder(); });
     if (generation != m_generation)
         return;
+    removeEmptyMadeFolders();
     RunSummary summary;
     summary.outcomes = m_outcomes;
     summary.stopped = m_state == State::Stopping;
@@ -581,6 +584,14 @@ void BatchRun::abandon()
     }
     m_scheduling = false;
     removeWorkingFolder();
+    removeEmptyMadeFolders();
+}
+
+void BatchRun::removeEmptyMadeFolders()
+{
+    for (auto made = m_madeFolders.cbegin(); made != m_madeFolders.cend(); ++made)
+        RemoveEmptyMadeFolders(made.key(), made.value());
+    m_madeFolders.clear();
 }
 
 void BatchRun::removeWorkingFolder()

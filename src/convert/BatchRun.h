@@ -128,6 +128,8 @@ private:
     void finishBook(int index, const ConversionOutcome &outcome);
     void finishRun();
     void removeWorkingFolder();
+    // Removes the kept sub-folders this run made that no PDF went into.
+    void removeEmptyMadeFolders();
     // The outcome of the book at `index` with nothing yet told of it.
     ConversionOutcome outcomeOf(int index) const;
     ConversionOutcome failedOutcome(int index, const Reason &reason) const;
@@ -165,6 +167,8 @@ private:
     QList<Naming> m_naming;
     // The folders this run has cleared of the temporary PDFs of killed runs.
     QSet<QString> m_swept;
+    // The kept sub-folders this run made, by the output folder they were made below.
+    QHash<QString, QStringList> m_madeFolders;
     int m_named = 0;
     // Which inputs repeat an earlier one's path, and the first of each path.
     QList<bool> m_repeat;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
@@ -53,7 +54,8 @@ QString OutputPathFor(const ListedBook &book, const OutputChoice &choice)
                          QLatin1Char('/'));
 }
 
-int MakeKeptSubFolder(const QString &outputFolder, const QString &subFolder, QString *stoppedAt)
+int MakeKeptSubFolder(const QString &outputFolder, const QString &subFolder, QString *stoppedAt,
+                      QStringList *made)
 {
     // The output folder itself is the user's choice and may be reached through a link.
     int folder =
@@ -69,7 +71,10 @@ int MakeKeptSubFolder(const QString &outputFolder, const QString &subFolder, QSt
             break;
         }
         const QByteArray name = QFile::encodeName(level);
-        if (::mkdirat(folder, name.constData(), 0777) != 0 && errno != EEXIST) {
+        if (::mkdirat(folder, name.constData(), 0777) == 0) {
+            if (made)
+                made->append(reached);
+        } else if (errno != EEXIST) {
             error = errno;
             break;
         }
@@ -86,6 +91,35 @@ int MakeKeptSubFolder(const QString &outputFolder, const QString &subFolder, QSt
     if (stoppedAt)
         *stoppedAt = error != 0 ? reached : QString();
     return error;
+}
+
+void RemoveEmptyMadeFolders(const QString &outputFolder, const QStringList &made)
+{
+    QStringList deepestFirst = made;
+    std::stable_sort(deepestFirst.begin(), deepestFirst.end(),
+                     [](const QString &one, const QString &other) {
+                         return one.count(QLatin1Char('/')) > other.count(QLatin1Char('/'));
+                     });
+    for (const QString &subFolder : std::as_const(deepestFirst)) {
+        const QStringList levels = subFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        if (levels.isEmpty())
+            continue;
+        // Reached as MakeKeptSubFolder reached it: the output folder as the user named it, each
+        // level below without following a link.
+        int folder =
+            ::open(QFile::encodeName(outputFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        for (qsizetype i = 0; folder >= 0 && i + 1 < levels.size(); ++i) {
+            const int inner = ::openat(folder, QFile::encodeName(levels[i]).constData(),
+                                       O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            ::close(folder);
+            folder = inner;
+        }
+        if (folder < 0)
+            continue;
+        // Only an empty folder goes; a link in its place is refused with ENOTDIR.
+        ::unlinkat(folder, QFile::encodeName(levels.last()).constData(), AT_REMOVEDIR);
+        ::close(folder);
+    }
 }
 
 bool OutputFolderUsable(const OutputChoice &choice)

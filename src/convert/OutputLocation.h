@@ -45,8 +45,17 @@ QString OutputPathFor(const ListedBook &book, const OutputChoice &choice);
 // 0 when every level is there now, or the error: ELOOP or ENOTDIR for a link or a file in the way.
 // `stoppedAt`, when given, gets the levels down to the one that failed ("Author" when "Author" is
 // the link in the way of "Author/Series"), so that a reason names what the user has to look at.
+// `made`, when given, gets each level this call made where there was none ("Author",
+// "Author/Series"), so that the run can take away again what it made and left empty.
 int MakeKeptSubFolder(const QString &outputFolder, const QString &subFolder,
-                      QString *stoppedAt = nullptr);
+                      QString *stoppedAt = nullptr, QStringList *made = nullptr);
+
+// Removes those of the sub-folders `made` below `outputFolder` (as MakeKeptSubFolder gave them)
+// that are empty now, the deepest first, so that a level left empty by its removed sub-folder
+// goes too. Each is reached level by level as it was made, never through a symbolic link, and
+// only removed as an empty folder: one that holds anything, or that a link or a file has taken
+// the place of, stays.
+void RemoveEmptyMadeFolders(const QString &outputFolder, const QStringList &made);
 
 // Whether a run may start with this choice. Beside-the-original always may.
 bool OutputFolderUsable(const OutputChoice &choice);

@@ -4,6 +4,7 @@
 #include "support/TestEnvironment.h"
 #include "support/TreeFixture.h"
 
+#include <QDirIterator>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -24,6 +25,9 @@ private slots:
     void nothingIsMadeOrWrittenThroughALinkOrPastAFile();
     void onlyWhatIsNewIsConvertedAgain();
     void numberedNamesStayTheSameFromRunToRun();
+    void foldersTheRunMadeAndLeftEmptyGo();
+    void aStoppedRunLeavesNoEmptyFolders_data();
+    void aStoppedRunLeavesNoEmptyFolders();
 
 private:
     struct Result {
@@ -65,6 +69,24 @@ QStringList filesBelow(const QString &folder)
     }
     files.sort();
     return files;
+}
+
+// Every file and folder below `folder`, relative to it, sorted; links are not followed.
+QStringList treeBelow(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries.append(it.next().mid(folder.size() + 1));
+    entries.sort();
+    return entries;
+}
+
+// A path as one shell word, for the stand-in's commands.
+QString quoted(const QString &path)
+{
+    return QLatin1Char('\'') + path + QLatin1Char('\'');
 }
 
 // Sets the file's modification time to now, as editing it would.
@@ -312,6 +334,87 @@ void TestLibraryRuns::numberedNamesStayTheSameFromRunToRun()
     QCOMPARE(m_converter->started().size(), 4);
     QVERIFY(readFile(out() + "/Notes (3).pdf").contains("Carroll/Notes.azw3"));
     QCOMPARE(filesBelow(out()), QStringList({"Notes (2).pdf", "Notes (3).pdf", "Notes.pdf"}));
+}
+
+void TestLibraryRuns::foldersTheRunMadeAndLeftEmptyGo()
+{
+    book("Austen/Emma.azw3", "fail");
+    book("Austen/Early/Love.azw3", "fail");
+    book("Bronte/Poems.azw3");
+    book("Carroll/Alice.azw3", "fail");
+    // While the run goes on, something else writes into a folder it made, or puts a link in the
+    // place of one, to a folder with a sub-folder of the same name, empty.
+    const QString elsewhere = m_test->workFolder() + "/elsewhere";
+    QDir().mkpath(elsewhere + "/Cranford");
+    StandInConverter::writeBook(books() + "/Eliot/Middlemarch.azw3", "fail", 0, QString(),
+                                "echo notes > " + quoted(out() + "/Eliot/notes.txt"));
+    StandInConverter::writeBook(books() + "/Fielding/Tom Jones.azw3", "fail", 0, QString(),
+                                "rmdir " + quoted(out() + "/Fielding") + " && ln -s " +
+                                    quoted(elsewhere) + " " + quoted(out() + "/Fielding"));
+    StandInConverter::writeBook(books() + "/Gaskell/Cranford/Ruth.azw3", "fail", 0, QString(),
+                                "rmdir " + quoted(out() + "/Gaskell/Cranford") + " " +
+                                    quoted(out() + "/Gaskell") + " && ln -s " + quoted(elsewhere) +
+                                    " " + quoted(out() + "/Gaskell"));
+    // A folder that was there before the run stays, empty as it is.
+    QVERIFY(QDir().mkpath(out() + "/Carroll"));
+
+    const QStringList tree{"Austen/Emma.azw3",          "Austen/Early/Love.azw3",
+                           "Bronte/Poems.azw3",         "Carroll/Alice.azw3",
+                           "Eliot/Middlemarch.azw3",    "Fielding/Tom Jones.azw3",
+                           "Gaskell/Cranford/Ruth.azw3"};
+    const Result result = run(library(tree), intoFolder(out(), true), false);
+    QVERIFY(result.summary);
+    QVERIFY2(result.failedSteps.isEmpty(), qPrintable(result.failedSteps.join('\n')));
+    QCOMPARE(result.summary->convertedCount(), 1);
+    QCOMPARE(treeBelow(out()), QStringList({"Bronte", "Bronte/Poems.pdf", "Carroll", "Eliot",
+                                            "Eliot/notes.txt", "Fielding", "Gaskell"}));
+    QVERIFY(QFileInfo(out() + "/Fielding").isSymLink());
+    QVERIFY(QFileInfo(out() + "/Gaskell").isSymLink());
+    // Nothing is removed through a link.
+    QCOMPARE(treeBelow(elsewhere), QStringList{"Cranford"});
+}
+
+void TestLibraryRuns::aStoppedRunLeavesNoEmptyFolders_data()
+{
+    QTest::addColumn<bool>("abandon"); // as a signal ends the command line's run
+    QTest::addColumn<bool>("skipUpToDate");
+    // Up-to-date books are looked for as the run starts, so every folder is made then; otherwise
+    // each as its book starts.
+    QTest::newRow("stopped, every folder made at the start") << false << true;
+    QTest::newRow("stopped, folders made as books start") << false << false;
+    QTest::newRow("abandoned, every folder made at the start") << true << true;
+    QTest::newRow("abandoned, folders made as books start") << true << false;
+}
+
+void TestLibraryRuns::aStoppedRunLeavesNoEmptyFolders()
+{
+    QFETCH(bool, abandon);
+    QFETCH(bool, skipUpToDate);
+    const QStringList tree{"Austen/Emma.azw3", "Bronte/Poems.azw3", "Carroll/Alice.azw3",
+                           "Defoe/Early/Crusoe.azw3"};
+    book(tree[0]);
+    book(tree[1], "hang");
+    book(tree[2]);
+    book(tree[3]);
+    BatchRun engine;
+    std::optional<RunSummary> summary;
+    connect(&engine, &BatchRun::finished, this, [&](const RunSummary &done) { summary = done; });
+    RunSettings settings;
+    settings.conversionsAtOnce = 1;
+    settings.tempFolder = m_test->tempFolder();
+    settings.skipUpToDate = skipUpToDate;
+    const OutputChoice choice = intoFolder(out(), true);
+    engine.start(
+        library(tree), [choice] { return choice; }, settings);
+    // Stopped while the second book's converter runs.
+    QTRY_COMPARE_WITH_TIMEOUT(m_converter->started().size(), 2, 30000);
+    if (abandon)
+        engine.abandon();
+    else
+        engine.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(!engine.isRunning(), 30000);
+    QCOMPARE(summary.has_value(), !abandon);
+    QCOMPARE(treeBelow(out()), QStringList({"Austen", "Austen/Emma.pdf"}));
 }
 
 QTEST_MAIN(TestLibraryRuns)
