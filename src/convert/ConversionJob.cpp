@@ -196,6 +196,7 @@ void ConversionJob::start(const ConversionTask &task)
 {
     m_task = task;
     m_temporaryOutput.clear();
+    m_inputLink.clear();
     m_ending = Ending::None;
     m_clock.start();
     m_runStart = task.runStart.count() != 0 ? task.runStart : FileClockNow();
@@ -223,8 +224,19 @@ void ConversionJob::start(const ConversionTask &task)
     });
     m_steps.step(170, [&] {
         // The input is made absolute too: no name that starts with "-" reaches the converter.
+        QString input = QFileInfo(task.inputPath).absoluteFilePath();
+        // The converter picks how to read a book by its extension and refuses a name without
+        // one: such a book is given as what this program converts, under a link that says so.
+        if (QFileInfo(input).suffix().isEmpty() && !task.scratchFolder.isEmpty()) {
+            const QString link = task.scratchFolder + QStringLiteral("/book.azw3");
+            DeleteFileIfPresent(link);
+            if (QFile::link(input, link)) {
+                m_inputLink = link;
+                input = link;
+            }
+        }
         command.arguments = converter.leadingArguments;
-        command.arguments += {QFileInfo(task.inputPath).absoluteFilePath(), m_temporaryOutput};
+        command.arguments += {input, m_temporaryOutput};
         command.arguments += task.options;
     });
     m_steps.step(172, [&] {
@@ -353,5 +365,7 @@ QString ConversionJob::removeLeftovers()
 {
     // A converter that failed or was stopped half-way may have left a partial file. The folder is
     // the user's: when it no longer lets the file go, it stays as the user made it.
+    if (!m_inputLink.isEmpty())
+        DeleteFileIfPresent(m_inputLink);
     return TryDeleteFile(m_temporaryOutput);
 }

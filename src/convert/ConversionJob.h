@@ -141,6 +141,8 @@ private:
     ChildProcessRunner m_runner;
     ConversionTask m_task;
     QString m_temporaryOutput;
+    // The link the converter reads a book without an extension through; empty for other books.
+    QString m_inputLink;
     FileTime m_runStart{0};
     std::function<QString()> m_nextOutputPath;
     QElapsedTimer m_clock;

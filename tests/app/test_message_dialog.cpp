@@ -13,6 +13,8 @@ class TestMessageDialog : public QObject
 private slots:
     void shortTextIsAMessageBox();
     void longTextScrolls();
+    void aNameTooWideForAMessageBoxScrolls_data();
+    void aNameTooWideForAMessageBoxScrolls();
 };
 
 void TestMessageDialog::shortTextIsAMessageBox()
@@ -55,6 +57,40 @@ void TestMessageDialog::longTextScrolls()
     QVERIFY(body->verticalScrollBar()->maximum() > 0);
     QTest::keyClick(dialog.get(), Qt::Key_Return);
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
+}
+
+void TestMessageDialog::aNameTooWideForAMessageBoxScrolls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("a usual name") << "Jane_Austen-Pride_and_Prejudice-1813" << false;
+    // A message box wraps a line between words and after a path's slashes; one word wider than
+    // the box can grow would be cut off at its edge, the end of the name with it.
+    QTest::newRow("a name wider than the screen") << QString(240, QLatin1Char('n')) << true;
+}
+
+void TestMessageDialog::aNameTooWideForAMessageBoxScrolls()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, scrolls);
+    const QString book = "/books/" + name + ".azw3";
+    const QString text = "Done.\r\n\r\nThese files:\r\n\r\n" + book +
+                         " Error: not a book\r\n\r\nwere not converted.";
+    const auto dialog = CreateMessageDialog(nullptr, "Quiremill", text, Dialogs::Icon::None);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    if (!scrolls) {
+        auto *box = qobject_cast<QMessageBox *>(dialog.get());
+        QVERIFY(box);
+        return;
+    }
+    QVERIFY(!qobject_cast<QMessageBox *>(dialog.get()));
+    auto *body = dialog->findChild<QPlainTextEdit *>();
+    QVERIFY(body);
+    QVERIFY(body->toPlainText().contains(book));
+    // The whole name is there to scroll to, in a window that fits the screen.
+    QVERIFY(body->horizontalScrollBar()->maximum() > 0);
+    QVERIFY(dialog->width() < dialog->screen()->availableGeometry().width());
 }
 
 QTEST_MAIN(TestMessageDialog)

@@ -18,6 +18,7 @@ private slots:
     void initTestCase();
     void twoBooksConvertAndTheBrokenOneIsNamed();
     void aPdfGivenAsABookKeepsItsBytes();
+    void aBookWithoutAnExtensionConverts();
     void presetsLayOutThePdf();
     void killedRunLeavesNoConverterBehind();
     void authorFoldersKeepTheirTreeAndAreNotConvertedTwice();
@@ -137,6 +138,29 @@ void TestConvertRealBooks::aPdfGivenAsABookKeepsItsBytes()
     QCOMPARE(lines["Fables.azw3"].value("output").toString(), folder + "/Fables (3).pdf");
     QVERIFY2(lines["Fables.azw3"].value("converted").toBool(), result.err.constData());
     QVERIFY(PdfText(folder + "/Fables (3).pdf").contains(FablesText));
+}
+
+void TestConvertRealBooks::aBookWithoutAnExtensionConverts()
+{
+    // The converter picks how to read a book by its extension and refuses a name without one;
+    // such a book, a file called "convert" among them, is read as the AZW book it is given as.
+    const QString folder = m_cache.filePath(QStringLiteral("bare"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString book = copyFile(m_cache.filePath(QStringLiteral("books/alpha.azw3")),
+                                  folder + QStringLiteral("/convert"));
+    QVERIFY(!book.isEmpty());
+
+    ProgramProcess program;
+    program.environment.remove(QStringLiteral("QUIREMILL_EBOOK_CONVERT"));
+    const ProgramProcess::Result result =
+        program.run({"convert", "--beside", "--json", "./convert"}, folder, 600000);
+    QVERIFY(result.finished);
+    QCOMPARE(result.exitCode, 0);
+    const QJsonObject line = QJsonDocument::fromJson(result.out.trimmed()).object();
+    QCOMPARE(line.value("input").toString(), book);
+    QCOMPARE(line.value("output").toString(), book + ".pdf");
+    QVERIFY(PdfText(book + ".pdf").contains(AlphaText));
+    QCOMPARE(entriesBelow(folder), (QStringList{book, book + ".pdf"}));
 }
 
 // Killed outright while the converter renders pages with its browser engine's helpers, the
