@@ -141,6 +141,10 @@
         <source>the folder for its PDF cannot be written to: %1: %2</source>
         <translation>in den Ordner für sein PDF kann nicht geschrieben werden: %1: %2</translation>
     </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>die Datei kann nicht gelesen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConversionOutcome</name>

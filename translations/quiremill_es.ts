@@ -141,6 +141,10 @@
         <source>the folder for its PDF cannot be written to: %1: %2</source>
         <translation>no se puede escribir en la carpeta de su PDF: %1: %2</translation>
     </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>no se puede leer el archivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConversionOutcome</name>

@@ -141,6 +141,10 @@
         <source>the folder for its PDF cannot be written to: %1: %2</source>
         <translation>impossible d&apos;écrire dans le dossier de son PDF : %1 : %2</translation>
     </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>impossible de lire le fichier : %1</translation>
+    </message>
 </context>
 <context>
     <name>ConversionOutcome</name>

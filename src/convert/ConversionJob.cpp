@@ -131,6 +131,12 @@ Reason EmptyFileReason()
     return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the file is empty"));
 }
 
+Reason UnreadableFileReason(int error)
+{
+    return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the file cannot be read: %1"),
+                     QString::fromLocal8Bit(std::strerror(error)));
+}
+
 Reason FolderNotWritableReason(const QString &folder, int error)
 {
     return ourReason(
