@@ -181,10 +181,13 @@ void BatchRun::start(const QList<ListedBook> &books, OutputRule outputRule,
         return;
     }
 
-    // Failing to prepare the converter is reported once; every book then carries the reason.
+    // Failing to prepare the converter is reported once; every book then carries the reason. The
+    // first failure is the cause: the steps after it only fail again because of it (a tool set
+    // cut short by a full disk, say, is then no archive).
     GuardedSteps steps([this](int line, const QString &description) {
         m_report(line, description);
-        m_notPrepared = description;
+        if (m_notPrepared.isEmpty())
+            m_notPrepared = description;
     });
     steps.step(112, [&] { m_folder = MakeWorkingFolder(m_settings.tempFolder); });
     if (generation != m_generation)
@@ -235,7 +238,8 @@ void BatchRun::engineUnpacked()
         const UnpackOutcome outcome = m_unpack->result();
         m_unpack.reset();
         if (outcome.failedStep != 0) {
-            m_notPrepared = outcome.failure;
+            if (m_notPrepared.isEmpty())
+                m_notPrepared = outcome.failure;
             steps.report(outcome.failedStep, outcome.failure);
             if (generation != m_generation)
                 return;

@@ -6,8 +6,14 @@
 #include "support/ZipFixture.h"
 
 #include <QDirIterator>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 
 // The conversion engine on its own, with no window: scheduling books over several converters,
 // naming their PDFs, stopping, stalls and failures to prepare, with a stand-in converter.
@@ -30,6 +36,7 @@ private slots:
     void stalledConvertersAreEndedAndTheRunGoesOn();
     void aToolSetThatCannotBeUnpackedIsReported_data();
     void aToolSetThatCannotBeUnpackedIsReported();
+    void aToolSetThatCannotBeWrittenOutIsReportedByItsCause();
     void aConverterThatCannotStartIsReported();
     void abandonedWhenABookFinishesNothingGoesOn();
     void theAutomaticCountFollowsTheMachine_data();
@@ -487,6 +494,42 @@ void TestBatchRun::aToolSetThatCannotBeUnpackedIsReported()
     QCOMPARE(result.failedSteps.size(), 1);
     QVERIFY2(result.failedSteps[0].startsWith(QStringLiteral("138 ")) &&
                  result.failedSteps[0].contains(why),
+             qPrintable(result.failedSteps[0]));
+    const QString reason =
+        QStringLiteral("the converter could not be prepared: ") + result.failedSteps[0].mid(4);
+    QCOMPARE(reasonsOf(*result.summary), (QStringList{reason, reason}));
+    QVERIFY(m_converter->started().isEmpty());
+    QVERIFY(entriesBelow(m_test->tempFolder()).isEmpty());
+}
+
+// A working folder that takes only part of the tool set (a full temporary folder): the books say
+// why, not that the part written is no archive.
+void TestBatchRun::aToolSetThatCannotBeWrittenOutIsReportedByItsCause()
+{
+    QByteArray noise(64 * 1024, '\0');
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(noise.data()),
+                                  noise.size() / sizeof(quint32));
+    RunSettings tight = settings(1);
+    tight.engineArchive = toolSet(true, {FileEntry("noise", noise)});
+    QVERIFY(tight.engineArchive.size() > noise.size());
+    const QString work = m_test->workFolder();
+    const QStringList inputs{StandInConverter::writeBook(work + "/a.azw3"),
+                             StandInConverter::writeBook(work + "/b.azw3")};
+    // Files of this process may grow no larger than a few kilobytes while the run prepares.
+    rlimit before{};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &before) == 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+    BatchRun engine;
+    const Result result = run(engine, inputs, tight, {false, true, QString()});
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+    QVERIFY(result.summary);
+    QVERIFY(!result.failedSteps.isEmpty());
+    QVERIFY2(result.failedSteps[0].startsWith(QStringLiteral("126 ")) &&
+                 result.failedSteps[0].contains(std::strerror(EFBIG)),
              qPrintable(result.failedSteps[0]));
     const QString reason =
         QStringLiteral("the converter could not be prepared: ") + result.failedSteps[0].mid(4);
