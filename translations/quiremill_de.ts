@@ -476,6 +476,14 @@ Siehe quiremill(1).
         <source>a PATH that begins with - is given as ./%1</source>
         <translation>ein PFAD, der mit - beginnt, wird als ./%1 angegeben</translation>
     </message>
+    <message>
+        <source>the output folder of the settings is not a folder: %1 (give --output DIR or --beside)</source>
+        <translation>der Ausgabeordner der Einstellungen ist kein Ordner: %1 (--output ORDNER oder --beside angeben)</translation>
+    </message>
+    <message>
+        <source>the output folder is not a folder: %1</source>
+        <translation>der Ausgabeordner ist kein Ordner: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertProgress</name>

@@ -476,6 +476,14 @@ Consulte quiremill(1).
         <source>a PATH that begins with - is given as ./%1</source>
         <translation>una RUTA que empieza por - se indica como ./%1</translation>
     </message>
+    <message>
+        <source>the output folder of the settings is not a folder: %1 (give --output DIR or --beside)</source>
+        <translation>la carpeta de salida de la configuración no es una carpeta: %1 (indique --output CARPETA o --beside)</translation>
+    </message>
+    <message>
+        <source>the output folder is not a folder: %1</source>
+        <translation>la carpeta de salida no es una carpeta: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertProgress</name>

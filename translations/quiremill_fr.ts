@@ -476,6 +476,14 @@ Voir quiremill(1).
         <source>a PATH that begins with - is given as ./%1</source>
         <translation>un CHEMIN qui commence par - s&apos;indique sous la forme ./%1</translation>
     </message>
+    <message>
+        <source>the output folder of the settings is not a folder: %1 (give --output DIR or --beside)</source>
+        <translation>le dossier de sortie des paramètres n&apos;est pas un dossier : %1 (indiquez --output DOSSIER ou --beside)</translation>
+    </message>
+    <message>
+        <source>the output folder is not a folder: %1</source>
+        <translation>le dossier de sortie n&apos;est pas un dossier : %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertProgress</name>

@@ -23,6 +23,7 @@
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include <cmath>
 
@@ -57,6 +58,26 @@ protected:
                 text.chop(zero.size());
         }
         return text;
+    }
+
+    // Where the decimal point is a comma, a point typed (as the keypad and English habit give
+    // it) is the decimal point too, never a thousands separator: "20.5" is 20.5 mm, not 205 mm.
+    // Lengths are shown without thousands separators, so none is ever meant.
+    QValidator::State validate(QString &text, int &position) const override
+    {
+        text = withLocalePoint(text);
+        return QDoubleSpinBox::validate(text, position);
+    }
+    double valueFromText(const QString &text) const override
+    {
+        return QDoubleSpinBox::valueFromText(withLocalePoint(text));
+    }
+
+private:
+    QString withLocalePoint(QString text) const
+    {
+        const QString point = locale().decimalPoint();
+        return point == QLatin1String(".") ? text : text.replace(QLatin1Char('.'), point);
     }
 };
 

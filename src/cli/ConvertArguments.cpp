@@ -7,6 +7,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -497,11 +498,22 @@ QString PlanProblem(const ConvertPlan &plan)
     const QString folder = plan.output.folderText.isEmpty()
                                ? QCoreApplication::translate("ConvertArguments", "(none)")
                                : plan.output.folderText;
+    // A file of that name is there: "--output book.pdf" is an easy slip, and "does not exist"
+    // would send the user looking for the wrong mistake.
+    const bool aFile = !plan.output.folderText.isEmpty() && QFileInfo::exists(folder);
     if (plan.outputFromSettings)
-        return QCoreApplication::translate("ConvertArguments",
-                                           "the output folder of the settings does not exist: %1 "
-                                           "(give --output DIR or --beside)")
+        return (aFile ? QCoreApplication::translate(
+                            "ConvertArguments",
+                            "the output folder of the settings is not a folder: %1 "
+                            "(give --output DIR or --beside)")
+                      : QCoreApplication::translate(
+                            "ConvertArguments",
+                            "the output folder of the settings does not exist: %1 "
+                            "(give --output DIR or --beside)"))
             .arg(folder);
-    return QCoreApplication::translate("ConvertArguments", "the output folder does not exist: %1")
+    return (aFile ? QCoreApplication::translate("ConvertArguments",
+                                                "the output folder is not a folder: %1")
+                  : QCoreApplication::translate("ConvertArguments",
+                                                "the output folder does not exist: %1"))
         .arg(folder);
 }

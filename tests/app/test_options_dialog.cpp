@@ -45,6 +45,8 @@ private slots:
     void reasonReadsOnLightAndDarkThemes();
     void contrastIsMeasuredAsTheGuidelinesDo_data();
     void contrastIsMeasuredAsTheGuidelinesDo();
+    void aTypedPointIsTheDecimalPointInEveryLocale_data();
+    void aTypedPointIsTheDecimalPointInEveryLocale();
     void cancelStoresNothing();
     void okStoresExactlyWhatIsShown();
     void okKeepsBatchValuesTheFieldsCannotShow_data();
@@ -494,6 +496,47 @@ void TestOptionsDialog::contrastIsMeasuredAsTheGuidelinesDo()
     QFETCH(QColor, other);
     QFETCH(double, ratio);
     QCOMPARE(std::round(ContrastRatio(one, other) * 100) / 100, ratio);
+}
+
+void TestOptionsDialog::aTypedPointIsTheDecimalPointInEveryLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    // Where the decimal point is a comma, the point stands for thousands in long numbers; typed
+    // in a length of a few millimetres (as the keypad and English habit give it), it is meant
+    // as the decimal point, and taken for thousands it would make 20.5 mm into 205 mm.
+    QTest::newRow("English") << "en_GB"
+                             << "20.5"
+                             << "20.5 mm";
+    QTest::newRow("German, point") << "de_DE"
+                                   << "20.5"
+                                   << "20,5 mm";
+    QTest::newRow("German, comma") << "de_DE"
+                                   << "20,5"
+                                   << "20,5 mm";
+    QTest::newRow("French, point") << "fr_FR"
+                                   << "20.5"
+                                   << "20,5 mm";
+    QTest::newRow("Spanish, point") << "es_ES"
+                                    << "20.5"
+                                    << "20,5 mm";
+}
+
+void TestOptionsDialog::aTypedPointIsTheDecimalPointInEveryLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    OptionsDialog *dialog = openDialog();
+    QLocale::setDefault(before);
+    QVERIFY(dialog);
+    typeInto(dialog->marginTop, typed);
+    QTest::keyClick(dialog->marginTop, Qt::Key_Tab);
+    QCOMPARE(dialog->marginTop->value(), 20.5);
+    QCOMPARE(dialog->marginTop->text(), shown);
 }
 
 void TestOptionsDialog::cancelStoresNothing()

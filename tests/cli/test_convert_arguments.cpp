@@ -1,5 +1,6 @@
 #include "cli/ConvertArguments.h"
 #include "convert/ConversionSettings.h"
+#include "support/TestEnvironment.h"
 
 #include <QtTest>
 
@@ -398,6 +399,13 @@ void TestConvertArguments::outputFolderMustExist()
     QVERIFY(PlanProblem(plan).startsWith(
         QStringLiteral("the output folder of the settings does not exist: ") + missing));
     QVERIFY(PlanProblem(plan).contains(QLatin1String("--beside")));
+    // A file there is no folder, and is not called missing: "--output book.pdf" is a likely slip.
+    const QString file = writeFile(dir.filePath(QStringLiteral("book.pdf")));
+    plan.output.folderText = file;
+    QVERIFY(PlanProblem(plan).startsWith(
+        QStringLiteral("the output folder of the settings is not a folder: ") + file));
+    plan.outputFromSettings = false;
+    QCOMPARE(PlanProblem(plan), QStringLiteral("the output folder is not a folder: ") + file);
     // Beside the books needs no folder.
     plan.output = OutputChoice{false, true, missing};
     QCOMPARE(PlanProblem(plan), QString());
