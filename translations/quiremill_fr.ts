@@ -145,6 +145,14 @@
         <source>the file cannot be read: %1</source>
         <translation>impossible de lire le fichier : %1</translation>
     </message>
+    <message>
+        <source>Quiremill error: the e-book converter ebook-convert is not installed (Debian package calibre)</source>
+        <translation>Erreur de Quiremill&#xa0;: le convertisseur de livres numériques ebook-convert n&apos;est pas installé (paquet Debian calibre)</translation>
+    </message>
+    <message>
+        <source>Quiremill error: QUIREMILL_EBOOK_CONVERT names no runnable e-book converter: %1</source>
+        <translation>Erreur de Quiremill&#xa0;: QUIREMILL_EBOOK_CONVERT ne désigne aucun convertisseur de livres numériques exécutable&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConversionOutcome</name>
