@@ -153,6 +153,10 @@
         <source>Quiremill error: QUIREMILL_EBOOK_CONVERT names no runnable e-book converter: %1</source>
         <translation>Quiremill-Fehler: QUIREMILL_EBOOK_CONVERT nennt keinen ausführbaren E-Book-Konverter: %1</translation>
     </message>
+    <message>
+        <source>the file system of its folder does not allow the name of its PDF: %1</source>
+        <translation>das Dateisystem seines Ordners lässt den Namen seines PDFs nicht zu: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConversionOutcome</name>

@@ -153,6 +153,10 @@
         <source>Quiremill error: QUIREMILL_EBOOK_CONVERT names no runnable e-book converter: %1</source>
         <translation>Error de Quiremill: QUIREMILL_EBOOK_CONVERT no indica ningún conversor de libros electrónicos ejecutable: %1</translation>
     </message>
+    <message>
+        <source>the file system of its folder does not allow the name of its PDF: %1</source>
+        <translation>el sistema de archivos de su carpeta no admite el nombre de su PDF: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConversionOutcome</name>

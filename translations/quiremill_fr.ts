@@ -153,6 +153,10 @@
         <source>Quiremill error: QUIREMILL_EBOOK_CONVERT names no runnable e-book converter: %1</source>
         <translation>Erreur de Quiremill&#xa0;: QUIREMILL_EBOOK_CONVERT ne désigne aucun convertisseur de livres numériques exécutable&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>the file system of its folder does not allow the name of its PDF: %1</source>
+        <translation>le système de fichiers de son dossier n&apos;accepte pas le nom de son PDF&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConversionOutcome</name>

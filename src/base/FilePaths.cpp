@@ -56,6 +56,18 @@ int FileReadError(const QString &path)
     return 0;
 }
 
+int NewFileError(const QString &path)
+{
+    const QByteArray name = encoded(path);
+    const int descriptor =
+        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0)
+        return errno;
+    ::close(descriptor);
+    ::unlink(name.constData());
+    return 0;
+}
+
 int FolderWriteError(const QString &folder)
 {
     // The effective ids decide, as they do when the file is made.

@@ -33,6 +33,10 @@ int FileReadError(const QString &path);
 // 0 when this process may add and rename entries in the folder, else the system's reason:
 // EACCES, EPERM for a folder locked against changes, EROFS on a read-only file system...
 int FolderWriteError(const QString &folder);
+// 0 when a new file can be made at `path` (nothing must be there), else the system's reason: EINVAL
+// for a name the file system refuses (":" or "?" on a memory card), ENOSPC... The file made is
+// removed again at once.
+int NewFileError(const QString &path);
 // Opens `file` (its name set) for reading when it is a regular file, without ever waiting: a
 // named pipe would hold an ordinary open until something writes to it. False for anything else.
 bool OpenRegularFileForReading(QFile &file);

@@ -11,6 +11,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace
 {
@@ -403,6 +404,16 @@ void BatchRun::startBook(int index)
     if (const QString folder = QFileInfo(given).absolutePath();
         const int error = FolderWriteError(folder)) {
         ConversionOutcome outcome = failedOutcome(index, FolderNotWritableReason(folder, error));
+        outcome.outputPath = given;
+        finishBook(index, outcome);
+        return;
+    }
+    // A memory card's file system refuses names with ":" or "?": the converter would fail only at
+    // the end of its work, and in words about a hidden file. A file of ours under the name the
+    // converter is to write, with the book's characters in it, is made and removed to know.
+    if (const int error = NewFileError(TemporaryOutputPath(given, TemporaryPdfTag(), nameMax));
+        error == EINVAL || error == EILSEQ) {
+        ConversionOutcome outcome = failedOutcome(index, NameRefusedReason(given));
         outcome.outputPath = given;
         finishBook(index, outcome);
         return;

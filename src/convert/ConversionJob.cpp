@@ -166,6 +166,14 @@ Reason FolderNotWritableReason(const QString &folder, int error)
         folder, QString::fromLocal8Bit(std::strerror(error)));
 }
 
+Reason NameRefusedReason(const QString &outputPath)
+{
+    return ourReason(
+        QT_TRANSLATE_NOOP("ConversionJob",
+                          "the file system of its folder does not allow the name of its PDF: %1"),
+        outputPath);
+}
+
 Reason KeptFolderReason(const QString &folder, int error)
 {
     if (error == ELOOP || error == ENOTDIR)

@@ -87,6 +87,8 @@ Reason EmptyFileReason();
 Reason UnreadableFileReason(int error);
 // The folder its PDF goes into takes no new file (`error`: the system's number).
 Reason FolderNotWritableReason(const QString &folder, int error);
+// The file system of the folder its PDF goes into refuses the PDF's name (`outputPath`).
+Reason NameRefusedReason(const QString &outputPath);
 // The sub-folder of the output folder that its PDF keeps could not be made or gone into
 // (`error`: the system's number; ELOOP and ENOTDIR say a link or a file is in the way).
 Reason KeptFolderReason(const QString &folder, int error);

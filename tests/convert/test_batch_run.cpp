@@ -36,6 +36,7 @@ private slots:
     void aFolderThatCannotBeWrittenIntoIsToldAtOnce();
     void aFolderGoneDuringTheConversionIsTold_data();
     void aFolderGoneDuringTheConversionIsTold();
+    void aNameTheFolderRefusesIsToldAtOnce();
     void stopEndsEverythingAndKeepsFinishedPdfs();
     void stalledConvertersAreEndedAndTheRunGoesOn();
     void aToolSetThatCannotBeUnpackedIsReported_data();
@@ -99,6 +100,48 @@ public:
     int cores() const override { return coreCount; }
     qint64 availableMemory() override { return available; }
     std::optional<double> idleCores() override { return idle; }
+};
+
+// A folder on a file system that refuses ":" and "?" in names, as a memory card's does: NTFS with
+// Windows' rules. Mounting it takes root, FUSE and ntfs-3g; path() is empty where it cannot be.
+class RestrictedNamesFolder
+{
+public:
+    RestrictedNamesFolder()
+    {
+        const QString image = m_dir.filePath(QStringLiteral("card.img"));
+        const QString mountPoint = m_dir.filePath(QStringLiteral("card"));
+        QFile file(image);
+        if (::geteuid() != 0 || !QDir().mkpath(mountPoint) || !file.open(QIODevice::WriteOnly) ||
+            !file.resize(8 << 20))
+            return;
+        file.close();
+        if (!succeeds(QStringLiteral("mkfs.ntfs"), {"-F", "-q", "-f", image}) ||
+            !succeeds(QStringLiteral("ntfs-3g"), {"-o", "windows_names", image, mountPoint}))
+            return;
+        m_path = mountPoint;
+    }
+    ~RestrictedNamesFolder()
+    {
+        if (!m_path.isEmpty())
+            succeeds(QStringLiteral("fusermount"), {"-u", m_path});
+    }
+    QString path() const { return m_path; }
+
+private:
+    // Runs the tool to its end, its chatter discarded.
+    static bool succeeds(const QString &program, const QStringList &arguments)
+    {
+        QProcess tool;
+        tool.setProcessChannelMode(QProcess::MergedChannels);
+        tool.setStandardOutputFile(QProcess::nullDevice());
+        tool.start(program, arguments);
+        return tool.waitForFinished(60000) && tool.exitStatus() == QProcess::NormalExit &&
+               tool.exitCode() == 0;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_path;
 };
 
 } // namespace
@@ -433,6 +476,28 @@ void TestBatchRun::aFolderGoneDuringTheConversionIsTold()
     QCOMPARE(reasonsOf(*result.summary),
              QStringList{"the folder for its PDF cannot be written to: " + out + ": " +
                          QString::fromLocal8Bit(std::strerror(error))});
+}
+
+// Before the converter spends its time on the book, and with the name the folder refuses.
+void TestBatchRun::aNameTheFolderRefusesIsToldAtOnce()
+{
+    const RestrictedNamesFolder card;
+    if (card.path().isEmpty())
+        QSKIP("No file system that refuses names can be mounted here.");
+    const QString work = m_test->workFolder();
+    const QString refused = StandInConverter::writeBook(work + "/Title: Subtitle?.azw3");
+    const QString fine = StandInConverter::writeBook(work + "/Title - Subtitle.azw3");
+    BatchRun engine;
+    const Result result =
+        run(engine, {refused, fine}, settings(2), {true, false, card.path() + "/"});
+    QVERIFY(result.summary);
+    QCOMPARE(m_converter->started(), QStringList{fine});
+    QCOMPARE(reasonsOf(*result.summary),
+             (QStringList{"the file system of its folder does not allow the name of its PDF: " +
+                              card.path() + "/Title: Subtitle?.pdf",
+                          "converted"}));
+    QCOMPARE(QDir(card.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"Title - Subtitle.pdf"});
 }
 
 void TestBatchRun::stopEndsEverythingAndKeepsFinishedPdfs()
