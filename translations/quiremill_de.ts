@@ -141,6 +141,18 @@
         <source>the folder for its PDF cannot be written to: %1: %2</source>
         <translation>in den Ordner für sein PDF kann nicht geschrieben werden: %1: %2</translation>
     </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Quiremill error: the e-book converter ebook-convert is not installed (Debian package calibre)</source>
+        <translation>Quiremill-Fehler: der E-Book-Konverter ebook-convert ist nicht installiert (Debian-Paket calibre)</translation>
+    </message>
+    <message>
+        <source>Quiremill error: QUIREMILL_EBOOK_CONVERT names no runnable e-book converter: %1</source>
+        <translation>Quiremill-Fehler: QUIREMILL_EBOOK_CONVERT nennt keinen ausführbaren E-Book-Konverter: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConversionOutcome</name>

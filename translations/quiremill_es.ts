@@ -141,6 +141,18 @@
         <source>the folder for its PDF cannot be written to: %1: %2</source>
         <translation>no se puede escribir en la carpeta de su PDF: %1: %2</translation>
     </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>no se puede leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Quiremill error: the e-book converter ebook-convert is not installed (Debian package calibre)</source>
+        <translation>Error de Quiremill: el conversor de libros electrónicos ebook-convert no está instalado (paquete de Debian calibre)</translation>
+    </message>
+    <message>
+        <source>Quiremill error: QUIREMILL_EBOOK_CONVERT names no runnable e-book converter: %1</source>
+        <translation>Error de Quiremill: QUIREMILL_EBOOK_CONVERT no indica ningún conversor de libros electrónicos ejecutable: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConversionOutcome</name>

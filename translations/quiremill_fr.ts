@@ -141,6 +141,18 @@
         <source>the folder for its PDF cannot be written to: %1: %2</source>
         <translation>impossible d&apos;écrire dans le dossier de son PDF : %1 : %2</translation>
     </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>impossible de lire le fichier : %1</translation>
+    </message>
+    <message>
+        <source>Quiremill error: the e-book converter ebook-convert is not installed (Debian package calibre)</source>
+        <translation>Erreur de Quiremill&#xa0;: le convertisseur de livres numériques ebook-convert n&apos;est pas installé (paquet Debian calibre)</translation>
+    </message>
+    <message>
+        <source>Quiremill error: QUIREMILL_EBOOK_CONVERT names no runnable e-book converter: %1</source>
+        <translation>Erreur de Quiremill&#xa0;: QUIREMILL_EBOOK_CONVERT ne désigne aucun convertisseur de livres numériques exécutable&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConversionOutcome</name>

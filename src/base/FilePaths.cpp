@@ -47,6 +47,15 @@ bool IsEmptyRegularFile(const QString &path)
            S_ISREG(info.st_mode) && info.st_size == 0;
 }
 
+int FileReadError(const QString &path)
+{
+    const int descriptor = ::open(encoded(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return errno;
+    ::close(descriptor);
+    return 0;
+}
+
 int FolderWriteError(const QString &folder)
 {
     // The effective ids decide, as they do when the file is made.

@@ -27,6 +27,9 @@ QString StripExtension(const QString &name);
 bool IsNonRegularFile(const QString &path);
 // Whether the path names a regular file (following symbolic links) that holds nothing.
 bool IsEmptyRegularFile(const QString &path);
+// 0 when this process may open the file for reading, else the system's reason (EACCES...). A
+// named pipe is never waited on.
+int FileReadError(const QString &path);
 // 0 when this process may add and rename entries in the folder, else the system's reason:
 // EACCES, EPERM for a folder locked against changes, EROFS on a read-only file system...
 int FolderWriteError(const QString &folder);

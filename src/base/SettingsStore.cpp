@@ -32,7 +32,14 @@ void SettingsStore::write(const QString &key, const QString &value)
 {
     m_settings->setValue(Group + key, value);
     m_settings->sync();
-    if (m_settings->status() != QSettings::NoError)
+    // A file with lines that cannot be read (cut short by a power cut, say) is written anew all
+    // the same, but its status stays a format error, which then hides any later failure to
+    // write: whether the value was saved is read back from the file.
+    const QSettings::Status status = m_settings->status();
+    if (status == QSettings::FormatError &&
+        QSettings(m_settings->fileName(), QSettings::IniFormat).value(Group + key) == value)
+        return;
+    if (status != QSettings::NoError)
         throw RuntimeError(
             RuntimeError::PathFileAccessError,
             QCoreApplication::translate("RuntimeError", "The settings could not be saved to %1")

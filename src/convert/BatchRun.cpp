@@ -367,6 +367,11 @@ void BatchRun::startBook(int index)
         finishBook(index, failedOutcome(index, EmptyFileReason()));
         return;
     }
+    // Nor would it say in words that it may not read the book, only with what status it ended.
+    if (const int error = FileReadError(input)) {
+        finishBook(index, failedOutcome(index, UnreadableFileReason(error)));
+        return;
+    }
     if (!m_notPrepared.isEmpty()) {
         finishBook(index, failedOutcome(index, NotPreparedReason(m_notPrepared)));
         return;

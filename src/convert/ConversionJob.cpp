@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <type_traits>
 
@@ -63,6 +64,26 @@ template <typename... Arguments> Reason ourReason(const char *source, const Argu
     return {
         fill(TranslateText("ConversionJob", source), TextLanguage::User),
         fill(TranslateText("ConversionJob", source, TextLanguage::English), TextLanguage::English)};
+}
+
+// The launcher's own complaints (engine/ebook-convert writes them in English) in the user's
+// language; nothing for any other line.
+std::optional<Reason> launcherReason(const QString &line)
+{
+    const char *notInstalled = QT_TRANSLATE_NOOP(
+        "ConversionJob",
+        "Quiremill error: the e-book converter ebook-convert is not installed (Debian package "
+        "calibre)");
+    if (line == TranslateText("ConversionJob", notInstalled, TextLanguage::English))
+        return ourReason(notInstalled);
+    const char *namesNothing = QT_TRANSLATE_NOOP(
+        "ConversionJob",
+        "Quiremill error: QUIREMILL_EBOOK_CONVERT names no runnable e-book converter: %1");
+    const QString english = TranslateText("ConversionJob", namesNothing, TextLanguage::English);
+    const QString before = english.left(english.indexOf(QStringLiteral("%1")));
+    if (line.startsWith(before))
+        return ourReason(namesNothing, line.mid(before.size()));
+    return std::nullopt;
 }
 
 } // namespace
@@ -129,6 +150,12 @@ Reason NotRegularFileReason()
 Reason EmptyFileReason()
 {
     return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the file is empty"));
+}
+
+Reason UnreadableFileReason(int error)
+{
+    return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the file cannot be read: %1"),
+                     QString::fromLocal8Bit(std::strerror(error)));
 }
 
 Reason FolderNotWritableReason(const QString &folder, int error)
@@ -346,6 +373,8 @@ Reason ConversionJob::failureReason(const ChildResult &result)
         m_steps.step(186, [&] { lines = ReadTextFileLines(m_task.logPath); });
         m_steps.step(188, [&] { reason = ErrorLineFrom(lines); });
     }
+    if (const std::optional<Reason> launcher = launcherReason(reason))
+        return *launcher;
     // The converter's own words, the same for people and scripts.
     if (!reason.isEmpty())
         return Reason{reason, reason};

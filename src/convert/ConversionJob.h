@@ -83,6 +83,8 @@ Reason NoSuchFileReason();
 Reason NotRegularFileReason();
 // The book named is a file with nothing in it.
 Reason EmptyFileReason();
+// The book named is a file this user may not read (`error`: the system's number).
+Reason UnreadableFileReason(int error);
 // The folder its PDF goes into takes no new file (`error`: the system's number).
 Reason FolderNotWritableReason(const QString &folder, int error);
 // The sub-folder of the output folder that its PDF keeps could not be made or gone into

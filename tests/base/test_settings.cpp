@@ -13,6 +13,9 @@ private slots:
     void readBoolean();
     void readBooleanRefusesOtherText();
     void valuesLiveInTheGroupAndSurviveReopening();
+    void aDamagedFileIsWrittenAnew_data();
+    void aDamagedFileIsWrittenAnew();
+    void aFolderInPlaceOfTheFileIsAFailure();
 };
 
 void TestSettings::readBoolean_data()
@@ -63,6 +66,49 @@ void TestSettings::valuesLiveInTheGroupAndSurviveReopening()
     QCOMPARE(reopened.read("Option1", "1"), QStringLiteral("True"));
     QSettings raw(file, QSettings::IniFormat);
     QCOMPARE(raw.value("Quiremill/Text1").toString(), QStringLiteral("/home/u/Out/"));
+}
+
+void TestSettings::aDamagedFileIsWrittenAnew_data()
+{
+    QTest::addColumn<QByteArray>("damaged");
+    QTest::newRow("zeros left by a power cut") << QByteArray(300, '\0');
+    QTest::newRow("a group never closed") << QByteArray("[Quiremill\nText1=/old/\n");
+}
+
+// Nothing is said: the values that could not be read take their defaults, and the new ones are
+// saved.
+void TestSettings::aDamagedFileIsWrittenAnew()
+{
+    QFETCH(QByteArray, damaged);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("store.ini");
+    {
+        QFile raw(file);
+        QVERIFY(raw.open(QIODevice::WriteOnly) && raw.write(damaged) == damaged.size());
+    }
+    {
+        SettingsStore store(file);
+        store.write("Text1", "/home/u/Out/");
+        store.write("Option1", "True");
+    }
+    SettingsStore reopened(file);
+    QCOMPARE(reopened.read("Text1", "x"), QStringLiteral("/home/u/Out/"));
+    QCOMPARE(reopened.read("Option1", "x"), QStringLiteral("True"));
+}
+
+void TestSettings::aFolderInPlaceOfTheFileIsAFailure()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("store.ini");
+    QVERIFY(QDir().mkpath(file));
+    SettingsStore store(file);
+    try {
+        store.write("Text1", "/home/u/Out/");
+        QFAIL("the value was taken for saved");
+    } catch (const RuntimeError &error) {
+        QCOMPARE(error.number(), int(RuntimeError::PathFileAccessError));
+        QVERIFY2(error.description().contains(file), qPrintable(error.description()));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

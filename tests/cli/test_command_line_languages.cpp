@@ -26,6 +26,7 @@ private slots:
     void summaryInGerman_data();
     void summaryInGerman();
     void jsonLinesAreTheSameInEveryLanguage();
+    void aMissingConverterIsToldInTheLanguage();
 
 private:
     // The program's environment with the language variables set as given ("": unset).
@@ -392,6 +393,30 @@ void TestCommandLineLanguages::jsonLinesAreTheSameInEveryLanguage()
         if (language.key() != QLatin1String("C.UTF-8"))
             QVERIFY2(!errors.value(language.key()).contains("not converted"),
                      qPrintable(errors.value(language.key())));
+    }
+}
+
+// The launcher writes its complaint in English; people read it in their language, scripts as
+// the launcher wrote it.
+void TestCommandLineLanguages::aMissingConverterIsToldInTheLanguage()
+{
+    const QString absent = work() + "/absent/ebook-convert";
+    m_program->environment.insert(QStringLiteral("QUIREMILL_EBOOK_CONVERT"), absent);
+    const QString book = StandInConverter::writeBook(work() + "/book.azw3");
+    const QString english =
+        "Quiremill error: QUIREMILL_EBOOK_CONVERT names no runnable e-book converter: " + absent;
+    for (const auto &[lang, said] :
+         {std::pair{"C.UTF-8", "Quiremill error: QUIREMILL_EBOOK_CONVERT names no runnable"},
+          {"de_DE.UTF-8", "QUIREMILL_EBOOK_CONVERT nennt keinen ausführbaren"},
+          {"fr_FR.UTF-8", "QUIREMILL_EBOOK_CONVERT ne désigne aucun"},
+          {"es_ES.UTF-8", "QUIREMILL_EBOOK_CONVERT no indica ningún"}}) {
+        setLanguage(lang);
+        const ProgramProcess::Result run = m_program->run({"convert", "--json", "--beside", book});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(jsonByInput(run.out).value(book).value("reason").toString(), english);
+        const QString err = text(run.err);
+        QVERIFY2(err.contains(QString::fromUtf8(said) + ' ') && err.contains(absent),
+                 qPrintable(lang + QStringLiteral(": ") + err));
     }
 }
 

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstring>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 // The conversion engine on its own, with no window: scheduling books over several converters,
 // naming their PDFs, stopping, stalls and failures to prepare, with a stand-in converter.
@@ -31,6 +32,7 @@ private slots:
     void aNameThatCannotFitIsReported();
     void booksWithNothingToReadAreToldAtOnce_data();
     void booksWithNothingToReadAreToldAtOnce();
+    void aBookThatMayNotBeReadIsToldAtOnce();
     void aFolderThatCannotBeWrittenIntoIsToldAtOnce();
     void stopEndsEverythingAndKeepsFinishedPdfs();
     void stalledConvertersAreEndedAndTheRunGoesOn();
@@ -343,6 +345,34 @@ void TestBatchRun::booksWithNothingToReadAreToldAtOnce()
     QCOMPARE(m_converter->started(), QStringList{fine});
     QCOMPARE(reasonsOf(*result.summary), (QStringList{reason, "converted"}));
     QCOMPARE(QDir(work).entryList({"*.pdf"}, QDir::Files | QDir::Hidden), QStringList{"fine.pdf"});
+}
+
+// The converter would end with a bare status, saying in no line why.
+void TestBatchRun::aBookThatMayNotBeReadIsToldAtOnce()
+{
+    const QString work = m_test->workFolder();
+    const QString out = work + QStringLiteral("/out");
+    const QString book = StandInConverter::writeBook(work + "/books/private.azw3");
+    QDir().mkpath(out);
+    const QString root = QFileInfo(work).absolutePath();
+    for (const auto &[folder, mode] :
+         {std::pair{root, 0755}, {work, 0755}, {m_test->tempFolder(), 0777}, {out, 0777}})
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode) == 0);
+    QVERIFY(::chmod(QFile::encodeName(book).constData(), 0) == 0);
+    BatchRun engine;
+    Result result;
+    {
+        const ActingAsOrdinaryUser ordinary;
+        QVERIFY(ordinary.acting());
+        result = run(engine, {book}, settings(1), {true, false, out + "/"});
+    }
+    QVERIFY(result.summary);
+    QVERIFY(m_converter->started().isEmpty());
+    QCOMPARE(
+        reasonsOf(*result.summary),
+        QStringList{"the file cannot be read: " + QString::fromLocal8Bit(std::strerror(EACCES))});
+    QVERIFY(entriesBelow(out).isEmpty());
+    QVERIFY(entriesBelow(m_test->tempFolder()).isEmpty());
 }
 
 void TestBatchRun::aFolderThatCannotBeWrittenIntoIsToldAtOnce()

@@ -105,6 +105,23 @@ void ownedByOrdinaryUser(const QString &path)
         ::lchown(QFile::encodeName(path).constData(), NobodyId, NobodyId);
 }
 
+ActingAsOrdinaryUser::ActingAsOrdinaryUser()
+{
+    if (::geteuid() != 0)
+        return;
+    // The real and saved ids stay root's, so that the rights come back.
+    m_switched = ::setegid(NobodyId) == 0 && ::seteuid(NobodyId) == 0;
+    m_acting = m_switched;
+    if (!m_switched)
+        ::setegid(0);
+}
+
+ActingAsOrdinaryUser::~ActingAsOrdinaryUser()
+{
+    if (m_switched && ::seteuid(0) == 0)
+        ::setegid(0);
+}
+
 bool waitUntilEarlier(const QStringList &paths)
 {
     const QDeadlineTimer deadline(5000);

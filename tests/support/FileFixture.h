@@ -34,6 +34,25 @@ int runAsOrdinaryUser(const std::function<int()> &work);
 // Gives the path to the user runAsOrdinaryUser runs as.
 void ownedByOrdinaryUser(const QString &path);
 
+// While it lives, this whole process (every thread) acts as the user runAsOrdinaryUser runs as,
+// when it is root, whom file modes do not stop; otherwise it changes nothing. Processes started
+// meanwhile would take that user's rights only half, so start none.
+class ActingAsOrdinaryUser
+{
+public:
+    ActingAsOrdinaryUser();
+    ~ActingAsOrdinaryUser();
+    ActingAsOrdinaryUser(const ActingAsOrdinaryUser &) = delete;
+    ActingAsOrdinaryUser &operator=(const ActingAsOrdinaryUser &) = delete;
+
+    // False when this process is root and could not give up its rights.
+    bool acting() const { return m_acting; }
+
+private:
+    bool m_switched = false;
+    bool m_acting = true;
+};
+
 // Waits (up to a few seconds) until each path's last change lies before now as the file clock
 // counts it, so that a run started afterwards takes the files for earlier ones; false when that
 // never came.
