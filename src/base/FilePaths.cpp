@@ -127,8 +127,10 @@ QString TryDeleteFile(const QString &path)
         return QString();
     const QByteArray name = encoded(path);
     struct stat info;
+    // A file in place of its folder holds no file either.
     if (::lstat(name.constData(), &info) != 0)
-        return errno == ENOENT ? QString() : QString::fromLocal8Bit(std::strerror(errno));
+        return errno == ENOENT || errno == ENOTDIR ? QString()
+                                                   : QString::fromLocal8Bit(std::strerror(errno));
     if (S_ISDIR(info.st_mode))
         return QString::fromLocal8Bit(std::strerror(EISDIR));
     if (::unlink(name.constData()) == 0 || errno == ENOENT)

@@ -9,6 +9,7 @@
 #include "convert/TimeInWords.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -367,6 +368,11 @@ Reason ConversionJob::failureReason(const ChildResult &result)
     }
     if (result.kind == ChildResult::Kind::FailedToStart)
         return NotStartedReason(result.startError);
+    // The folder removed or made read-only meanwhile (a memory card pulled out, say): the
+    // converter would only name the hidden file it could not write there.
+    if (const QString folder = FolderOf(m_temporaryOutput, QLatin1Char('/'));
+        const int error = FolderWriteError(folder))
+        return FolderNotWritableReason(QDir::cleanPath(folder), error);
     QString reason;
     if (!m_steps.test(184, [&] { return !FileExists(m_task.logPath); })) {
         QStringList lines;

@@ -34,6 +34,8 @@ private slots:
     void booksWithNothingToReadAreToldAtOnce();
     void aBookThatMayNotBeReadIsToldAtOnce();
     void aFolderThatCannotBeWrittenIntoIsToldAtOnce();
+    void aFolderGoneDuringTheConversionIsTold_data();
+    void aFolderGoneDuringTheConversionIsTold();
     void stopEndsEverythingAndKeepsFinishedPdfs();
     void stalledConvertersAreEndedAndTheRunGoesOn();
     void aToolSetThatCannotBeUnpackedIsReported_data();
@@ -404,6 +406,33 @@ void TestBatchRun::aFolderThatCannotBeWrittenIntoIsToldAtOnce()
     QCOMPARE(refused.outputPath, out + "/new.pdf");
     QVERIFY(result.summary->outcomes[1].skipped);
     QCOMPARE(left, QStringList{out + "/done.pdf"});
+}
+
+void TestBatchRun::aFolderGoneDuringTheConversionIsTold_data()
+{
+    QTest::addColumn<QString>("commands"); // run on the folder while the converter works
+    QTest::addColumn<int>("error");
+    QTest::newRow("removed") << "rm -rf \"$OUT\"" << ENOENT;
+    QTest::newRow("a file in its place") << "rm -rf \"$OUT\" && : > \"$OUT\"" << ENOTDIR;
+}
+
+// Not in the converter's words about a hidden file, which name neither the folder nor the cause.
+void TestBatchRun::aFolderGoneDuringTheConversionIsTold()
+{
+    QFETCH(QString, commands);
+    QFETCH(int, error);
+    const QString work = m_test->workFolder();
+    const QString out = work + QStringLiteral("/out");
+    QVERIFY(QDir().mkpath(out));
+    const QString book = StandInConverter::writeBook(work + "/books/book.azw3", "pdf", 0, {},
+                                                     "OUT='" + out + "'; " + commands);
+    BatchRun engine;
+    const Result result = run(engine, {book}, settings(1), {true, false, out + "/"});
+    QVERIFY(result.summary);
+    QCOMPARE(m_converter->started(), QStringList{book});
+    QCOMPARE(reasonsOf(*result.summary),
+             QStringList{"the folder for its PDF cannot be written to: " + out + ": " +
+                         QString::fromLocal8Bit(std::strerror(error))});
 }
 
 void TestBatchRun::stopEndsEverythingAndKeepsFinishedPdfs()
