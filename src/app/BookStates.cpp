@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QTextDocument>
 #include <QTreeWidgetItem>
 
 namespace
@@ -88,6 +89,9 @@ void SetEntryStatus(QTreeWidgetItem *entry, const BookStatus &status)
     entry->setData(0, StateRole, static_cast<int>(status.state));
     entry->setData(0, DetailRole, status.detail);
     entry->setIcon(0, BookStateIcon(status.state));
-    entry->setToolTip(0, text);
+    // A tooltip that looks like markup is shown as markup: a file named "<b>Title.azw3", or a
+    // reason with "&lt;" in it, would lose part of its name or words.
+    entry->setToolTip(
+        0, Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap) : text);
     entry->setData(0, Qt::AccessibleDescriptionRole, text);
 }

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
 
@@ -194,6 +195,16 @@ struct StateSampler {
     int mostConverting = 0;
 };
 
+// What a tooltip shows: markup as the tooltip renders it, plain text as it is.
+QString shownText(const QString &toolTip)
+{
+    if (!Qt::mightBeRichText(toolTip))
+        return toolTip;
+    QTextDocument document;
+    document.setHtml(toolTip);
+    return document.toPlainText();
+}
+
 } // namespace
 
 void TestBookStates::init()
@@ -318,6 +329,13 @@ void TestBookStates::entryStatusShowsAsIconTooltipAndDescription_data()
     QTest::newRow("up to date") << BookState::UpToDate << "/path/book.pdf"
                                 << "Up to date: /path/book.pdf";
     QTest::newRow("none") << BookState::None << QString() << QString();
+    // A tooltip that looks like markup before its first line break is read as markup; a name or
+    // reason is shown as it is.
+    QTest::newRow("a name that reads as markup")
+        << BookState::Converted << "/path/<b>Title</b> & co.pdf"
+        << "Converted: /path/<b>Title</b> & co.pdf";
+    QTest::newRow("a reason with an entity") << BookState::NotConverted << "expected &lt;html&gt;"
+                                             << "Not converted: expected &lt;html&gt;";
 }
 
 void TestBookStates::entryStatusShowsAsIconTooltipAndDescription()
@@ -335,7 +353,7 @@ void TestBookStates::entryStatusShowsAsIconTooltipAndDescription()
     QCOMPARE(EntryStatus(entry),
              (BookStatus{state, state == BookState::None ? QString() : detail}));
     QCOMPARE(entry->text(0), QStringLiteral("/books/a.azw3"));
-    QCOMPARE(entry->toolTip(0), text);
+    QCOMPARE(shownText(entry->toolTip(0)), text);
     QCOMPARE(entry->data(0, Qt::AccessibleDescriptionRole).toString(), text);
     QCOMPARE(entry->icon(0).isNull(), state == BookState::None);
     QCOMPARE(list.columnCount(), 1);
