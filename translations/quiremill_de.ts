@@ -1040,6 +1040,10 @@ Siehe quiremill(1).
         <source>Subscript out of range</source>
         <translation>Index außerhalb des gültigen Bereichs</translation>
     </message>
+    <message>
+        <source>The settings could not be saved to %1: %2</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>SampleFiles</name>

@@ -1040,6 +1040,10 @@ Consulte quiremill(1).
         <source>Subscript out of range</source>
         <translation>El subíndice está fuera del intervalo</translation>
     </message>
+    <message>
+        <source>The settings could not be saved to %1: %2</source>
+        <translation>No se pudo guardar la configuración en %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>SampleFiles</name>

@@ -1040,6 +1040,10 @@ Voir quiremill(1).
         <source>Subscript out of range</source>
         <translation>L&apos;indice n&apos;appartient pas à la sélection</translation>
     </message>
+    <message>
+        <source>The settings could not be saved to %1: %2</source>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés dans %1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>SampleFiles</name>

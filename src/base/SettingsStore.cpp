@@ -1,14 +1,41 @@
 #include "base/SettingsStore.h"
 
+#include "base/FilePaths.h"
 #include "base/RuntimeError.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 namespace
 {
 const QString Group = QStringLiteral("Quiremill/");
+
+// Why the file cannot be written, as far as can be seen: a folder in its place, or a file or folder
+// that takes no change; empty when nothing can be seen.
+QString whyNotWritable(const QString &path)
+{
+    const QFileInfo file(path);
+    const auto why = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
+    if (file.isDir())
+        return why(EISDIR);
+    if (file.exists())
+        return ::access(QFile::encodeName(path).constData(), W_OK) == 0 ? QString() : why(errno);
+    // The nearest folder that is there: the file is made in it, or the folders leading to it.
+    QString folder = file.absolutePath();
+    while (!QFileInfo::exists(folder) && !QDir(folder).isRoot())
+        folder = QFileInfo(folder).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        return why(ENOTDIR);
+    const int error = FolderWriteError(folder);
+    return error == 0 ? QString() : why(error);
 }
+} // namespace
 
 SettingsStore::SettingsStore()
     : m_settings(
@@ -39,11 +66,18 @@ void SettingsStore::write(const QString &key, const QString &value)
     if (status == QSettings::FormatError &&
         QSettings(m_settings->fileName(), QSettings::IniFormat).value(Group + key) == value)
         return;
-    if (status != QSettings::NoError)
-        throw RuntimeError(
-            RuntimeError::PathFileAccessError,
-            QCoreApplication::translate("RuntimeError", "The settings could not be saved to %1")
-                .arg(m_settings->fileName()));
+    if (status == QSettings::NoError)
+        return;
+    const QString file = m_settings->fileName();
+    const QString why = whyNotWritable(file);
+    throw RuntimeError(
+        RuntimeError::PathFileAccessError,
+        why.isEmpty()
+            ? QCoreApplication::translate("RuntimeError", "The settings could not be saved to %1")
+                  .arg(file)
+            : QCoreApplication::translate("RuntimeError",
+                                          "The settings could not be saved to %1: %2")
+                  .arg(file, why));
 }
 
 QString SettingsStore::booleanText(bool value)

@@ -1,9 +1,15 @@
 #include "base/RuntimeError.h"
 #include "base/SettingsStore.h"
+#include "support/FileFixture.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <unistd.h>
 
 class TestSettings : public QObject
 {
@@ -15,7 +21,8 @@ private slots:
     void valuesLiveInTheGroupAndSurviveReopening();
     void aDamagedFileIsWrittenAnew_data();
     void aDamagedFileIsWrittenAnew();
-    void aFolderInPlaceOfTheFileIsAFailure();
+    void aFileThatCannotBeWrittenIsAFailureThatSaysWhy_data();
+    void aFileThatCannotBeWrittenIsAFailureThatSaysWhy();
 };
 
 void TestSettings::readBoolean_data()
@@ -96,19 +103,39 @@ void TestSettings::aDamagedFileIsWrittenAnew()
     QCOMPARE(reopened.read("Option1", "x"), QStringLiteral("True"));
 }
 
-void TestSettings::aFolderInPlaceOfTheFileIsAFailure()
+void TestSettings::aFileThatCannotBeWrittenIsAFailureThatSaysWhy_data()
 {
+    QTest::addColumn<bool>("folderInPlace"); // else its folder takes no new file
+    QTest::addColumn<int>("error");
+    QTest::newRow("a folder in its place") << true << EISDIR;
+    // Root, whom modes do not stop, meets a folder locked against changes.
+    QTest::newRow("a folder that takes no new file")
+        << false << (::geteuid() == 0 ? EPERM : EACCES);
+}
+
+void TestSettings::aFileThatCannotBeWrittenIsAFailureThatSaysWhy()
+{
+    QFETCH(bool, folderInPlace);
+    QFETCH(int, error);
     QTemporaryDir dir;
-    const QString file = dir.filePath("store.ini");
-    QVERIFY(QDir().mkpath(file));
-    SettingsStore store(file);
+    const QString folder = dir.filePath("config");
+    const QString file = folder + "/store.ini";
+    QVERIFY(QDir().mkpath(folderInPlace ? file : folder));
+    const bool locked = folderInPlace || lockFolder(folder);
+    std::optional<RuntimeError> failure;
     try {
-        store.write("Text1", "/home/u/Out/");
-        QFAIL("the value was taken for saved");
-    } catch (const RuntimeError &error) {
-        QCOMPARE(error.number(), int(RuntimeError::PathFileAccessError));
-        QVERIFY2(error.description().contains(file), qPrintable(error.description()));
+        SettingsStore(file).write("Text1", "/home/u/Out/");
+    } catch (const RuntimeError &thrown) {
+        failure = thrown;
     }
+    if (!folderInPlace)
+        unlockFolder(folder);
+    if (!locked)
+        QSKIP("No folder can be locked here.");
+    QVERIFY2(failure, "the value was taken for saved");
+    QCOMPARE(failure->number(), int(RuntimeError::PathFileAccessError));
+    QCOMPARE(failure->description(), "The settings could not be saved to " + file + ": " +
+                                         QString::fromLocal8Bit(std::strerror(error)));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)
