@@ -117,6 +117,10 @@ void BatchRun::start(const QList<ListedBook> &books, OutputRule outputRule,
     m_folder = WorkingFolder();
     m_swept.clear();
     m_madeFolders.clear();
+    m_heldFolders.clear();
+    // Named as a temporary PDF of this run, so that a run killed before removing its holders has
+    // them cleared with its other leftovers.
+    m_holderName = QStringLiteral(".quiremill-") + TemporaryPdfTag() + QStringLiteral(".pdf");
     // Working folders of runs that were killed go, whether or not this run needs one.
     RemoveDeadRunsWorkingFolders(m_settings.tempFolder);
     // Books whose PDF is up to date need no converter: they are known before anything starts.
@@ -484,13 +488,15 @@ void BatchRun::nameBooksUpTo(int index)
                 choice.intoFolder && choice.keepFolderTree ? KeptSubFolder(listed) : QString();
             !below.isEmpty()) {
             QString stoppedAt;
-            if (const int error = MakeKeptSubFolder(choice.folderText, below, &stoppedAt,
-                                                    &m_madeFolders[choice.folderText]);
+            if (const int error =
+                    MakeKeptSubFolder(choice.folderText, below, &stoppedAt,
+                                      &m_madeFolders[choice.folderText], m_holderName);
                 error != 0) {
                 naming.failure = KeptFolderReason(
                     QDir::cleanPath(choice.folderText + QLatin1Char('/') + stoppedAt), error);
                 continue;
             }
+            m_heldFolders[choice.folderText].insert(below);
         }
         naming.nameMax =
             NameMaxFor(FolderOf(QFileInfo(naming.output).absoluteFilePath(), QLatin1Char('/')));
@@ -609,6 +615,11 @@ void BatchRun::abandon()
 
 void BatchRun::removeEmptyMadeFolders()
 {
+    for (auto held = m_heldFolders.cbegin(); held != m_heldFolders.cend(); ++held) {
+        for (const QString &subFolder : held.value())
+            RemoveKeptFolderHolder(held.key(), subFolder, m_holderName);
+    }
+    m_heldFolders.clear();
     for (auto made = m_madeFolders.cbegin(); made != m_madeFolders.cend(); ++made)
         RemoveEmptyMadeFolders(made.key(), made.value());
     m_madeFolders.clear();

@@ -128,7 +128,8 @@ private:
     void finishBook(int index, const ConversionOutcome &outcome);
     void finishRun();
     void removeWorkingFolder();
-    // Removes the kept sub-folders this run made that no PDF went into.
+    // Takes this run's holders out of the kept sub-folders, then removes those it made that no PDF
+    // went into.
     void removeEmptyMadeFolders();
     // The outcome of the book at `index` with nothing yet told of it.
     ConversionOutcome outcomeOf(int index) const;
@@ -169,6 +170,10 @@ private:
     QSet<QString> m_swept;
     // The kept sub-folders this run made, by the output folder they were made below.
     QHash<QString, QStringList> m_madeFolders;
+    // The kept sub-folders this run holds while it lives, by their output folder, and the name of
+    // its empty file in each that keeps another run ending meanwhile from removing them.
+    QHash<QString, QSet<QString>> m_heldFolders;
+    QString m_holderName;
     int m_named = 0;
     // Which inputs repeat an earlier one's path, and the first of each path.
     QList<bool> m_repeat;

@@ -54,26 +54,44 @@ QString OutputPathFor(const ListedBook &book, const OutputChoice &choice)
                          QLatin1Char('/'));
 }
 
-int MakeKeptSubFolder(const QString &outputFolder, const QString &subFolder, QString *stoppedAt,
-                      QStringList *made)
+namespace
 {
-    // The output folder itself is the user's choice and may be reached through a link.
+
+// The output folder as the user named it (it may be reached through a link), then the first
+// `depth` levels of `levels` below it, none of them through a link: the folder, or -1.
+int openKeptLevel(const QString &outputFolder, const QStringList &levels, qsizetype depth)
+{
+    int folder =
+        ::open(QFile::encodeName(outputFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (qsizetype i = 0; folder >= 0 && i < depth; ++i) {
+        const int inner = ::openat(folder, QFile::encodeName(levels[i]).constData(),
+                                   O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(folder);
+        folder = inner;
+    }
+    return folder;
+}
+
+// One attempt of MakeKeptSubFolder: the innermost level stays open in `*innermost` on success.
+int makeKeptLevels(const QString &outputFolder, const QString &subFolder, QString *reached,
+                   QStringList *made, int *innermost)
+{
     int folder =
         ::open(QFile::encodeName(outputFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
         return errno;
     int error = 0;
-    QString reached;
+    reached->clear();
     for (const QString &level : subFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        reached += (reached.isEmpty() ? QString() : QStringLiteral("/")) + level;
+        *reached += (reached->isEmpty() ? QString() : QStringLiteral("/")) + level;
         if (level == QLatin1String(".") || level == QLatin1String("..")) {
             error = EINVAL;
             break;
         }
         const QByteArray name = QFile::encodeName(level);
         if (::mkdirat(folder, name.constData(), 0777) == 0) {
-            if (made)
-                made->append(reached);
+            if (made && !made->contains(*reached))
+                made->append(*reached);
         } else if (errno != EEXIST) {
             error = errno;
             break;
@@ -87,10 +105,56 @@ int MakeKeptSubFolder(const QString &outputFolder, const QString &subFolder, QSt
         ::close(folder);
         folder = inner;
     }
-    ::close(folder);
+    if (error != 0) {
+        ::close(folder);
+        return error;
+    }
+    *innermost = folder;
+    return 0;
+}
+
+} // namespace
+
+int MakeKeptSubFolder(const QString &outputFolder, const QString &subFolder, QString *stoppedAt,
+                      QStringList *made, const QString &holderName)
+{
+    QString reached;
+    int error = 0;
+    // A few tries: each lost one means another run removed the folder in that very instant.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        int folder = -1;
+        error = makeKeptLevels(outputFolder, subFolder, &reached, made, &folder);
+        if (error != 0 || holderName.isEmpty()) {
+            if (folder >= 0)
+                ::close(folder);
+            break;
+        }
+        const int holder =
+            ::openat(folder, QFile::encodeName(holderName).constData(),
+                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        const int holdError = holder >= 0 ? 0 : errno;
+        if (holder >= 0)
+            ::close(holder);
+        ::close(folder);
+        // The folder gone under us (ENOENT) is made again; any other trouble with the holder
+        // (already there, a full disk, no right to write) is the PDF's to meet and report.
+        if (holdError != ENOENT)
+            break;
+    }
     if (stoppedAt)
         *stoppedAt = error != 0 ? reached : QString();
     return error;
+}
+
+void RemoveKeptFolderHolder(const QString &outputFolder, const QString &subFolder,
+                            const QString &holderName)
+{
+    const QStringList levels = subFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const int folder = openKeptLevel(outputFolder, levels, levels.size());
+    if (folder < 0)
+        return;
+    ::unlinkat(folder, QFile::encodeName(holderName).constData(), 0);
+    ::close(folder);
 }
 
 void RemoveEmptyMadeFolders(const QString &outputFolder, const QStringList &made)
@@ -104,16 +168,8 @@ void RemoveEmptyMadeFolders(const QString &outputFolder, const QStringList &made
         const QStringList levels = subFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
         if (levels.isEmpty())
             continue;
-        // Reached as MakeKeptSubFolder reached it: the output folder as the user named it, each
-        // level below without following a link.
-        int folder =
-            ::open(QFile::encodeName(outputFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        for (qsizetype i = 0; folder >= 0 && i + 1 < levels.size(); ++i) {
-            const int inner = ::openat(folder, QFile::encodeName(levels[i]).constData(),
-                                       O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            ::close(folder);
-            folder = inner;
-        }
+        // Reached as MakeKeptSubFolder reached it.
+        const int folder = openKeptLevel(outputFolder, levels, levels.size() - 1);
         if (folder < 0)
             continue;
         // Only an empty folder goes; a link in its place is refused with ENOTDIR.

@@ -47,8 +47,17 @@ QString OutputPathFor(const ListedBook &book, const OutputChoice &choice);
 // the link in the way of "Author/Series"), so that a reason names what the user has to look at.
 // `made`, when given, gets each level this call made where there was none ("Author",
 // "Author/Series"), so that the run can take away again what it made and left empty.
+// `holderName`, when given, is an empty file of the run's own that is put into the sub-folder
+// (or found there) and keeps it until RemoveKeptFolderHolder: another run that made the folder and
+// ends meanwhile finds it in use, not empty, and leaves it. A folder removed between being made
+// and being held is made again.
 int MakeKeptSubFolder(const QString &outputFolder, const QString &subFolder,
-                      QString *stoppedAt = nullptr, QStringList *made = nullptr);
+                      QString *stoppedAt = nullptr, QStringList *made = nullptr,
+                      const QString &holderName = QString());
+
+// Removes the holder `holderName` that MakeKeptSubFolder put into `subFolder`, reached as it was.
+void RemoveKeptFolderHolder(const QString &outputFolder, const QString &subFolder,
+                            const QString &holderName);
 
 // Removes those of the sub-folders `made` below `outputFolder` (as MakeKeptSubFolder gave them)
 // that are empty now, the deepest first, so that a level left empty by its removed sub-folder

@@ -28,6 +28,7 @@ private slots:
     void booksWithTheSameNameKeepTheirOwnPdfs();
     void aPdfGivenAsABookIsNeverReplaced();
     void twoRunsIntoOneFolderKeepEachOthersPdfs();
+    void aRunEndingLeavesTheKeptFolderAnotherRunIsConvertingInto();
     void aRepeatedBookIsConvertedOnce();
     void aNameThatCannotFitIsReported();
     void booksWithNothingToReadAreToldAtOnce_data();
@@ -321,6 +322,48 @@ void TestBatchRun::twoRunsIntoOneFolderKeepEachOthersPdfs()
     QCOMPARE(readFile(b.outputPath), StandInPdf("b"));
     QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"Intro (2).pdf", "Intro.pdf"}));
+}
+
+// The first run made Austen/ and its own book there failed; as it ends it removes the folder only
+// if it is empty, and the second run's book has been converting into it meanwhile.
+void TestBatchRun::aRunEndingLeavesTheKeptFolderAnotherRunIsConvertingInto()
+{
+    const QString work = m_test->workFolder();
+    const QString out = work + QStringLiteral("/pdfs");
+    QVERIFY(QDir().mkpath(out));
+    const QString started = work + QStringLiteral("/second started");
+    const QString failing = StandInConverter::writeBook(
+        work + "/a/Austen/Emma.azw3", QStringLiteral("fail"), 0, {},
+        "i=0; while [ ! -e '" + started + "' ] && [ $i -lt 400 ]; do sleep 0.05; i=$((i+1)); done");
+    const QString converting =
+        StandInConverter::writeBook(work + "/b/Austen/Persuasion.azw3", QStringLiteral("pdf"), 0.5,
+                                    "b", ": > '" + started + "'");
+    BatchRun first;
+    BatchRun second;
+    std::optional<RunSummary> firstSummary;
+    std::optional<RunSummary> secondSummary;
+    connect(&first, &BatchRun::finished, this,
+            [&](const RunSummary &done) { firstSummary = done; });
+    connect(&second, &BatchRun::finished, this,
+            [&](const RunSummary &done) { secondSummary = done; });
+    OutputChoice choice{true, false, out};
+    choice.keepFolderTree = true;
+    first.start(
+        QList<ListedBook>{{failing, work + "/a"}}, [choice] { return choice; }, settings(1));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out + "/Austen").isDir(), 30000);
+    second.start(
+        QList<ListedBook>{{converting, work + "/b"}}, [choice] { return choice; }, settings(1));
+    QTRY_VERIFY_WITH_TIMEOUT(firstSummary && secondSummary, 30000);
+
+    QVERIFY(!firstSummary->outcomes.value(0).converted);
+    const ConversionOutcome kept = secondSummary->outcomes.value(0);
+    QVERIFY2(kept.converted, qPrintable(kept.reason));
+    QCOMPARE(kept.outputPath, out + "/Austen/Persuasion.pdf");
+    QCOMPARE(readFile(kept.outputPath), StandInPdf("b"));
+    // Nothing of either run is left beside it.
+    QCOMPARE(
+        QDir(out + "/Austen").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{"Persuasion.pdf"});
 }
 
 void TestBatchRun::aRepeatedBookIsConvertedOnce()

@@ -349,12 +349,11 @@ void TestLibraryRuns::foldersTheRunMadeAndLeftEmptyGo()
     StandInConverter::writeBook(books() + "/Eliot/Middlemarch.azw3", "fail", 0, QString(),
                                 "echo notes > " + quoted(out() + "/Eliot/notes.txt"));
     StandInConverter::writeBook(books() + "/Fielding/Tom Jones.azw3", "fail", 0, QString(),
-                                "rmdir " + quoted(out() + "/Fielding") + " && ln -s " +
+                                "rm -r " + quoted(out() + "/Fielding") + " && ln -s " +
                                     quoted(elsewhere) + " " + quoted(out() + "/Fielding"));
     StandInConverter::writeBook(books() + "/Gaskell/Cranford/Ruth.azw3", "fail", 0, QString(),
-                                "rmdir " + quoted(out() + "/Gaskell/Cranford") + " " +
-                                    quoted(out() + "/Gaskell") + " && ln -s " + quoted(elsewhere) +
-                                    " " + quoted(out() + "/Gaskell"));
+                                "rm -r " + quoted(out() + "/Gaskell") + " && ln -s " +
+                                    quoted(elsewhere) + " " + quoted(out() + "/Gaskell"));
     // A folder that was there before the run stays, empty as it is.
     QVERIFY(QDir().mkpath(out() + "/Carroll"));
 
