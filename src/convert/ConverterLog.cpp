@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 namespace
@@ -117,11 +118,20 @@ QStringList ReadTextFileLines(const QString &path)
 
 QString ErrorLineFrom(const QStringList &lines)
 {
+    // The converter's page renderer (a web engine) logs its own lines as
+    // "[pid:tid:date/time:LEVEL:file(line)] text", and a helper of it that is ended while writing
+    // logs "...ERROR:zygote_linux.cc(650)] write: Broken pipe" after the converter's real error.
+    static const QRegularExpression engineLine(
+        QStringLiteral("^\\[\\d+:\\d+:\\d+/\\d+\\.\\d+:[A-Z]+:[^\\]]*\\]"));
     QString found;
-    // Every line is looked at: the last one that mentions an error is the one reported.
+    QString foundOfEngine;
+    // Every line is looked at: the last one that mentions an error is the one reported, the
+    // engine's own only when the converter mentions none.
     for (const QString &line : lines) {
-        if (line.contains(QLatin1String("error"), Qt::CaseInsensitive))
-            found = line.trimmed();
+        if (!line.contains(QLatin1String("error"), Qt::CaseInsensitive))
+            continue;
+        const QString trimmed = line.trimmed();
+        (engineLine.match(trimmed).hasMatch() ? foundOfEngine : found) = trimmed;
     }
-    return found;
+    return found.isEmpty() ? foundOfEngine : found;
 }

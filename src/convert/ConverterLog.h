@@ -29,5 +29,7 @@ QStringList DecodeTextLines(const QByteArray &bytes);
 // The lines of the text file at `path`. Throws RuntimeError when it cannot be read.
 QStringList ReadTextFileLines(const QString &path);
 
-// The last line that holds "error" in any mix of case, trimmed; empty when no line holds it.
+// The last line that holds "error" in any mix of case, trimmed; empty when no line holds it. The
+// page renderer's own log lines ("[1:2:0100/000000.9:ERROR:file.cc(6)] ...") count only when no
+// other line holds it.
 QString ErrorLineFrom(const QStringList &lines);

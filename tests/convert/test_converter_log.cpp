@@ -152,6 +152,15 @@ void TestConverterLog::errorLineFrom_data()
     QTest::newRow("inside a longer word")
         << QStringList{"x", "MobiErrors happen"} << "MobiErrors happen";
     QTest::newRow("empty log") << QStringList{QString()} << QString();
+    const QString brokenPipe =
+        "[9575:9575:0100/000000.966873:ERROR:zygote_linux.cc(650)] write: Broken pipe (32)";
+    QTest::newRow("the page renderer's line after the converter's")
+        << QStringList{"TypeError: ord() expected a character", brokenPipe}
+        << "TypeError: ord() expected a character";
+    QTest::newRow("only the page renderer's")
+        << QStringList{"Converting", brokenPipe} << brokenPipe;
+    QTest::newRow("a converter line that only looks alike")
+        << QStringList{"Error: x", "[book] Error: cover"} << "[book] Error: cover";
 }
 
 void TestConverterLog::errorLineFrom()
