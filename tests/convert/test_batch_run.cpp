@@ -59,6 +59,11 @@ private:
     Result run(BatchRun &engine, const QStringList &inputs, const RunSettings &settings,
                const OutputChoice &choice);
     RunSettings settings(int atOnce) const;
+    // Two runs into `choice` at once, one a book each, the second started once `secondMayStart`
+    // holds; the outcome of each run's book, or none when the runs did not end in time.
+    std::optional<std::pair<ConversionOutcome, ConversionOutcome>> twoRunsAtOnce(
+        const ListedBook &first, const ListedBook &second, const OutputChoice &choice,
+        const std::function<bool()> &secondMayStart = [] { return true; });
 
     std::unique_ptr<TestEnvironment> m_test;
     std::unique_ptr<StandInConverter> m_converter;
@@ -152,6 +157,26 @@ void TestBatchRun::init()
     m_test = std::make_unique<TestEnvironment>();
     m_converter = std::make_unique<StandInConverter>();
     m_converter->install();
+}
+
+std::optional<std::pair<ConversionOutcome, ConversionOutcome>>
+TestBatchRun::twoRunsAtOnce(const ListedBook &first, const ListedBook &second,
+                            const OutputChoice &choice, const std::function<bool()> &secondMayStart)
+{
+    BatchRun runs[2];
+    std::optional<RunSummary> summaries[2];
+    for (int i : {0, 1})
+        connect(&runs[i], &BatchRun::finished, this,
+                [&summaries, i](const RunSummary &done) { summaries[i] = done; });
+    runs[0].start(
+        QList<ListedBook>{first}, [choice] { return choice; }, settings(1));
+    if (!QTest::qWaitFor(secondMayStart, 30000))
+        return std::nullopt;
+    runs[1].start(
+        QList<ListedBook>{second}, [choice] { return choice; }, settings(1));
+    if (!QTest::qWaitFor([&summaries] { return summaries[0] && summaries[1]; }, 30000))
+        return std::nullopt;
+    return std::pair{summaries[0]->outcomes.value(0), summaries[1]->outcomes.value(0)};
 }
 
 RunSettings TestBatchRun::settings(int atOnce) const
@@ -297,23 +322,9 @@ void TestBatchRun::twoRunsIntoOneFolderKeepEachOthersPdfs()
     const QStringList books{
         StandInConverter::writeBook(work + "/a/Intro.azw3", QStringLiteral("pdf"), 0.6, "a"),
         StandInConverter::writeBook(work + "/b/Intro.azw3", QStringLiteral("pdf"), 0.3, "b")};
-    BatchRun first;
-    BatchRun second;
-    std::optional<RunSummary> firstSummary;
-    std::optional<RunSummary> secondSummary;
-    connect(&first, &BatchRun::finished, this,
-            [&](const RunSummary &done) { firstSummary = done; });
-    connect(&second, &BatchRun::finished, this,
-            [&](const RunSummary &done) { secondSummary = done; });
-    const OutputChoice choice{true, false, out};
-    first.start(
-        {books[0]}, [choice] { return choice; }, settings(1));
-    second.start(
-        {books[1]}, [choice] { return choice; }, settings(1));
-    QTRY_VERIFY_WITH_TIMEOUT(firstSummary && secondSummary, 30000);
-
-    const ConversionOutcome a = firstSummary->outcomes.value(0);
-    const ConversionOutcome b = secondSummary->outcomes.value(0);
+    const auto outcomes = twoRunsAtOnce({books[0], {}}, {books[1], {}}, {true, false, out});
+    QVERIFY(outcomes);
+    const auto &[a, b] = *outcomes;
     QVERIFY(a.converted && b.converted);
     // Either may finish first and take the earlier conversion's name.
     QCOMPARE(QSet<QString>({a.outputPath, b.outputPath}),
@@ -338,25 +349,13 @@ void TestBatchRun::aRunEndingLeavesTheKeptFolderAnotherRunIsConvertingInto()
     const QString converting =
         StandInConverter::writeBook(work + "/b/Austen/Persuasion.azw3", QStringLiteral("pdf"), 0.5,
                                     "b", ": > '" + started + "'");
-    BatchRun first;
-    BatchRun second;
-    std::optional<RunSummary> firstSummary;
-    std::optional<RunSummary> secondSummary;
-    connect(&first, &BatchRun::finished, this,
-            [&](const RunSummary &done) { firstSummary = done; });
-    connect(&second, &BatchRun::finished, this,
-            [&](const RunSummary &done) { secondSummary = done; });
     OutputChoice choice{true, false, out};
     choice.keepFolderTree = true;
-    first.start(
-        QList<ListedBook>{{failing, work + "/a"}}, [choice] { return choice; }, settings(1));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out + "/Austen").isDir(), 30000);
-    second.start(
-        QList<ListedBook>{{converting, work + "/b"}}, [choice] { return choice; }, settings(1));
-    QTRY_VERIFY_WITH_TIMEOUT(firstSummary && secondSummary, 30000);
-
-    QVERIFY(!firstSummary->outcomes.value(0).converted);
-    const ConversionOutcome kept = secondSummary->outcomes.value(0);
+    const auto outcomes = twoRunsAtOnce({failing, work + "/a"}, {converting, work + "/b"}, choice,
+                                        [&out] { return QFileInfo(out + "/Austen").isDir(); });
+    QVERIFY(outcomes);
+    QVERIFY(!outcomes->first.converted);
+    const ConversionOutcome kept = outcomes->second;
     QVERIFY2(kept.converted, qPrintable(kept.reason));
     QCOMPARE(kept.outputPath, out + "/Austen/Persuasion.pdf");
     QCOMPARE(readFile(kept.outputPath), StandInPdf("b"));
