@@ -67,6 +67,15 @@ template <typename... Arguments> Reason ourReason(const char *source, const Argu
         fill(TranslateText("ConversionJob", source, TextLanguage::English), TextLanguage::English)};
 }
 
+// The system's words for `error`: in the user's language (the C library translates them) for
+// people, in English for scripts.
+Reason systemReason(int error)
+{
+    const char *english = ::strerrordesc_np(error);
+    return {QString::fromLocal8Bit(std::strerror(error)),
+            english ? QString::fromUtf8(english) : QStringLiteral("error %1").arg(error)};
+}
+
 // The launcher's own complaints (engine/ebook-convert writes them in English) in the user's
 // language; nothing for any other line.
 std::optional<Reason> launcherReason(const QString &line)
@@ -156,14 +165,14 @@ Reason EmptyFileReason()
 Reason UnreadableFileReason(int error)
 {
     return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the file cannot be read: %1"),
-                     QString::fromLocal8Bit(std::strerror(error)));
+                     systemReason(error));
 }
 
 Reason FolderNotWritableReason(const QString &folder, int error)
 {
     return ourReason(
         QT_TRANSLATE_NOOP("ConversionJob", "the folder for its PDF cannot be written to: %1: %2"),
-        folder, QString::fromLocal8Bit(std::strerror(error)));
+        folder, systemReason(error));
 }
 
 Reason NameRefusedReason(const QString &outputPath)
@@ -181,10 +190,9 @@ Reason KeptFolderReason(const QString &folder, int error)
             QT_TRANSLATE_NOOP("ConversionJob",
                               "the folder for its PDF is a symbolic link or not a folder: %1"),
             folder);
-    const QString why = QString::fromLocal8Bit(std::strerror(error));
     return ourReason(
         QT_TRANSLATE_NOOP("ConversionJob", "the folder for its PDF could not be made: %1: %2"),
-        folder, why);
+        folder, systemReason(error));
 }
 
 Reason NameNotUtf8Reason(const QString &shownPath)

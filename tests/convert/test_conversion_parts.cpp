@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <clocale>
+#include <cstring>
 #include <optional>
 #include <sys/stat.h>
 
@@ -39,6 +41,7 @@ private slots:
     void ourReasonsInTheLanguageAndInEnglishForScripts_data();
     void ourReasonsInTheLanguageAndInEnglishForScripts();
     void aFolderThatKeepsTheTemporaryFileIsLeftAsItIs();
+    void theSystemsWordsInAReasonAreEnglishForScripts();
 };
 
 using ReasonMaker = Reason (*)();
@@ -646,4 +649,44 @@ void TestConversionParts::aFolderThatKeepsTheTemporaryFileIsLeftAsItIs()
 }
 
 QTEST_GUILESS_MAIN(TestConversionParts)
+// Where the C library speaks German, a reason that quotes it reads German for people and English
+// for scripts, which must read the same JSON in every language.
+void TestConversionParts::theSystemsWordsInAReasonAreEnglishForScripts()
+{
+    // A German locale of our own: this machine may have none made.
+    QTemporaryDir locales;
+    QVERIFY(locales.isValid());
+    QProcess localedef;
+    localedef.start(QStringLiteral("localedef"),
+                    {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
+                     QStringLiteral("UTF-8"), locales.filePath(QStringLiteral("de_DE.UTF-8"))});
+    if (!localedef.waitForFinished(60000) || localedef.exitCode() != 0)
+        QSKIP("no German locale can be made here (localedef and the locales package)");
+    const QByteArray language = qgetenv("LANGUAGE");
+    const QByteArray before = ::setlocale(LC_MESSAGES, nullptr);
+    qunsetenv("LANGUAGE");
+    qputenv("LOCPATH", QFile::encodeName(locales.path()));
+    const bool german = ::setlocale(LC_MESSAGES, "de_DE.UTF-8") != nullptr &&
+                        QString::fromLocal8Bit(std::strerror(EACCES)) != "Permission denied";
+    const QList<Reason> reasons{UnreadableFileReason(EACCES),
+                                FolderNotWritableReason(QStringLiteral("/out"), EROFS),
+                                KeptFolderReason(QStringLiteral("/out/Austen"), ENOSPC)};
+    const QString germanDenied = QString::fromLocal8Bit(std::strerror(EACCES));
+    ::setlocale(LC_MESSAGES, before.constData());
+    qunsetenv("LOCPATH");
+    if (!language.isNull())
+        qputenv("LANGUAGE", language);
+    if (!german)
+        QSKIP("the C library has no German messages here");
+
+    QCOMPARE(reasons[0].text, "the file cannot be read: " + germanDenied);
+    QCOMPARE(reasons[0].english, QStringLiteral("the file cannot be read: Permission denied"));
+    QCOMPARE(reasons[1].english,
+             QStringLiteral("the folder for its PDF cannot be written to: /out: Read-only file "
+                            "system"));
+    QCOMPARE(reasons[2].english,
+             QStringLiteral("the folder for its PDF could not be made: /out/Austen: No space left "
+                            "on device"));
+}
+
 #include "test_conversion_parts.moc"
