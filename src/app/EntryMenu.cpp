@@ -47,35 +47,28 @@ QMenu *BuildEntryMenu(InputList &list, QTreeWidgetItem *entry, Dialogs &dialogs,
         return now != nullptr ? detailIn(EntryStatus(now), state) : QString();
     };
 
-    // A PDF or folder moved or deleted since the run would open nothing, and the desktop says
-    // nothing about it: the window tells what is gone instead.
-    const auto openIfThere = [&dialogs, title, parent](const QString &path, bool isThere,
-                                                       const QString &goneMessage) {
-        if (isThere)
+    // The converted PDF, or its folder, opened on the desktop. One moved or deleted since the run
+    // would open nothing, and the desktop says nothing about it: the window tells what is gone.
+    const auto openOnDesktop = [detailNow, &dialogs, title, parent](bool itsFolder) {
+        const QString pdf = detailNow(BookState::Converted);
+        if (pdf.isEmpty())
+            return;
+        const QFileInfo info(pdf);
+        const QString path = itsFolder ? info.absolutePath() : info.absoluteFilePath();
+        if (itsFolder ? FolderExists(path) : FileExists(path)) {
             dialogs.openOnDesktop(QUrl::fromLocalFile(path));
-        else
-            dialogs.showMessage(parent, title, goneMessage.arg(path), Dialogs::Icon::Warning);
+            return;
+        }
+        const QString gone =
+            itsFolder ? QCoreApplication::translate("EntryMenu",
+                                                    "The PDF's folder is no longer there:\n%1")
+                      : QCoreApplication::translate("EntryMenu", "The PDF is no longer there:\n%1");
+        dialogs.showMessage(parent, title, gone.arg(path), Dialogs::Icon::Warning);
     };
     QObject::connect(addAction(menu, OpenPdfText(), converted), &QAction::triggered, menu,
-                     [detailNow, openIfThere] {
-                         const QString pdf = detailNow(BookState::Converted);
-                         if (pdf.isEmpty())
-                             return;
-                         const QString path = QFileInfo(pdf).absoluteFilePath();
-                         openIfThere(path, FileExists(path),
-                                     QCoreApplication::translate(
-                                         "EntryMenu", "The PDF is no longer there:\n%1"));
-                     });
+                     [openOnDesktop] { openOnDesktop(false); });
     QObject::connect(addAction(menu, ShowInFolderText(), converted), &QAction::triggered, menu,
-                     [detailNow, openIfThere] {
-                         const QString pdf = detailNow(BookState::Converted);
-                         if (pdf.isEmpty())
-                             return;
-                         const QString folder = QFileInfo(pdf).absolutePath();
-                         openIfThere(folder, FolderExists(folder),
-                                     QCoreApplication::translate(
-                                         "EntryMenu", "The PDF's folder is no longer there:\n%1"));
-                     });
+                     [openOnDesktop] { openOnDesktop(true); });
     QObject::connect(addAction(menu, CopyReasonText(), failed), &QAction::triggered, menu,
                      [detailNow] {
                          const QString reason = detailNow(BookState::NotConverted);

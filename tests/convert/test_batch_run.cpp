@@ -59,6 +59,9 @@ private:
     Result run(BatchRun &engine, const QStringList &inputs, const RunSettings &settings,
                const OutputChoice &choice);
     RunSettings settings(int atOnce) const;
+    // That the run's first failed step is `step`, saying `why`, and that both books carry it as
+    // the reason the converter could not be prepared, none started and nothing left behind.
+    void verifyNotPrepared(const Result &result, int step, const QString &why) const;
     // Two runs into `choice` at once, one a book each, the second started once `secondMayStart`
     // holds; the outcome of each run's book, or none when the runs did not end in time.
     std::optional<std::pair<ConversionOutcome, ConversionOutcome>> twoRunsAtOnce(
@@ -177,6 +180,19 @@ TestBatchRun::twoRunsAtOnce(const ListedBook &first, const ListedBook &second,
     if (!QTest::qWaitFor([&summaries] { return summaries[0] && summaries[1]; }, 30000))
         return std::nullopt;
     return std::pair{summaries[0]->outcomes.value(0), summaries[1]->outcomes.value(0)};
+}
+
+void TestBatchRun::verifyNotPrepared(const Result &result, int step, const QString &why) const
+{
+    QVERIFY(!result.failedSteps.isEmpty());
+    const QString &first = result.failedSteps[0];
+    QVERIFY2(first.startsWith(QString::number(step) + QLatin1Char(' ')) && first.contains(why),
+             qPrintable(first));
+    const QString reason = QStringLiteral("the converter could not be prepared: ") +
+                           first.mid(QString::number(step).size() + 1);
+    QCOMPARE(reasonsOf(*result.summary), (QStringList{reason, reason}));
+    QVERIFY(m_converter->started().isEmpty());
+    QVERIFY(entriesBelow(m_test->tempFolder()).isEmpty());
 }
 
 RunSettings TestBatchRun::settings(int atOnce) const
@@ -658,14 +674,7 @@ void TestBatchRun::aToolSetThatCannotBeUnpackedIsReported()
     const Result result = run(engine, inputs, broken, {false, true, QString()});
     QVERIFY(result.summary);
     QCOMPARE(result.failedSteps.size(), 1);
-    QVERIFY2(result.failedSteps[0].startsWith(QStringLiteral("138 ")) &&
-                 result.failedSteps[0].contains(why),
-             qPrintable(result.failedSteps[0]));
-    const QString reason =
-        QStringLiteral("the converter could not be prepared: ") + result.failedSteps[0].mid(4);
-    QCOMPARE(reasonsOf(*result.summary), (QStringList{reason, reason}));
-    QVERIFY(m_converter->started().isEmpty());
-    QVERIFY(entriesBelow(m_test->tempFolder()).isEmpty());
+    verifyNotPrepared(result, 138, why);
 }
 
 // A working folder that takes only part of the tool set (a full temporary folder): the books say
@@ -694,14 +703,7 @@ void TestBatchRun::aToolSetThatCannotBeWrittenOutIsReportedByItsCause()
     std::signal(SIGXFSZ, previousHandler);
     QVERIFY(result.summary);
     QVERIFY(!result.failedSteps.isEmpty());
-    QVERIFY2(result.failedSteps[0].startsWith(QStringLiteral("126 ")) &&
-                 result.failedSteps[0].contains(std::strerror(EFBIG)),
-             qPrintable(result.failedSteps[0]));
-    const QString reason =
-        QStringLiteral("the converter could not be prepared: ") + result.failedSteps[0].mid(4);
-    QCOMPARE(reasonsOf(*result.summary), (QStringList{reason, reason}));
-    QVERIFY(m_converter->started().isEmpty());
-    QVERIFY(entriesBelow(m_test->tempFolder()).isEmpty());
+    verifyNotPrepared(result, 126, std::strerror(EFBIG));
 }
 
 void TestBatchRun::aConverterThatCannotStartIsReported()
