@@ -113,8 +113,11 @@ QString readmeBlock(const QString &firstLine)
 }
 
 // ssh to any host, as a machine of its own: the command runs in a shell in $HOME, which here is
-// the private home of the program's world. rsync reaches the "host" the same way.
+// the private home of the program's world, with SHELL set as sshd sets it for a login (parallel's
+// remote side runs each job with $SHELL, and the environment of a test run may have none). rsync
+// reaches the "host" the same way.
 const QByteArray LocalSsh = R"(#!/bin/sh
+export SHELL=/bin/sh
 while [ $# -gt 0 ]; do
     case "$1" in
     -l|-p|-o|-i|-F|-S|-c|-e|-J) shift 2 ;;
@@ -781,9 +784,12 @@ void TestConvertCommand::gnuParallelRecipeBringsEveryPdfBack()
         result.err +
         m_program->runCommand("find", {work() + "/books", m_program->home()}, work()).out;
     QCOMPARE(readFile(d + "/Fables.pdf"), publishers);
-    for (auto it = books.begin(); it != books.end(); ++it)
+    for (auto it = books.begin(); it != books.end(); ++it) {
+        if (readFile(it.key()) != StandInPdf(it.value()))
+            qWarning().noquote() << story + readFile(work() + "/results.jsonl");
         QVERIFY2(readFile(it.key()) == StandInPdf(it.value()),
-                 qPrintable(it.key() + " did not come back:\n" + text(story)));
+                 qPrintable(it.key() + " did not come back"));
+    }
     const QList<QJsonObject> lines = jsonLines(readFile(work() + "/results.jsonl"));
     QCOMPARE(lines.size(), 3);
     for (const QJsonObject &line : lines)
