@@ -157,6 +157,10 @@
         <source>the file system of its folder does not allow the name of its PDF: %1</source>
         <translation>das Dateisystem seines Ordners lässt den Namen seines PDFs nicht zu: %1</translation>
     </message>
+    <message>
+        <source>the folder cannot be read, not searched for books: %1</source>
+        <translation>der Ordner kann nicht gelesen werden, nicht nach Büchern durchsucht: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConversionOutcome</name>
@@ -730,6 +734,14 @@ Siehe quiremill(1).
     <message>
         <source>were not added: their names are not valid UTF-8.</source>
         <translation>wurden nicht hinzugefügt: Ihre Namen sind kein gültiges UTF-8.</translation>
+    </message>
+    <message>
+        <source>These folders:</source>
+        <translation>Diese Ordner:</translation>
+    </message>
+    <message>
+        <source>were not searched for books: they cannot be read.</source>
+        <translation>wurden nicht nach Büchern durchsucht: Sie können nicht gelesen werden.</translation>
     </message>
 </context>
 <context>

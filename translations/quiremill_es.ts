@@ -157,6 +157,10 @@
         <source>the file system of its folder does not allow the name of its PDF: %1</source>
         <translation>el sistema de archivos de su carpeta no admite el nombre de su PDF: %1</translation>
     </message>
+    <message>
+        <source>the folder cannot be read, not searched for books: %1</source>
+        <translation>no se puede leer la carpeta, no se buscaron libros en ella: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConversionOutcome</name>
@@ -730,6 +734,14 @@ Consulte quiremill(1).
     <message>
         <source>were not added: their names are not valid UTF-8.</source>
         <translation>no se añadieron: sus nombres no son UTF-8 válido.</translation>
+    </message>
+    <message>
+        <source>These folders:</source>
+        <translation>Estas carpetas:</translation>
+    </message>
+    <message>
+        <source>were not searched for books: they cannot be read.</source>
+        <translation>no se buscaron libros en ellas: no se pueden leer.</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,10 @@
         <source>the file system of its folder does not allow the name of its PDF: %1</source>
         <translation>le système de fichiers de son dossier n&apos;accepte pas le nom de son PDF&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>the folder cannot be read, not searched for books: %1</source>
+        <translation>impossible de lire le dossier, aucun livre n&apos;y a été cherché : %1</translation>
+    </message>
 </context>
 <context>
     <name>ConversionOutcome</name>
@@ -730,6 +734,14 @@ Voir quiremill(1).
     <message>
         <source>were not added: their names are not valid UTF-8.</source>
         <translation>n&apos;ont pas été ajoutés : leurs noms ne sont pas en UTF-8 valide.</translation>
+    </message>
+    <message>
+        <source>These folders:</source>
+        <translation>Ces dossiers&#xa0;:</translation>
+    </message>
+    <message>
+        <source>were not searched for books: they cannot be read.</source>
+        <translation>n&apos;ont pas été parcourus à la recherche de livres : ils ne peuvent pas être lus.</translation>
     </message>
 </context>
 <context>

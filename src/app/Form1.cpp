@@ -388,8 +388,8 @@ void Form1::wireInputList()
     ListView1->setScanFailureReport([this](int line, const QString &description) {
         ReportFolderScanFailure(*m_environment.dialogs, this, m_appTitle, line, description);
     });
-    ListView1->setPassedOverReport([this](const QStringList &shownPaths) {
-        m_environment.dialogs->showMessage(this, m_appTitle, PassedOverMessage(shownPaths),
+    ListView1->setPassedOverReport([this](const QList<PassedOver> &passed) {
+        m_environment.dialogs->showMessage(this, m_appTitle, PassedOverMessage(passed),
                                            Dialogs::Icon::None);
     });
     ListView1->setEntryMenu([this](QTreeWidgetItem *entry, QWidget *parent) {

@@ -13,6 +13,7 @@
 #include <QDir>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 QStringList PathsFromFileDialog(const QStringList &chosen)
@@ -51,13 +52,30 @@ void ReportFolderScanFailure(Dialogs &dialogs, QWidget *owner, const QString &ap
     GuardedSteps(dialogs, owner, FolderScanLocation, appTitle).report(line, description);
 }
 
-QString PassedOverMessage(const QStringList &shownPaths)
+QString PassedOverMessage(const QList<PassedOver> &passed)
 {
-    return QCoreApplication::translate("ConversionReport", "These files:") +
-           QStringLiteral("\r\n\r\n") + shownPaths.join(QStringLiteral("\r\n")) +
-           QStringLiteral("\r\n\r\n") +
-           QCoreApplication::translate("InputActions",
-                                       "were not added: their names are not valid UTF-8.");
+    QStringList badNames;
+    QStringList lockedFolders;
+    for (const PassedOver &path : passed) {
+        if (path.error == 0)
+            badNames.append(path.shownPath);
+        else
+            lockedFolders.append(path.shownPath + QStringLiteral(": ") +
+                                 QString::fromLocal8Bit(std::strerror(path.error)));
+    }
+    const QString blankLine = QStringLiteral("\r\n\r\n");
+    QStringList parts;
+    if (!badNames.isEmpty())
+        parts.append(QCoreApplication::translate("ConversionReport", "These files:") + blankLine +
+                     badNames.join(QStringLiteral("\r\n")) + blankLine +
+                     QCoreApplication::translate(
+                         "InputActions", "were not added: their names are not valid UTF-8."));
+    if (!lockedFolders.isEmpty())
+        parts.append(QCoreApplication::translate("InputActions", "These folders:") + blankLine +
+                     lockedFolders.join(QStringLiteral("\r\n")) + blankLine +
+                     QCoreApplication::translate(
+                         "InputActions", "were not searched for books: they cannot be read."));
+    return parts.join(blankLine);
 }
 
 FolderScanJob *AddAllFilesInFolder(const InputListContext &context)
@@ -80,7 +98,7 @@ FolderScanJob *AddAllFilesInFolder(const InputListContext &context)
     const bool started = steps.step(110, [&] {
         job = context.list.startScan(
             [chosen](const FoundBook &found, const ScanFailureReport &report,
-                     const std::atomic<bool> *cancelled, const PassedOverName &passedOver) {
+                     const std::atomic<bool> *cancelled, const PassedOverPath &passedOver) {
                 const QString folder = AddedFolderText(chosen);
                 ScanFolderTree(
                     chosen, AzwPattern, [&](const QString &path) { found(path, folder); }, report,
@@ -116,7 +134,7 @@ FolderScanJob *ListStartupPaths(const InputListContext &context, const QStringLi
     context.pointer.holdBusy(holder.get());
     FolderScanJob *job = context.list.startScan(
         [absolute](const FoundBook &found, const ScanFailureReport &report,
-                   const std::atomic<bool> *cancelled, const PassedOverName &passedOver) {
+                   const std::atomic<bool> *cancelled, const PassedOverPath &passedOver) {
             ExpandBookPaths(
                 absolute, found,
                 [](const QString &path) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "inputs/FolderScan.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -65,8 +67,8 @@ FolderScanJob *AddAllFilesInFolder(const InputListContext &context);
 FolderScanJob *ListStartupPaths(const InputListContext &context, const QStringList &paths);
 
 // What the window says once a scan has passed over files or folders whose names it cannot
-// represent (shown paths; a folder ends in "/"), in the words of a run's final message.
-QString PassedOverMessage(const QStringList &shownPaths);
+// represent, or folders it may not read (see PassedOver), in the words of a run's final message.
+QString PassedOverMessage(const QList<PassedOver> &passed);
 
 // Shows a failure of a folder scan in the error box, titled with the application title.
 void ReportFolderScanFailure(Dialogs &dialogs, QWidget *owner, const QString &appTitle, int line,

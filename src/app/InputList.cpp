@@ -432,7 +432,7 @@ void InputList::dropEvent(QDropEvent *event)
 
     FolderScanJob *job =
         startScan([paths](const FoundBook &found, const ScanFailureReport &report,
-                          const std::atomic<bool> *cancelled, const PassedOverName &passedOver) {
+                          const std::atomic<bool> *cancelled, const PassedOverPath &passedOver) {
             ExpandDroppedPaths(paths, found, report, cancelled, passedOver);
         });
     connect(job, &FolderScanJob::finished, this, &InputList::dropExpanded);
@@ -447,10 +447,10 @@ FolderScanJob *InputList::startScan(FolderScanJob::Work work)
             m_scanFailureReport(line, description);
     });
     // Told after the scan's own end (its busy pointer released), from the event loop.
-    connect(job, &FolderScanJob::passedOver, this, [this](const QStringList &shownPaths) {
-        QTimer::singleShot(0, this, [this, shownPaths] {
+    connect(job, &FolderScanJob::passedOver, this, [this](const QList<PassedOver> &passed) {
+        QTimer::singleShot(0, this, [this, passed] {
             if (m_passedOverReport)
-                m_passedOverReport(shownPaths);
+                m_passedOverReport(passed);
         });
     });
     job->start();

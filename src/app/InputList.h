@@ -77,8 +77,8 @@ public:
     void setBusyCheck(std::function<bool()> isBusy) { m_isBusy = std::move(isBusy); }
     void setDragPointerFile(const QString &path) { m_dragPointerFile = path; }
     void setScanFailureReport(ScanFailureReport report) { m_scanFailureReport = std::move(report); }
-    // Where a scan's passed-over names go (see PassedOverName), once the scan has finished.
-    using PassedOverReport = std::function<void(const QStringList &shownPaths)>;
+    // Where what a scan passed over goes (see PassedOver), once the scan has finished.
+    using PassedOverReport = std::function<void(const QList<PassedOver> &passed)>;
     void setPassedOverReport(PassedOverReport report) { m_passedOverReport = std::move(report); }
     // Builds the context menu for an entry (null: the pointer is on no entry); the list shows it
     // and deletes it once closed.

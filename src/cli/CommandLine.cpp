@@ -74,6 +74,13 @@ int writeAnswer(const QByteArray &bytes)
     return 0;
 }
 
+// Why the scan passed over a path: its name is not valid UTF-8, or the folder may not be read.
+Reason PassedOverReason(const PassedOver &passed)
+{
+    return passed.error == 0 ? NameNotUtf8Reason(passed.shownPath)
+                             : UnreadableFolderReason(passed.error);
+}
+
 int terminalWidth()
 {
     winsize size{};
@@ -102,10 +109,10 @@ public:
         connect(&m_engine, &BatchRun::finished, this, &ConvertSession::engineFinished);
     }
 
-    // Starts the run; the loop ends with its exit status. Paths that name nothing and names the
+    // Starts the run; the loop ends with its exit status. Paths that name nothing and what the
     // scan passed over count as books not converted.
     void start(const QList<ListedBook> &books, const QStringList &missing,
-               const QStringList &passedOver, TerminationSignals &ending)
+               const QList<PassedOver> &passedOver, TerminationSignals &ending)
     {
         connect(&ending, &TerminationSignals::arrived, this, &ConvertSession::terminated);
         m_books.clear();
@@ -117,8 +124,8 @@ public:
         m_display.begin(m_total);
         for (const QString &path : missing)
             notConverted(path, NoSuchFileReason());
-        for (const QString &path : passedOver)
-            notConverted(path, NameNotUtf8Reason(path), true);
+        for (const PassedOver &passed : passedOver)
+            notConverted(passed.shownPath, PassedOverReason(passed), passed.error == 0);
         if (m_ended)
             return;
         RunSettings run;
@@ -239,7 +246,7 @@ int runConvert(const QStringList &arguments)
     TerminationSignals ending(TerminationSignals::commandLineSignals());
     QList<ListedBook> books;
     QStringList missing;
-    QStringList passedOver;
+    QList<PassedOver> passedOver;
     ExpandBookPaths(
         parsed.paths,
         [&books](const QString &path, const QString &addedFolder) {
@@ -248,7 +255,7 @@ int runConvert(const QStringList &arguments)
         [&missing](const QString &path) { missing.append(path); },
         [](int, const QString &description) { errorLine(PrintableInLine(description)); },
         TerminationSignals::cancelled(),
-        [&passedOver](const QString &shownPath) { passedOver.append(shownPath); });
+        [&passedOver](const PassedOver &passed) { passedOver.append(passed); });
     if (const int signalNumber = TerminationSignals::received()) {
         writeTo(stderr,
                 StoppedLine(signalNumber, 0, static_cast<int>(books.size())).toUtf8() + '\n');
@@ -257,9 +264,9 @@ int runConvert(const QStringList &arguments)
     if (books.isEmpty()) {
         for (const QString &path : std::as_const(missing))
             errorLine(NoSuchFileReason().text + QStringLiteral(": ") + PrintableInLine(path));
-        for (const QString &path : std::as_const(passedOver))
-            errorLine(NameNotUtf8Reason(path).text + QStringLiteral(": ") +
-                      PrintableInLine(path, false));
+        for (const PassedOver &passed : std::as_const(passedOver))
+            errorLine(PassedOverReason(passed).text + QStringLiteral(": ") +
+                      PrintableInLine(passed.shownPath, passed.error != 0));
         errorLine(
             missing.isEmpty() && passedOver.isEmpty()
                 ? QCoreApplication::translate(

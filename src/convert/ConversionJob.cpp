@@ -203,6 +203,13 @@ Reason NameNotUtf8Reason(const QString &shownPath)
                : ourReason(QT_TRANSLATE_NOOP("ConversionJob", "name not valid UTF-8"));
 }
 
+Reason UnreadableFolderReason(int error)
+{
+    return ourReason(
+        QT_TRANSLATE_NOOP("ConversionJob", "the folder cannot be read, not searched for books: %1"),
+        systemReason(error));
+}
+
 bool IsCompletePdf(const QString &path)
 {
     QFile file(path);

@@ -95,6 +95,8 @@ Reason KeptFolderReason(const QString &folder, int error);
 // The name of a book, or of a folder (ending in "/") that might hold books, is not valid UTF-8:
 // `shownPath` as ShownName writes it.
 Reason NameNotUtf8Reason(const QString &shownPath);
+// A folder that might hold books cannot be read by this user (`error`: the system's number).
+Reason UnreadableFolderReason(int error);
 
 // Whether the file is a whole PDF: not empty, starting with "%PDF-" and with "%%EOF" in its last
 // kilobyte. A converter that dies while writing leaves a file that fails this.

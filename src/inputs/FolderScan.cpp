@@ -139,7 +139,7 @@ enum class FolderOutcome { Listed, Dropped, Failed };
 // Appends the usable sub-folders of one folder entry (ending in "/") to next; those whose names
 // cannot be represented go to passedOver.
 FolderOutcome ListSubFolders(const QString &folder, QStringList &next, int &error,
-                             QByteArray &failedPath, const PassedOverName &passedOver)
+                             QByteArray &failedPath, const PassedOverPath &passedOver)
 {
     const QByteArray path = encoded(folder);
     failedPath = path;
@@ -178,7 +178,7 @@ FolderOutcome ListSubFolders(const QString &folder, QStringList &next, int &erro
         const QByteArray rawName = QByteArray::fromRawData(name, length);
         if (HasUnsafeChars(rawName)) {
             if (passedOver)
-                passedOver(folder + ShownName(rawName) + QLatin1Char('/'));
+                passedOver({folder + ShownName(rawName) + QLatin1Char('/')});
             continue;
         }
         if (path.size() + length + 1 >= PATH_MAX)
@@ -283,7 +283,7 @@ void SortNamesForPeople(QStringList &names)
 }
 
 QStringList ListFiles(const QString &folder, const QString &pattern,
-                      const PassedOverName &passedOver)
+                      const PassedOverPath &passedOver)
 {
     QByteArray path = encoded(folder);
     if (!path.endsWith('/'))
@@ -319,7 +319,7 @@ QStringList ListFiles(const QString &folder, const QString &pattern,
         if (representable)
             names.append(text);
         else
-            passedOver(ShownName(QByteArray::fromRawData(name, length)));
+            passedOver({ShownName(QByteArray::fromRawData(name, length))});
     }
     ::closedir(dir);
     SortNamesForPeople(names);
@@ -327,7 +327,7 @@ QStringList ListFiles(const QString &folder, const QString &pattern,
 }
 
 void GetSubDirectories2016(QStringList &folders, bool recurse, const ScanFailureReport &report,
-                           const std::atomic<bool> *cancelled, const PassedOverName &passedOver)
+                           const std::atomic<bool> *cancelled, const PassedOverPath &passedOver)
 {
     // Level by level instead of by recursion, so a deep tree cannot exhaust the stack; the
     // result is the same breadth-first order.
@@ -346,8 +346,12 @@ void GetSubDirectories2016(QStringList &folders, bool recurse, const ScanFailure
             QByteArray failedPath;
             const FolderOutcome outcome =
                 ListSubFolders(folder, next, error, failedPath, passedOver);
-            if (outcome == FolderOutcome::Dropped)
+            if (outcome == FolderOutcome::Dropped) {
+                // A folder that is gone took nothing with it; one that is locked holds books.
+                if (passedOver && (error == EACCES || error == EPERM))
+                    passedOver({folder, error});
                 continue;
+            }
             if (outcome == FolderOutcome::Failed && report)
                 report(102, ErrorText(error, failedPath));
             result.append(folder);

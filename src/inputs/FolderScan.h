@@ -14,10 +14,17 @@
 // error's description. The caller decides how to show it (the window shows its error box).
 using ScanFailureReport = std::function<void(int line, const QString &description)>;
 
-// Receives a file or folder the scan had to pass over because its name cannot be represented
-// here (it is not valid UTF-8), shown as ShownName writes it; a folder ends in "/". Such a name
-// cannot be handed on as text, so the book cannot be taken; it is reported instead.
-using PassedOverName = std::function<void(const QString &shownPath)>;
+// A file or folder the scan had to pass over, shown as ShownName writes it (a folder ends in "/"):
+// one whose name cannot be represented here because it is not valid UTF-8 (error 0), so that it
+// cannot be handed on as text, or a folder this user may not read (error: the system's number).
+// The books in it cannot be taken; they are reported instead of vanishing from the batch.
+struct PassedOver {
+    QString shownPath;
+    int error = 0;
+
+    bool operator==(const PassedOver &) const = default;
+};
+using PassedOverPath = std::function<void(const PassedOver &passed)>;
 
 // Attribute bits as the folder routines see them.
 namespace Attribute
@@ -65,7 +72,7 @@ void SortNamesForPeople(QStringList &names);
 // An unreadable or missing folder gives the empty list. Matching files whose names cannot be
 // represented go to passedOver (their bare shown names), when given.
 QStringList ListFiles(const QString &folder, const QString &pattern,
-                      const PassedOverName &passedOver = {});
+                      const PassedOverPath &passedOver = {});
 
 // Extends the folder list (entries are full folder paths ending in "/") in place, breadth first:
 // the entries given, then all their direct sub-folders grouped by parent (each parent's in the
@@ -73,9 +80,10 @@ QStringList ListFiles(const QString &folder, const QString &pattern,
 // With recurse false only the direct sub-folders are added. Symbolically linked sub-folders are
 // never taken; sub-folders whose names cannot be represented are not taken either, and go to
 // passedOver (when given). A folder that cannot be listed because of permissions or because it
-// vanished is removed from the list and the scan goes on with its siblings; other failures are
-// passed to report (when given) and the folder stays. When cancelled becomes true the scan stops
-// early and the list is left as it was.
+// vanished is removed from the list and the scan goes on with its siblings; one this user may not
+// read also goes to passedOver, since the books in it would otherwise be lost unsaid; other
+// failures are passed to report (when given) and the folder stays. When cancelled becomes true the
+// scan stops early and the list is left as it was.
 void GetSubDirectories2016(QStringList &folders, bool recurse, const ScanFailureReport &report = {},
                            const std::atomic<bool> *cancelled = nullptr,
-                           const PassedOverName &passedOver = {});
+                           const PassedOverPath &passedOver = {});

@@ -77,9 +77,9 @@ void FolderScanJob::start()
                 },
                 Qt::QueuedConnection);
         };
-        QStringList passedOver;
-        const PassedOverName passOver = [&](const QString &shownPath) {
-            passedOver.append(shownPath);
+        QList<PassedOver> passedOver;
+        const PassedOverPath passOver = [&](const PassedOver &passed) {
+            passedOver.append(passed);
         };
         try {
             work(found, report, cancelled.get(), passOver);

@@ -18,7 +18,7 @@ class FolderScanJob : public QObject
 public:
     using Work =
         std::function<void(const FoundBook &found, const ScanFailureReport &report,
-                           const std::atomic<bool> *cancelled, const PassedOverName &passedOver)>;
+                           const std::atomic<bool> *cancelled, const PassedOverPath &passedOver)>;
 
     FolderScanJob(Work work, QObject *parent);
     ~FolderScanJob() override;
@@ -30,9 +30,9 @@ public:
 signals:
     void found(const QList<ListedBook> &books);
     void failed(int line, const QString &description);
-    // The names the walk had to pass over (see PassedOverName), all at once just before
+    // The paths the walk had to pass over (see PassedOver), all at once just before
     // finished(); not emitted when there were none.
-    void passedOver(const QStringList &shownPaths);
+    void passedOver(const QList<PassedOver> &passed);
     void finished();
 
 private:

@@ -23,7 +23,7 @@ QString WithoutTrailingSeparators(QString path)
 
 void ScanFolderTree(const QString &folder, const QString &pattern, const FoundFile &found,
                     const ScanFailureReport &report, const std::atomic<bool> *cancelled,
-                    const PassedOverName &passedOver)
+                    const PassedOverPath &passedOver)
 {
     QStringList folders{WithoutTrailingSeparators(folder) + QLatin1Char('/')};
     GetSubDirectories2016(folders, true, report, cancelled, passedOver);
@@ -32,11 +32,12 @@ void ScanFolderTree(const QString &folder, const QString &pattern, const FoundFi
             return;
         const QString bare = entry.chopped(1);
         // The names the walk would skip anyway ("~" and dot-files) are not worth a word.
-        PassedOverName passedOverFile;
+        PassedOverPath passedOverFile;
         if (passedOver) {
-            passedOverFile = [&](const QString &name) {
+            passedOverFile = [&](const PassedOver &file) {
+                const QString &name = file.shownPath;
                 if (!name.startsWith(QLatin1Char('~')) && !name.startsWith(QLatin1Char('.')))
-                    passedOver(NormalizePath(bare + QLatin1Char('/') + name));
+                    passedOver({NormalizePath(bare + QLatin1Char('/') + name), file.error});
             };
         }
         const QStringList names = ListFiles(bare, pattern, passedOverFile);
@@ -66,7 +67,7 @@ bool IsExpandableFolder(const QString &path)
 
 void ExpandDroppedPaths(const QStringList &paths, const FoundBook &found,
                         const ScanFailureReport &report, const std::atomic<bool> *cancelled,
-                        const PassedOverName &passedOver)
+                        const PassedOverPath &passedOver)
 {
     for (const QString &path : paths) {
         if (IsCancelled(cancelled))
@@ -84,7 +85,7 @@ void ExpandDroppedPaths(const QStringList &paths, const FoundBook &found,
 
 void ExpandBookPaths(const QStringList &paths, const FoundBook &found, const FoundFile &missing,
                      const ScanFailureReport &report, const std::atomic<bool> *cancelled,
-                     const PassedOverName &passedOver)
+                     const PassedOverPath &passedOver)
 {
     for (const QString &path : paths) {
         if (IsCancelled(cancelled))

@@ -23,12 +23,13 @@ inline const QString AllFilesPattern = QStringLiteral("*.*");
 // the folder's own files, then those of its direct sub-folders, then the next level, each
 // folder's files in listing order. Names starting with "~" and files whose attribute word is
 // exactly 34 (dot-files) are skipped; the composed paths are normalised. Files and folders whose
-// names cannot be represented go to passedOver (when given), never silently away. The same walk
+// names cannot be represented, and folders this user may not read, go to passedOver (when given),
+// never silently away. The same walk
 // serves the folder button, the folder drop and the benchmark.
 void ScanFolderTree(const QString &folder, const QString &pattern, const FoundFile &found,
                     const ScanFailureReport &report = {},
                     const std::atomic<bool> *cancelled = nullptr,
-                    const PassedOverName &passedOver = {});
+                    const PassedOverPath &passedOver = {});
 
 // A dropped path is expanded as a folder when it is a folder whose name does not start with "."
 // (a link to a folder counts); anything else is taken as one file.
@@ -41,7 +42,7 @@ QString AddedFolderText(const QString &folder);
 void ExpandDroppedPaths(const QStringList &paths, const FoundBook &found,
                         const ScanFailureReport &report = {},
                         const std::atomic<bool> *cancelled = nullptr,
-                        const PassedOverName &passedOver = {});
+                        const PassedOverPath &passedOver = {});
 
 // The books named on a command line, in order: a folder stands for every file of its tree that
 // "Add All AZW File(s) In Folder" would add (AzwPattern, whatever the folder's own name), any other
@@ -49,4 +50,4 @@ void ExpandDroppedPaths(const QStringList &paths, const FoundBook &found,
 void ExpandBookPaths(const QStringList &paths, const FoundBook &found, const FoundFile &missing,
                      const ScanFailureReport &report = {},
                      const std::atomic<bool> *cancelled = nullptr,
-                     const PassedOverName &passedOver = {});
+                     const PassedOverPath &passedOver = {});

@@ -2,6 +2,7 @@
 #include "app/InputActions.h"
 #include "app/InputList.h"
 #include "base/GuardedSteps.h"
+#include "support/FileFixture.h"
 #include "support/TreeFixture.h"
 
 #include <QDragEnterEvent>
@@ -47,7 +48,8 @@ private slots:
     void addFilesThroughTheDialog();
     void addFolderCancelledChangesNothing();
     void addFolderScansTheTreeWhileBusy();
-    void addFolderSkipsUnreadableFolders();
+    void addFolderSkipsUnreadableFoldersAndSaysSo_data();
+    void addFolderSkipsUnreadableFoldersAndSaysSo();
     void addFolderReportsOtherFailuresWithTheAppTitle();
     void scansSayWhatTheyPassOver_data();
     void scansSayWhatTheyPassOver();
@@ -553,22 +555,49 @@ void TestInputList::addFolderScansTheTreeWhileBusy()
     QCOMPARE(m_env->dialogs.messages.size(), 0);
 }
 
-void TestInputList::addFolderSkipsUnreadableFolders()
+void TestInputList::addFolderSkipsUnreadableFoldersAndSaysSo_data()
 {
-    if (runningAsRoot())
-        QSKIP("root reads every folder; the vanished-folder case is covered without a window");
+    QTest::addColumn<bool>("dropped"); // else chosen with "Add All AZW File(s) In Folder"
+    QTest::newRow("folder button") << false;
+    QTest::newRow("dropped folder") << true;
+}
+
+// The books of a folder the user may not read cannot be added; the rest of the tree is, and once
+// the scan is over one message names each such folder, so that none of its books goes missing
+// from the batch without a word.
+void TestInputList::addFolderSkipsUnreadableFoldersAndSaysSo()
+{
+    QFETCH(bool, dropped);
     const QString top = m_env->workFolder() + "/Locked";
     for (const char *name : {"/A/a.azw3", "/B/b.azw3", "/C/c.azw3", "/B/B1/b1.azw3"})
         writeFile(top + name);
+    // The ordinary user may find its way in and save the chosen folder in the settings.
+    const QString world = QFileInfo(m_env->settingsFile()).absolutePath();
+    QVERIFY(::chmod(QFile::encodeName(world).constData(), 0777) == 0);
+    ownedByOrdinaryUser(m_env->settingsFile());
     for (const char *name : {"/A", "/C"})
         QVERIFY(::chmod(QFile::encodeName(top + name).constData(), 0) == 0);
-    m_env->dialogs.folderAnswers.enqueue(top);
-    QTest::mouseClick(m_form->PushButton4, Qt::LeftButton);
-    QTRY_VERIFY(!m_form->pointer().isBusy());
+    {
+        const ActingAsOrdinaryUser ordinary;
+        QVERIFY(ordinary.acting());
+        if (dropped) {
+            QVERIFY(dropFiles({QUrl::fromLocalFile(top)}));
+        } else {
+            m_env->dialogs.folderAnswers.enqueue(top);
+            QTest::mouseClick(m_form->PushButton4, Qt::LeftButton);
+        }
+        QTRY_COMPARE(m_env->dialogs.messages.size(), 1);
+        QVERIFY(!m_form->pointer().isBusy());
+    }
     for (const char *name : {"/A", "/C"})
         ::chmod(QFile::encodeName(top + name).constData(), 0755);
     QCOMPARE(m_form->ListView1->paths(), QStringList({top + "/B/b.azw3", top + "/B/B1/b1.azw3"}));
-    QCOMPARE(m_env->dialogs.messages.size(), 0);
+    const ScriptedDialogs::Message box = m_env->dialogs.messages.first();
+    QCOMPARE(box.title, m_form->appTitle());
+    QCOMPARE(box.icon, Dialogs::Icon::None);
+    const QString denied = QString::fromLocal8Bit(std::strerror(EACCES));
+    QCOMPARE(box.text, "These folders:\r\n\r\n" + top + "/A/: " + denied + "\r\n" + top + "/C/: " +
+                           denied + "\r\n\r\nwere not searched for books: they cannot be read.");
 }
 
 void TestInputList::addFolderReportsOtherFailuresWithTheAppTitle()

@@ -48,6 +48,7 @@ private slots:
     void gnuParallelRecipeBringsEveryPdfBack();
     void slurmRecipeKeepsBooksOfTheSameName();
     void namesThatCannotBeReadAreReported();
+    void foldersThatMayNotBeReadAreReported();
     void namesWithLineBreaksTakeOneLineEach();
     void aLibraryKeepsItsTreeAndOnlyWhatIsNewIsConverted();
     void theLeftoversOfAKilledRunGoWithTheNextRun();
@@ -863,6 +864,52 @@ void TestConvertCommand::namesThatCannotBeReadAreReported()
     QCOMPARE(nothing.exitCode, 2);
     QCOMPARE(text(nothing.err),
              "quiremill: name not valid UTF-8: " + shown + "\nquiremill: nothing to convert\n");
+}
+
+// The books of a folder the user may not read cannot be converted: the folder counts as a book not
+// converted, with the system's reason, instead of the run ending as if every book had been.
+void TestConvertCommand::foldersThatMayNotBeReadAreReported()
+{
+    const QString open = book(work() + "/books/open.azw3");
+    book(work() + "/books/private/secret.azw3");
+    QDir(work()).mkpath("out");
+    // The run goes as an ordinary user, whom a folder's mode stops as it never stops root.
+    for (const QString &world : {work(), QFileInfo(m_program->home()).absolutePath(),
+                                 QFileInfo(m_converter->path()).absolutePath()})
+        QCOMPARE(QProcess::execute("chmod", {"-R", "a+rwX", world}), 0);
+    const QString locked = work() + "/books/private/";
+    QVERIFY(::chmod(QFile::encodeName(locked).constData(), 0) == 0);
+    const auto runAsOrdinaryUser = [this](const QStringList &arguments) {
+        if (!runningAsRoot())
+            return m_program->run(arguments, work());
+        return m_program->runCommand("setpriv",
+                                     QStringList{"--reuid=65534", "--regid=65534", "--clear-groups",
+                                                 ProgramProcess::program()} +
+                                         arguments,
+                                     work());
+    };
+    const QString reason = "the folder cannot be read, not searched for books: Permission denied";
+
+    const ProgramProcess::Result result =
+        runAsOrdinaryUser({"convert", "--output", "out", "--json", "books"});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(text(result.err).contains("not converted: " + locked + ": " + reason + "\n"),
+             result.err.constData());
+    QVERIFY2(text(result.err).contains("1 of 2 books converted, 1 not converted"),
+             result.err.constData());
+    const QMap<QString, QJsonObject> lines = byInput(jsonLines(result.out));
+    QCOMPARE(lines.keys(), QStringList({open, locked}));
+    QCOMPARE(lines[locked].value("converted").toBool(), false);
+    QCOMPARE(lines[locked].value("reason").toString(), reason);
+    QVERIFY(IsCompletePdf(work() + "/out/open.pdf"));
+
+    QVERIFY(QFile::remove(open));
+    const ProgramProcess::Result nothing =
+        runAsOrdinaryUser({"convert", "--output", "out", "books"});
+    ::chmod(QFile::encodeName(locked).constData(), 0755);
+    QCOMPARE(nothing.exitCode, 2);
+    QCOMPARE(text(nothing.err),
+             "quiremill: " + reason + ": " + locked + "\nquiremill: nothing to convert\n");
 }
 
 void TestConvertCommand::namesWithLineBreaksTakeOneLineEach()

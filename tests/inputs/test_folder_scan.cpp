@@ -2,6 +2,7 @@
 #include "base/FilePaths.h"
 #include "inputs/FolderScan.h"
 #include "inputs/TreeScan.h"
+#include "support/FileFixture.h"
 #include "support/TreeFixture.h"
 
 #include <QTemporaryDir>
@@ -37,7 +38,7 @@ private slots:
     void subFoldersWithoutRecursion();
     void subFoldersSkipLinksAndPassOverUnreadableNames();
     void vanishedFoldersAreDroppedAndSiblingsGoOn();
-    void unreadableFoldersAreDropped();
+    void unreadableFoldersAreDroppedAndPassedOver();
     void otherFailuresAreReportedAndTheFolderStays();
     void cancelledScanLeavesTheListAlone();
     void treeScanSkipsTildeAndDotFilesAndNormalises();
@@ -371,7 +372,7 @@ void TestFolderScan::subFoldersSkipLinksAndPassOverUnreadableNames()
     QStringList folders{a + "/"};
     QStringList passedOver;
     GetSubDirectories2016(folders, true, {}, nullptr,
-                          [&](const QString &shown) { passedOver << shown; });
+                          [&](const PassedOver &passed) { passedOver << passed.shownPath; });
     QCOMPARE(folders, QStringList({a + "/", a + "/B/", a + "/B/tab\there/",
                                    a + "/B/Who Moved My Cheese?/"}));
     QCOMPARE(passedOver, QStringList{a + "/B/caf\\xE9/"});
@@ -392,25 +393,34 @@ void TestFolderScan::vanishedFoldersAreDroppedAndSiblingsGoOn()
     QCOMPARE(reports, QStringList());
 }
 
-void TestFolderScan::unreadableFoldersAreDropped()
+// A folder this user may not read is left out and the scan goes on with its siblings, but the
+// books it may hold are not lost without a word: it is passed over with the system's reason. A
+// folder that vanished took nothing with it and is not.
+void TestFolderScan::unreadableFoldersAreDroppedAndPassedOver()
 {
-    if (runningAsRoot())
-        QSKIP("root reads every folder; the vanished-folder case covers dropping");
     const QString base = root() + "/locked";
     makeFolder(base + "/A/inside");
     makeFolder(base + "/B/B1");
     makeFolder(base + "/C/inside");
+    QVERIFY(::chmod(QFile::encodeName(root()).constData(), 0755) == 0);
     for (const char *name : {"/A", "/C"})
         QVERIFY(::chmod(QFile::encodeName(base + name).constData(), 0) == 0);
     QStringList reports;
-    QStringList folders{base + "/"};
-    GetSubDirectories2016(folders, true, [&](int line, const QString &text) {
-        reports << QString::number(line) + text;
-    });
+    QList<PassedOver> passedOver;
+    QStringList folders{base + "/", base + "/missing/"};
+    {
+        const ActingAsOrdinaryUser ordinary;
+        QVERIFY(ordinary.acting());
+        GetSubDirectories2016(
+            folders, true,
+            [&](int line, const QString &text) { reports << QString::number(line) + text; },
+            nullptr, [&](const PassedOver &passed) { passedOver << passed; });
+    }
     for (const char *name : {"/A", "/C"})
         ::chmod(QFile::encodeName(base + name).constData(), 0755);
     QCOMPARE(folders, QStringList({base + "/", base + "/B/", base + "/B/B1/"}));
     QCOMPARE(reports, QStringList());
+    QCOMPARE(passedOver, (QList<PassedOver>{{base + "/A/", EACCES}, {base + "/C/", EACCES}}));
 }
 
 void TestFolderScan::otherFailuresAreReportedAndTheFolderStays()
@@ -514,7 +524,7 @@ void TestFolderScan::treeScanPassesOverUnreadableNamesAloud()
         passedOver.clear();
         ScanFolderTree(
             a, pattern, [&](const QString &path) { found << path; }, {}, nullptr,
-            [&](const QString &shown) { passedOver << shown; });
+            [&](const PassedOver &passed) { passedOver << passed.shownPath; });
         found.sort();
         passedOver.sort();
     };
@@ -528,7 +538,7 @@ void TestFolderScan::treeScanPassesOverUnreadableNamesAloud()
     QStringList named;
     ExpandBookPaths(
         {a}, [&](const QString &path, const QString &) { named << path; }, [](const QString &) {},
-        {}, nullptr, [&](const QString &shown) { named << shown; });
+        {}, nullptr, [&](const PassedOver &passed) { named << passed.shownPath; });
     named.sort();
     QStringList expected{a + "/bad\\xFF/", a + "/caf\\xE9.azw3", cheese, controls};
     expected.sort();
