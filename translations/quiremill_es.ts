@@ -157,6 +157,10 @@
         <source>the file system of its folder does not allow the name of its PDF: %1</source>
         <translation>el sistema de archivos de su carpeta no admite el nombre de su PDF: %1</translation>
     </message>
+    <message>
+        <source>the converter&apos;s tool set was removed during the run: %1</source>
+        <translation>las herramientas del conversor se eliminaron durante la conversión: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConversionOutcome</name>
@@ -495,6 +499,10 @@ Consulte quiremill(1).
     <message>
         <source>the output folder is not a folder: %1</source>
         <translation>la carpeta de salida no es una carpeta: %1</translation>
+    </message>
+    <message>
+        <source>--%1 takes at most %2; &apos;%3&apos; is too large</source>
+        <translation>--%1 admite como máximo %2; «%3» es demasiado grande</translation>
     </message>
 </context>
 <context>

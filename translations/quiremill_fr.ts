@@ -157,6 +157,10 @@
         <source>the file system of its folder does not allow the name of its PDF: %1</source>
         <translation>le système de fichiers de son dossier n&apos;accepte pas le nom de son PDF&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>the converter&apos;s tool set was removed during the run: %1</source>
+        <translation>les outils du convertisseur ont été supprimés pendant la conversion&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConversionOutcome</name>
@@ -495,6 +499,10 @@ Voir quiremill(1).
     <message>
         <source>the output folder is not a folder: %1</source>
         <translation>le dossier de sortie n&apos;est pas un dossier : %1</translation>
+    </message>
+    <message>
+        <source>--%1 takes at most %2; &apos;%3&apos; is too large</source>
+        <translation>--%1 accepte au plus %2&#xa0;; « %3 » est trop grand</translation>
     </message>
 </context>
 <context>
