@@ -161,6 +161,10 @@
         <source>the folder cannot be read, not searched for books: %1</source>
         <translation>der Ordner kann nicht gelesen werden, nicht nach Büchern durchsucht: %1</translation>
     </message>
+    <message>
+        <source>the converter&apos;s tool set was removed during the run: %1</source>
+        <translation>die Werkzeuge des Konverters wurden während des Laufs entfernt: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConversionOutcome</name>
@@ -499,6 +503,10 @@ Siehe quiremill(1).
     <message>
         <source>the output folder is not a folder: %1</source>
         <translation>der Ausgabeordner ist kein Ordner: %1</translation>
+    </message>
+    <message>
+        <source>--%1 takes at most %2; &apos;%3&apos; is too large</source>
+        <translation>--%1 nimmt höchstens %2; „%3“ ist zu groß</translation>
     </message>
 </context>
 <context>

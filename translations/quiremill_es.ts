@@ -161,6 +161,10 @@
         <source>the folder cannot be read, not searched for books: %1</source>
         <translation>no se puede leer la carpeta, no se buscaron libros en ella: %1</translation>
     </message>
+    <message>
+        <source>the converter&apos;s tool set was removed during the run: %1</source>
+        <translation>las herramientas del conversor se eliminaron durante la conversión: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConversionOutcome</name>
@@ -499,6 +503,10 @@ Consulte quiremill(1).
     <message>
         <source>the output folder is not a folder: %1</source>
         <translation>la carpeta de salida no es una carpeta: %1</translation>
+    </message>
+    <message>
+        <source>--%1 takes at most %2; &apos;%3&apos; is too large</source>
+        <translation>--%1 admite como máximo %2; «%3» es demasiado grande</translation>
     </message>
 </context>
 <context>

@@ -159,7 +159,11 @@
     </message>
     <message>
         <source>the folder cannot be read, not searched for books: %1</source>
-        <translation>impossible de lire le dossier, aucun livre n&apos;y a été cherché : %1</translation>
+        <translation>impossible de lire le dossier, aucun livre n&apos;y a été cherché&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the converter&apos;s tool set was removed during the run: %1</source>
+        <translation>les outils du convertisseur ont été supprimés pendant la conversion&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -500,6 +504,10 @@ Voir quiremill(1).
         <source>the output folder is not a folder: %1</source>
         <translation>le dossier de sortie n&apos;est pas un dossier : %1</translation>
     </message>
+    <message>
+        <source>--%1 takes at most %2; &apos;%3&apos; is too large</source>
+        <translation>--%1 accepte au plus %2&#xa0;; « %3 » est trop grand</translation>
+    </message>
 </context>
 <context>
     <name>ConvertProgress</name>
@@ -741,7 +749,7 @@ Voir quiremill(1).
     </message>
     <message>
         <source>were not searched for books: they cannot be read.</source>
-        <translation>n&apos;ont pas été parcourus à la recherche de livres : ils ne peuvent pas être lus.</translation>
+        <translation>n&apos;ont pas été parcourus à la recherche de livres&#xa0;: ils ne peuvent pas être lus.</translation>
     </message>
 </context>
 <context>

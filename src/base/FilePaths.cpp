@@ -24,11 +24,12 @@ QByteArray encoded(const QString &path)
 
 RuntimeError fileError(const QString &path, int error)
 {
-    const QString reason = QString::fromLocal8Bit(std::strerror(error));
+    const Wording reason = SystemWording(error);
     const int number = error == EACCES || error == EPERM ? RuntimeError::PermissionDenied
                        : error == ENOENT                 ? RuntimeError::PathNotFound
                                                          : RuntimeError::PathFileAccessError;
-    return RuntimeError(number, QStringLiteral("%1: %2").arg(reason, path));
+    return RuntimeError(number, Wording{QStringLiteral("%1: %2").arg(reason.text, path),
+                                        QStringLiteral("%1: %2").arg(reason.english, path)});
 }
 
 } // namespace
@@ -133,21 +134,20 @@ void ForceDeleteFile(const QString &path)
     ::unlink(name.constData());
 }
 
-QString TryDeleteFile(const QString &path)
+int TryDeleteFile(const QString &path)
 {
     if (path.isEmpty())
-        return QString();
+        return 0;
     const QByteArray name = encoded(path);
     struct stat info;
     // A file in place of its folder holds no file either.
     if (::lstat(name.constData(), &info) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? QString()
-                                                   : QString::fromLocal8Bit(std::strerror(errno));
+        return errno == ENOENT || errno == ENOTDIR ? 0 : errno;
     if (S_ISDIR(info.st_mode))
-        return QString::fromLocal8Bit(std::strerror(EISDIR));
+        return EISDIR;
     if (::unlink(name.constData()) == 0 || errno == ENOENT)
-        return QString();
-    return QString::fromLocal8Bit(std::strerror(errno));
+        return 0;
+    return errno;
 }
 
 QString FileNameOf(const QString &path, QChar separator)
@@ -266,6 +266,8 @@ QString DesktopFolder()
     if (folder.isEmpty())
         throw RuntimeError(
             RuntimeError::InvalidProcedureCall,
-            QCoreApplication::translate("RuntimeError", "Invalid procedure call or argument"));
+            TranslateWording(
+                "RuntimeError",
+                QT_TRANSLATE_NOOP("RuntimeError", "Invalid procedure call or argument")));
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }

@@ -17,8 +17,9 @@ bool FolderExists(const QString &path);
 void DeleteFileIfPresent(const QString &path);
 void ForceDeleteFile(const QString &path);
 // Deletes the file (or link) at the path when there is one, never a folder, and never changes a
-// folder's permissions to do it. The reason the file is still there, or empty when it is gone.
-QString TryDeleteFile(const QString &path);
+// folder's permissions to do it. Why the file is still there (the system's number), or 0 when it
+// is gone.
+int TryDeleteFile(const QString &path);
 QString FileNameOf(const QString &path, QChar separator = NativeSeparator);
 QString FolderOf(const QString &path, QChar separator = NativeSeparator);
 QString StripExtension(const QString &name);

@@ -15,12 +15,20 @@ QString ErrorReportText(const QString &description, const QString &location, int
            SupportEmail;
 }
 
-GuardedSteps::GuardedSteps(StepFailureReport report) : m_report(std::move(report)) {}
+GuardedSteps::GuardedSteps(StepFailureReport report)
+{
+    if (report)
+        m_report = [report = std::move(report)](int line, const Wording &description) {
+            report(line, description.text);
+        };
+}
+
+GuardedSteps::GuardedSteps(WordedStepFailureReport report) : m_report(std::move(report)) {}
 
 GuardedSteps::GuardedSteps(Dialogs &dialogs, QWidget *owner, const QString &location,
                            const QString &title)
-    : m_report([&dialogs, owner, location, title](int line, const QString &description) {
-          dialogs.showMessage(owner, title, ErrorReportText(description, location, line),
+    : m_report([&dialogs, owner, location, title](int line, const Wording &description) {
+          dialogs.showMessage(owner, title, ErrorReportText(description.text, location, line),
                               Dialogs::Icon::Warning);
       })
 {
@@ -32,7 +40,7 @@ bool GuardedSteps::step(int number, const std::function<void()> &body)
         body();
         return true;
     } catch (const RuntimeError &error) {
-        report(number, error.description());
+        report(number, error.wordedDescription());
     } catch (const std::exception &error) {
         report(number, QString::fromLocal8Bit(error.what()));
     }
@@ -47,6 +55,11 @@ bool GuardedSteps::test(int number, const std::function<bool()> &condition)
 }
 
 void GuardedSteps::report(int number, const QString &description)
+{
+    report(number, SameInEveryLanguage(description));
+}
+
+void GuardedSteps::report(int number, const Wording &description)
 {
     if (m_report)
         m_report(number, description);

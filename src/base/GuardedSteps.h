@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Wording.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -21,6 +23,8 @@ QString ErrorReportText(const QString &description, const QString &location, int
 
 // Where a failed step goes: its statement number and the error's description.
 using StepFailureReport = std::function<void(int line, const QString &description)>;
+// The same, for a place that passes the description on to scripts as well: in both wordings.
+using WordedStepFailureReport = std::function<void(int line, const Wording &description)>;
 
 // Runs a handler's numbered steps. A step that fails is reported once under its number and the
 // handler goes on with the next step; a test that fails counts as passed, so the handler goes on
@@ -30,6 +34,7 @@ class GuardedSteps
 public:
     // Failures go to `report` (none: they are dropped).
     explicit GuardedSteps(StepFailureReport report);
+    explicit GuardedSteps(WordedStepFailureReport report);
     // Failures show the error box for `location`, owned by `owner`.
     GuardedSteps(Dialogs &dialogs, QWidget *owner, const QString &location,
                  const QString &title = ApplicationErrorTitle());
@@ -39,8 +44,10 @@ public:
     // The condition's value, or true when evaluating it failed.
     bool test(int number, const std::function<bool()> &condition);
 
+    // A description that reads the same in every language, or one in both wordings.
     void report(int number, const QString &description);
+    void report(int number, const Wording &description);
 
 private:
-    StepFailureReport m_report;
+    WordedStepFailureReport m_report;
 };

@@ -17,23 +17,21 @@ namespace
 const QString Group = QStringLiteral("Quiremill/");
 
 // Why the file cannot be written, as far as can be seen: a folder in its place, or a file or folder
-// that takes no change; empty when nothing can be seen.
-QString whyNotWritable(const QString &path)
+// that takes no change (the system's number); 0 when nothing can be seen.
+int whyNotWritable(const QString &path)
 {
     const QFileInfo file(path);
-    const auto why = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
     if (file.isDir())
-        return why(EISDIR);
+        return EISDIR;
     if (file.exists())
-        return ::access(QFile::encodeName(path).constData(), W_OK) == 0 ? QString() : why(errno);
+        return ::access(QFile::encodeName(path).constData(), W_OK) == 0 ? 0 : errno;
     // The nearest folder that is there: the file is made in it, or the folders leading to it.
     QString folder = file.absolutePath();
     while (!QFileInfo::exists(folder) && !QDir(folder).isRoot())
         folder = QFileInfo(folder).absolutePath();
     if (!QFileInfo(folder).isDir())
-        return why(ENOTDIR);
-    const int error = FolderWriteError(folder);
-    return error == 0 ? QString() : why(error);
+        return ENOTDIR;
+    return FolderWriteError(folder);
 }
 } // namespace
 
@@ -69,15 +67,17 @@ void SettingsStore::write(const QString &key, const QString &value)
     if (status == QSettings::NoError)
         return;
     const QString file = m_settings->fileName();
-    const QString why = whyNotWritable(file);
+    const int why = whyNotWritable(file);
     throw RuntimeError(
         RuntimeError::PathFileAccessError,
-        why.isEmpty()
-            ? QCoreApplication::translate("RuntimeError", "The settings could not be saved to %1")
-                  .arg(file)
-            : QCoreApplication::translate("RuntimeError",
-                                          "The settings could not be saved to %1: %2")
-                  .arg(file, why));
+        why == 0
+            ? TranslateWording(
+                  "RuntimeError",
+                  QT_TRANSLATE_NOOP("RuntimeError", "The settings could not be saved to %1"), file)
+            : TranslateWording(
+                  "RuntimeError",
+                  QT_TRANSLATE_NOOP("RuntimeError", "The settings could not be saved to %1: %2"),
+                  file, SystemWording(why)));
 }
 
 QString SettingsStore::booleanText(bool value)
@@ -95,7 +95,8 @@ bool SettingsStore::readBoolean(const QString &text)
     bool isNumber = false;
     const double number = trimmed.toDouble(&isNumber);
     if (!isNumber)
-        throw RuntimeError(RuntimeError::TypeMismatch,
-                           QCoreApplication::translate("RuntimeError", "Type mismatch"));
+        throw RuntimeError(
+            RuntimeError::TypeMismatch,
+            TranslateWording("RuntimeError", QT_TRANSLATE_NOOP("RuntimeError", "Type mismatch")));
     return number != 0.0;
 }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -111,7 +112,11 @@ ConvertArguments usageError(const QString &error)
     return result;
 }
 
-// A whole number of 0 or more, in plain digits.
+// The largest count an option takes.
+constexpr int LargestCount = std::numeric_limits<int>::max();
+
+// A whole number of 0 or more, in plain digits; nothing for any other text, and for digits of a
+// number larger than LargestCount (see isTooLargeCount).
 std::optional<int> countFrom(const QString &text)
 {
     if (text.isEmpty() ||
@@ -120,6 +125,14 @@ std::optional<int> countFrom(const QString &text)
     bool ok = false;
     const int value = text.toInt(&ok);
     return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// Whether the text is plain digits of a whole number too large for countFrom.
+bool isTooLargeCount(const QString &text)
+{
+    return !text.isEmpty() && !countFrom(text) &&
+           std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
 // A number of millimetres or points as typed on a command line: digits with a point, no sign.
@@ -353,6 +366,10 @@ ConvertArguments ParseConvertArguments(const QStringList &arguments, const QStri
             continue;
         const QString text = parser.value(name);
         *target = countFrom(text);
+        if (isTooLargeCount(text))
+            return usageError(QCoreApplication::translate(
+                                  "ConvertArguments", "--%1 takes at most %2; '%3' is too large")
+                                  .arg(name, QString::number(LargestCount), text));
         if (!*target)
             return usageError(
                 QCoreApplication::translate("ConvertArguments",

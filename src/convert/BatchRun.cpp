@@ -92,7 +92,7 @@ void BatchRun::start(const QList<ListedBook> &books, OutputRule outputRule,
     m_settings = settings;
     m_settings.conversionsAtOnce =
         std::min<int>(std::max(0, settings.conversionsAtOnce), std::max<int>(1, inputs.size()));
-    m_notPrepared.clear();
+    m_notPrepared = Wording();
     // Older PDFs are earlier conversions; newer ones are another run's, and stay.
     m_runStart = FileClockNow();
     m_names = OutputNames(inputs);
@@ -189,9 +189,9 @@ void BatchRun::start(const QList<ListedBook> &books, OutputRule outputRule,
     // Failing to prepare the converter is reported once; every book then carries the reason. The
     // first failure is the cause: the steps after it only fail again because of it (a tool set
     // cut short by a full disk, say, is then no archive).
-    GuardedSteps steps([this](int line, const QString &description) {
-        m_report(line, description);
-        if (m_notPrepared.isEmpty())
+    GuardedSteps steps([this](int line, const Wording &description) {
+        m_report(line, description.text);
+        if (m_notPrepared.text.isEmpty())
             m_notPrepared = description;
     });
     steps.step(112, [&] { m_folder = MakeWorkingFolder(m_settings.tempFolder); });
@@ -243,7 +243,7 @@ void BatchRun::engineUnpacked()
         const UnpackOutcome outcome = m_unpack->result();
         m_unpack.reset();
         if (outcome.failedStep != 0) {
-            if (m_notPrepared.isEmpty())
+            if (m_notPrepared.text.isEmpty())
                 m_notPrepared = outcome.failure;
             steps.report(outcome.failedStep, outcome.failure);
             if (generation != m_generation)
@@ -377,7 +377,7 @@ void BatchRun::startBook(int index)
         finishBook(index, failedOutcome(index, UnreadableFileReason(error)));
         return;
     }
-    if (!m_notPrepared.isEmpty()) {
+    if (!m_notPrepared.text.isEmpty()) {
         finishBook(index, failedOutcome(index, NotPreparedReason(m_notPrepared)));
         return;
     }

@@ -148,7 +148,8 @@ private:
     OutputRule m_outputRule;
     RunSettings m_settings;
     WorkingFolder m_folder;
-    QString m_notPrepared;
+    // Why the converter could not be prepared; empty when it was.
+    Wording m_notPrepared;
     FileTime m_runStart{0};
     OutputNames m_names;
     QList<ConversionOutcome> m_outcomes;

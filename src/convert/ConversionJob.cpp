@@ -15,11 +15,9 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
-#include <type_traits>
 
 namespace
 {
@@ -50,30 +48,7 @@ QByteArray activityOf(const ConversionTask &task, const QString &temporaryOutput
 // argument fills its place in both (an argument that itself has words passes both of its own).
 template <typename... Arguments> Reason ourReason(const char *source, const Arguments &...arguments)
 {
-    const auto fill = [&](QString text, TextLanguage language) {
-        const auto wording = [language](const auto &argument) -> QString {
-            if constexpr (std::is_same_v<std::decay_t<decltype(argument)>, Reason>)
-                return language == TextLanguage::English ? argument.english : argument.text;
-            else
-                return argument;
-        };
-        if constexpr (sizeof...(arguments) == 0)
-            return text;
-        else
-            return text.arg(wording(arguments)...);
-    };
-    return {
-        fill(TranslateText("ConversionJob", source), TextLanguage::User),
-        fill(TranslateText("ConversionJob", source, TextLanguage::English), TextLanguage::English)};
-}
-
-// The system's words for `error`: in the user's language (the C library translates them) for
-// people, in English for scripts.
-Reason systemReason(int error)
-{
-    const char *english = ::strerrordesc_np(error);
-    return {QString::fromLocal8Bit(std::strerror(error)),
-            english ? QString::fromUtf8(english) : QStringLiteral("error %1").arg(error)};
+    return TranslateWording("ConversionJob", source, arguments...);
 }
 
 // The launcher's own complaints (engine/ebook-convert writes them in English) in the user's
@@ -125,7 +100,7 @@ Reason StalledReason(std::chrono::seconds silence)
         Reason{DurationInWords(seconds), DurationInWords(seconds, TextLanguage::English)});
 }
 
-Reason NotPreparedReason(const QString &why)
+Reason NotPreparedReason(const Wording &why)
 {
     return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the converter could not be prepared: %1"),
                      why);
@@ -135,6 +110,13 @@ Reason NotStartedReason(const QString &why)
 {
     return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the converter could not be started: %1"),
                      why);
+}
+
+Reason ToolSetRemovedReason(const QString &folder)
+{
+    return ourReason(QT_TRANSLATE_NOOP("ConversionJob",
+                                       "the converter's tool set was removed during the run: %1"),
+                     QDir::cleanPath(folder));
 }
 
 Reason NameTooLongReason(const QString &outputPath, int nameMax)
@@ -165,14 +147,14 @@ Reason EmptyFileReason()
 Reason UnreadableFileReason(int error)
 {
     return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the file cannot be read: %1"),
-                     systemReason(error));
+                     SystemWording(error));
 }
 
 Reason FolderNotWritableReason(const QString &folder, int error)
 {
     return ourReason(
         QT_TRANSLATE_NOOP("ConversionJob", "the folder for its PDF cannot be written to: %1: %2"),
-        folder, systemReason(error));
+        folder, SystemWording(error));
 }
 
 Reason NameRefusedReason(const QString &outputPath)
@@ -192,7 +174,7 @@ Reason KeptFolderReason(const QString &folder, int error)
             folder);
     return ourReason(
         QT_TRANSLATE_NOOP("ConversionJob", "the folder for its PDF could not be made: %1: %2"),
-        folder, systemReason(error));
+        folder, SystemWording(error));
 }
 
 Reason NameNotUtf8Reason(const QString &shownPath)
@@ -361,15 +343,15 @@ void ConversionJob::converterEnded(const ChildResult &result)
                 m_task.outputPath,
                 placed.noNameLeft
                     ? ourReason(QT_TRANSLATE_NOOP("ConversionJob", "no free name for it is left"))
-                    : Reason{placed.error, placed.error});
+                    : SystemWording(placed.error));
     } else {
         why = failureReason(result);
     }
     m_steps.step(198, [&] { DeleteFileIfPresent(m_task.logPath); });
-    if (const QString failure = removeLeftovers(); !failure.isEmpty()) {
+    if (const int failure = removeLeftovers()) {
         const Reason leftover = ourReason(
             QT_TRANSLATE_NOOP("ConversionJob", "its temporary file %1 could not be removed: %2"),
-            m_temporaryOutput, failure);
+            m_temporaryOutput, SystemWording(failure));
         why = why.text.isEmpty() ? leftover
                                  : Reason{why.text + QStringLiteral("; ") + leftover.text,
                                           why.english + QStringLiteral("; ") + leftover.english};
@@ -389,8 +371,14 @@ Reason ConversionJob::failureReason(const ChildResult &result)
     case Ending::None:
         break;
     }
-    if (result.kind == ChildResult::Kind::FailedToStart)
+    if (result.kind == ChildResult::Kind::FailedToStart) {
+        // The system would only say that some file is missing. The tool set was there when the
+        // run began: gone now, it was removed while the run went on (its temporary folder cleaned
+        // up beneath it, say), and every book still waiting fails for it.
+        if (!m_task.converterPath.isEmpty() && !FileExists(m_task.converterPath))
+            return ToolSetRemovedReason(FolderOf(m_task.converterPath, QLatin1Char('/')));
         return NotStartedReason(result.startError);
+    }
     // The folder removed or made read-only meanwhile (a memory card pulled out, say): the
     // converter would only name the hidden file it could not write there.
     if (const QString folder = FolderOf(m_temporaryOutput, QLatin1Char('/'));
@@ -419,7 +407,7 @@ Reason ConversionJob::failureReason(const ChildResult &result)
     return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the converter wrote an incomplete PDF"));
 }
 
-QString ConversionJob::removeLeftovers()
+int ConversionJob::removeLeftovers()
 {
     // A converter that failed or was stopped half-way may have left a partial file. The folder is
     // the user's: when it no longer lets the file go, it stays as the user made it.

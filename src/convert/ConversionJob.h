@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/GuardedSteps.h"
+#include "base/Wording.h"
 #include "convert/ChildProcessRunner.h"
 #include "convert/ConverterProgress.h"
 #include "convert/OutputPlacement.h"
@@ -19,6 +20,7 @@ struct ConversionTask {
     int position = 0; // in the run, 1-based
     QString inputPath;
     QString outputPath;
+    // The converter, unpacked before the run's first book starts.
     QString converterPath;
     // The converter's log and its scratch folder: each conversion has its own.
     QString logPath;
@@ -39,10 +41,7 @@ struct ConversionTask {
 
 // Why a book was not converted, in words for people (in their language) and for scripts (our
 // own reasons in English whatever the language; the converter's line is the same in both).
-struct Reason {
-    QString text;
-    QString english;
-};
+using Reason = Wording;
 
 // How one conversion ended.
 struct ConversionOutcome {
@@ -74,8 +73,11 @@ struct ConversionOutcome {
 Reason StoppedDuringReason();
 Reason StoppedBeforeReason();
 Reason StalledReason(std::chrono::seconds silence);
-Reason NotPreparedReason(const QString &why);
+// The converter's tool set could not be made ready (`why`: what failed, in both wordings).
+Reason NotPreparedReason(const Wording &why);
 Reason NotStartedReason(const QString &why);
+// The converter's tool set, unpacked into `folder` as the run began, is no longer there.
+Reason ToolSetRemovedReason(const QString &folder);
 Reason NameTooLongReason(const QString &outputPath, int nameMax);
 // The book named does not exist.
 Reason NoSuchFileReason();
@@ -140,8 +142,9 @@ private:
     void converterEnded(const ChildResult &result);
     void watchForProgress();
     Reason failureReason(const ChildResult &result);
-    // Removes what the converter left under the temporary name; why it is still there, or empty.
-    QString removeLeftovers();
+    // Removes what the converter left under the temporary name; why it is still there (the
+    // system's number), or 0.
+    int removeLeftovers();
 
     GuardedSteps m_steps;
     ChildProcessRunner m_runner;

@@ -68,9 +68,11 @@ WorkingFolder MakeWorkingFolder(const QString &tempValue)
         const int error = errno;
         throw RuntimeError(error == EACCES || error == EPERM ? RuntimeError::PermissionDenied
                                                              : RuntimeError::PathNotFound,
-                           QCoreApplication::translate("ConverterDeployment",
-                                                       "Cannot make a working folder in %1: %2")
-                               .arg(tempValue, QString::fromLocal8Bit(std::strerror(error))));
+                           TranslateWording("ConverterDeployment",
+                                            QT_TRANSLATE_NOOP("ConverterDeployment",
+                                                              "Cannot make a working folder in "
+                                                              "%1: %2"),
+                                            tempValue, SystemWording(error)));
     }
     return WorkingFolder{QFile::decodeName(pattern)};
 }
@@ -80,8 +82,10 @@ QByteArray LoadEngineArchive()
     initEngineResource();
     QFile resource(QStringLiteral(":/CUSTOM/101"));
     if (!resource.open(QIODevice::ReadOnly))
-        throw RuntimeError(326, QCoreApplication::translate(
-                                    "RuntimeError", "Resource with identifier '101' not found"));
+        throw RuntimeError(
+            326, TranslateWording("RuntimeError",
+                                  QT_TRANSLATE_NOOP("RuntimeError",
+                                                    "Resource with identifier '101' not found")));
     return resource.readAll();
 }
 
@@ -104,17 +108,19 @@ UnpackOutcome UnpackEngine(const QString &archivePath, const QString &engineFold
         outcome.unpacked = unzip->Unzip();
         if (!outcome.unpacked) {
             outcome.failedStep = step;
-            outcome.failure = problems.isEmpty()
-                                  ? QCoreApplication::translate(
-                                        "ConverterDeployment", "the tool set could not be unpacked")
-                                  : problems.join(QStringLiteral("; "));
+            outcome.failure =
+                problems.isEmpty()
+                    ? TranslateWording("ConverterDeployment",
+                                       QT_TRANSLATE_NOOP("ConverterDeployment",
+                                                         "the tool set could not be unpacked"))
+                    : SameInEveryLanguage(problems.join(QStringLiteral("; ")));
         }
     } catch (const RuntimeError &error) {
         outcome.failedStep = step;
-        outcome.failure = error.description();
+        outcome.failure = error.wordedDescription();
     } catch (const std::exception &error) {
         outcome.failedStep = step;
-        outcome.failure = QString::fromLocal8Bit(error.what());
+        outcome.failure = SameInEveryLanguage(QString::fromLocal8Bit(error.what()));
     }
     return outcome;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Wording.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -49,7 +51,7 @@ QByteArray LoadEngineArchive();
 struct UnpackOutcome {
     bool unpacked = false;
     int failedStep = 0;
-    QString failure;
+    Wording failure;
 };
 
 // Unpacks the archive into the engine folder with its folders kept: the statements 130 to 138 of

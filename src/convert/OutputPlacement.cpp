@@ -9,7 +9,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,11 +23,6 @@ constexpr int MostNamesTried = 10000;
 QByteArray encoded(const QString &path)
 {
     return QFile::encodeName(path);
-}
-
-QString errorText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 FileTime timeOf(const timespec &moment)
@@ -210,26 +204,26 @@ Placement PlaceOutput(const QString &source, const QString &wanted, FileTime run
         struct stat info;
         if (::lstat(to.constData(), &info) != 0) {
             if (errno != ENOENT)
-                return {QString(), errorText(errno)};
+                return {QString(), errno};
             const int error = moveIfFree(from, to, forms);
             if (error == 0)
-                return {target, QString()};
+                return {target, 0};
             if (error != EEXIST)
-                return {QString(), errorText(error)};
+                return {QString(), error};
         } else if ((S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) &&
                    ChangedBefore(lastChangeOf(info), runStart)) {
             int error = 0;
             const FileIdentity earlier{quint64(info.st_dev), quint64(info.st_ino)};
             switch (ReplaceIfStill(source, target, earlier, error, nextName, forms)) {
             case Replaced::Done:
-                return {target, QString()};
+                return {target, 0};
             case Replaced::Failed:
-                return {QString(), errorText(error)};
+                return {QString(), error};
             case Replaced::NotThatFile:
                 break;
             }
         }
         target = nextName ? nextName() : QString();
     }
-    return {QString(), QString(), true};
+    return {QString(), 0, true};
 }

@@ -59,8 +59,8 @@ Replaced ReplaceIfStill(const QString &source, const QString &target, FileIdenti
 
 struct Placement {
     QString path; // where the PDF now is; empty when it could not be placed
-    // Why not: the system's words, or that every name offered was taken.
-    QString error;
+    // Why not: the system's number (errno), or that every name offered was taken.
+    int error = 0;
     bool noNameLeft = false;
 };
 

@@ -198,7 +198,7 @@ std::optional<RunIdentity> WorkingFolderIdentity(const QString &folderName)
 int RemoveDeadRunsTemporaryPdfs(const QString &folder)
 {
     return removeDead(folder, false, &TemporaryPdfIdentity,
-                      [](const QString &path) { return TryDeleteFile(path).isEmpty(); });
+                      [](const QString &path) { return TryDeleteFile(path) == 0; });
 }
 
 int RemoveDeadRunsWorkingFolders(const QString &tempFolder)

@@ -27,8 +27,10 @@ constexpr qsizetype kMaxPasswordBytes = 254;
 
 [[noreturn]] void ThrowOutOfMemory()
 {
-    throw RuntimeError(kOutOfMemory, QCoreApplication::translate("RuntimeError", "Out of memory"),
-                       unzipdetail::ErrorSource());
+    throw RuntimeError(
+        kOutOfMemory,
+        TranslateWording("RuntimeError", QT_TRANSLATE_NOOP("RuntimeError", "Out of memory")),
+        unzipdetail::ErrorSource());
 }
 
 } // namespace
@@ -49,9 +51,10 @@ void ThrowIfLibraryFailure(int zipErrorCode)
     if (zipErrorCode == ZIP_ER_MEMORY)
         ThrowOutOfMemory();
     if (zipErrorCode == ZIP_ER_INTERNAL)
-        throw RuntimeError(kInternalError,
-                           QCoreApplication::translate("RuntimeError", "Internal error"),
-                           ErrorSource());
+        throw RuntimeError(
+            kInternalError,
+            TranslateWording("RuntimeError", QT_TRANSLATE_NOOP("RuntimeError", "Internal error")),
+            ErrorSource());
 }
 
 int CompressionRatio(std::uint64_t size, std::uint64_t packedSize)
@@ -115,9 +118,11 @@ void cUnzip::setZipFile(const QString &sFile)
 const cUnzip::Entry &cUnzip::at(int lIndex) const
 {
     if (lIndex < 1 || lIndex > FileCount())
-        throw RuntimeError(RuntimeError::SubscriptOutOfRange,
-                           QCoreApplication::translate("RuntimeError", "Subscript out of range"),
-                           unzipdetail::ErrorSource());
+        throw RuntimeError(
+            RuntimeError::SubscriptOutOfRange,
+            TranslateWording("RuntimeError",
+                             QT_TRANSLATE_NOOP("RuntimeError", "Subscript out of range")),
+            unzipdetail::ErrorSource());
     return m_listing[static_cast<std::size_t>(lIndex - 1)];
 }
 

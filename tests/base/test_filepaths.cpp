@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+
 #include <sys/stat.h>
 
 class TestFilePaths : public QObject
@@ -229,7 +231,7 @@ void TestFilePaths::deletingNeverOpensUpAFolder()
 
     const int status = runAsOrdinaryUser([&] {
         DeleteFileIfPresent(file);
-        return TryDeleteFile(file) == QStringLiteral("Permission denied") ? 0 : 1;
+        return TryDeleteFile(file) == EACCES ? 0 : 1;
     });
     struct stat info;
     QVERIFY(::stat(QFile::encodeName(folder).constData(), &info) == 0);
@@ -240,9 +242,9 @@ void TestFilePaths::deletingNeverOpensUpAFolder()
     QVERIFY(QFileInfo::exists(file));
 
     // Where the folder allows it, the file goes and nothing is said.
-    QCOMPARE(TryDeleteFile(file), QString());
+    QCOMPARE(TryDeleteFile(file), 0);
     QVERIFY(!QFileInfo::exists(file));
-    QCOMPARE(TryDeleteFile(file), QString());
+    QCOMPARE(TryDeleteFile(file), 0);
 }
 
 void TestFilePaths::tempValue()

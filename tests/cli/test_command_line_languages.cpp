@@ -1,3 +1,4 @@
+#include "support/LocaleFixture.h"
 #include "support/ProgramProcess.h"
 #include "support/StandInConverter.h"
 
@@ -27,6 +28,7 @@ private slots:
     void summaryInGerman();
     void jsonLinesAreTheSameInEveryLanguage();
     void aMissingConverterIsToldInTheLanguage();
+    void aConverterThatCannotBePreparedIsToldInTheLanguage();
 
 private:
     // The program's environment with the language variables set as given ("": unset).
@@ -418,6 +420,43 @@ void TestCommandLineLanguages::aMissingConverterIsToldInTheLanguage()
         QVERIFY2(err.contains(QString::fromUtf8(said) + ' ') && err.contains(absent),
                  qPrintable(lang + QStringLiteral(": ") + err));
     }
+}
+
+// A working folder that cannot be made (TEMP names a file): people read why in their language,
+// the system's words included where the C library translates them; scripts read it in English.
+void TestCommandLineLanguages::aConverterThatCannotBePreparedIsToldInTheLanguage()
+{
+    const QString notAFolder = StandInConverter::writeBook(work() + "/not-a-folder");
+    m_program->environment.insert(QStringLiteral("TEMP"), notAFolder);
+    const QString book = StandInConverter::writeBook(work() + "/book.azw3");
+    // German locale data of its own, so that the C library speaks German where it can.
+    QTemporaryDir locales;
+    const QString localePath = MakeLocale(locales.path(), QStringLiteral("de_DE"));
+    if (!localePath.isEmpty())
+        m_program->environment.insert(QStringLiteral("LOCPATH"), localePath);
+    const QString english =
+        "the converter could not be prepared: Cannot make a working folder in " + notAFolder +
+        ": Not a directory";
+    for (const auto &[lang, said] :
+         {std::pair{"C.UTF-8",
+                    "the converter could not be prepared: Cannot make a working folder in"},
+          {"de_DE.UTF-8", "der Konverter konnte nicht vorbereitet werden: Arbeitsordner in"},
+          {"fr_FR.UTF-8", "le convertisseur n'a pas pu être préparé\u00a0: Impossible de créer un "
+                          "dossier de travail dans"},
+          {"es_ES.UTF-8",
+           "no se pudo preparar el conversor: No se puede crear una carpeta de trabajo en"}}) {
+        setLanguage(lang);
+        const ProgramProcess::Result run = m_program->run({"convert", "--json", "--beside", book});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(jsonByInput(run.out).value(book).value("reason").toString(), english);
+        const QString err = text(run.err);
+        QVERIFY2(err.contains(QString::fromUtf8(said) + ' ' + notAFolder),
+                 qPrintable(lang + QStringLiteral(": ") + err));
+        if (!localePath.isEmpty() && lang == std::string_view("de_DE.UTF-8"))
+            QVERIFY2(!err.contains("Not a directory"), qPrintable(err));
+    }
+    if (localePath.isEmpty())
+        QSKIP("no German locale can be made here: the system's words were English throughout");
 }
 
 QTEST_GUILESS_MAIN(TestCommandLineLanguages)

@@ -81,6 +81,9 @@ void TestConvertArguments::accepted_data()
     QTest::newRow("a large stall time-out")
         << QStringList{"--stall-timeout", "86400", "x"} << QStringList{"/work/here/x"} << ""
         << false << Unset << 86400 << "" << false;
+    QTest::newRow("the largest counts, one with leading zeros")
+        << QStringList{"--jobs", "2147483647", "--stall-timeout", "0002147483647", "x"}
+        << QStringList{"/work/here/x"} << "" << false << 2147483647 << 2147483647 << "" << false;
 }
 
 void TestConvertArguments::accepted()
@@ -125,9 +128,22 @@ void TestConvertArguments::refused_data()
         << QStringList{"--stall-timeout", "1.5", "x"}
         << "--stall-timeout needs a whole number of 0 or more, not '1.5'"
         << "";
-    QTest::newRow("stall time-out too large") << QStringList{"--stall-timeout", "99999999999", "x"}
-                                              << "--stall-timeout needs a whole number"
-                                              << "";
+    // Digits of a number only too large say so, and what the largest is.
+    QTest::newRow("stall time-out too large")
+        << QStringList{"--stall-timeout", "99999999999", "x"}
+        << "--stall-timeout takes at most 2147483647; '99999999999' is too large"
+        << "";
+    QTest::newRow("jobs too large") << QStringList{"--jobs=99999999999", "x"}
+                                    << "--jobs takes at most 2147483647; '99999999999' is too large"
+                                    << "";
+    QTest::newRow("jobs one past the largest")
+        << QStringList{"--jobs", "2147483648", "x"}
+        << "--jobs takes at most 2147483647; '2147483648' is too large"
+        << "";
+    QTest::newRow("jobs in other digits")
+        << QStringList{"--jobs", "\u0663", "x"}
+        << "--jobs needs a whole number of 0 or more, not '\u0663'"
+        << "";
     QTest::newRow("unknown paper size")
         << QStringList{"--paper-size", "a7", "x"} << "unknown paper size 'a7'"
         << "accepted paper sizes: a0, a1, a2, a3, a4, a5, a6, b0, b1, b2, b3, b4, b5, b6, legal, "

@@ -1,3 +1,4 @@
+#include "base/FilePaths.h"
 #include "convert/BatchRun.h"
 #include "convert/MachineLoad.h"
 #include "support/FileFixture.h"
@@ -44,6 +45,7 @@ private slots:
     void aToolSetThatCannotBeUnpackedIsReported();
     void aToolSetThatCannotBeWrittenOutIsReportedByItsCause();
     void aConverterThatCannotStartIsReported();
+    void aToolSetRemovedDuringTheRunIsNamed();
     void abandonedWhenABookFinishesNothingGoesOn();
     void theAutomaticCountFollowsTheMachine_data();
     void theAutomaticCountFollowsTheMachine();
@@ -721,6 +723,35 @@ void TestBatchRun::aConverterThatCannotStartIsReported()
     QVERIFY2(reason.startsWith("the converter could not be started: ") &&
                  reason.endsWith("Permission denied"),
              qPrintable(reason));
+}
+
+// The working folder removed while books still wait (a cleaner of temporary folders, say): those
+// books name the tool set that went, not a file the system could not find.
+void TestBatchRun::aToolSetRemovedDuringTheRunIsNamed()
+{
+    const QString work = m_test->workFolder();
+    const QStringList inputs{StandInConverter::writeBook(work + "/a.azw3", "pdf", 1),
+                             StandInConverter::writeBook(work + "/b.azw3"),
+                             StandInConverter::writeBook(work + "/c.azw3")};
+    BatchRun engine;
+    std::optional<RunSummary> summary;
+    connect(&engine, &BatchRun::finished, this, [&](const RunSummary &done) { summary = done; });
+    engine.start(
+        inputs,
+        [] {
+            return OutputChoice{false, true, QString()};
+        },
+        settings(1));
+    // Removed while the first book's converter runs.
+    QTRY_COMPARE_WITH_TIMEOUT(m_converter->started(), QStringList{inputs[0]}, 20000);
+    const QString toolSet = engine.workingFolder() + QStringLiteral("/calibre");
+    DeleteFolderTree(engine.workingFolder());
+    QTRY_VERIFY_WITH_TIMEOUT(summary.has_value(), 30000);
+    const QString removed =
+        QStringLiteral("the converter's tool set was removed during the run: ") + toolSet;
+    QCOMPARE(reasonsOf(*summary).mid(1), (QStringList{removed, removed}));
+    QCOMPARE(m_converter->started(), QStringList{inputs[0]});
+    QVERIFY(entriesBelow(m_test->tempFolder()).isEmpty());
 }
 
 // Ending a run in the very handler that learns a book has finished: the next book is never

@@ -3,6 +3,7 @@
 #include "convert/OutputLocation.h"
 #include "convert/OutputPlacement.h"
 #include "support/FileFixture.h"
+#include "support/LocaleFixture.h"
 #include "support/TestEnvironment.h"
 
 #include <QDeadlineTimer>
@@ -69,6 +70,42 @@ QString writeConverter(const QString &path, const QString &body)
     QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     return path;
 }
+
+// While it lives the C library speaks German (strerror, say), from a German locale made for the
+// test: this machine may have none made. active() is false where none can be made or the library
+// has no German messages; everything then stays as it was.
+class GermanSystemMessages
+{
+public:
+    GermanSystemMessages()
+        : m_language(qgetenv("LANGUAGE")), m_before(::setlocale(LC_MESSAGES, nullptr))
+    {
+        const QString locales = MakeLocale(m_locales.path(), QStringLiteral("de_DE"));
+        if (locales.isEmpty())
+            return;
+        qunsetenv("LANGUAGE");
+        qputenv("LOCPATH", QFile::encodeName(locales));
+        m_active = ::setlocale(LC_MESSAGES, "de_DE.UTF-8") != nullptr &&
+                   QString::fromLocal8Bit(std::strerror(EACCES)) != "Permission denied";
+    }
+    ~GermanSystemMessages()
+    {
+        ::setlocale(LC_MESSAGES, m_before.constData());
+        qunsetenv("LOCPATH");
+        if (!m_language.isNull())
+            qputenv("LANGUAGE", m_language);
+    }
+    GermanSystemMessages(const GermanSystemMessages &) = delete;
+    GermanSystemMessages &operator=(const GermanSystemMessages &) = delete;
+
+    bool active() const { return m_active; }
+
+private:
+    QTemporaryDir m_locales;
+    QByteArray m_language;
+    QByteArray m_before;
+    bool m_active = false;
+};
 
 std::optional<ConversionOutcome> runJob(const ConversionTask &task, QStringList *failedSteps)
 {
@@ -351,7 +388,7 @@ void TestConversionParts::placeOutput()
 
     QCOMPARE(placement.path, placed.isEmpty() ? QString() : folder + placed);
     QCOMPARE(placement.noNameLeft, placed.isEmpty());
-    QCOMPARE(placement.error, QString());
+    QCOMPARE(placement.error, 0);
     QTEST(sortedEntries(folder), "afterwards");
     if (!placed.isEmpty())
         QCOMPARE(readFile(folder + placed), WholePdf);
@@ -601,9 +638,11 @@ void TestConversionParts::ourReasonsInTheLanguageAndInEnglishForScripts()
 }
 
 // A folder the user locks while the PDF is being made is left as the user made it: the PDF is not
-// saved, and the book's reason says that the temporary file could not be removed either.
+// saved, and the book's reason says that the temporary file could not be removed either. The
+// system's words in it read English for scripts, also where the C library speaks German.
 void TestConversionParts::aFolderThatKeepsTheTemporaryFileIsLeftAsItIs()
 {
+    const GermanSystemMessages german;
     QTemporaryDir dir;
     const QString folder = dir.path();
     const QString out = folder + QStringLiteral("/out");
@@ -646,6 +685,20 @@ void TestConversionParts::aFolderThatKeepsTheTemporaryFileIsLeftAsItIs()
                                      " could not be removed: "),
         qPrintable(outcome->reason));
     QCOMPARE(after.st_mode & 07777, mode_t(0555));
+    // A locked folder refuses with EACCES, or with EPERM where the test is root and made it
+    // immutable.
+    const QRegularExpression english(
+        QStringLiteral("^the PDF could not be saved as %1: (Permission denied|Operation not "
+                       "permitted); its temporary file %2 could not be removed: (Permission "
+                       "denied|Operation not permitted)$")
+            .arg(QRegularExpression::escape(task.outputPath),
+                 QRegularExpression::escape(temporary)));
+    QVERIFY2(english.match(outcome->reasonForScripts()).hasMatch(),
+             qPrintable(outcome->reasonForScripts()));
+    if (german.active())
+        QVERIFY2(!outcome->reason.contains(QLatin1String("Permission denied")) &&
+                     !outcome->reason.contains(QLatin1String("Operation not permitted")),
+                 qPrintable(outcome->reason));
 }
 
 QTEST_GUILESS_MAIN(TestConversionParts)
@@ -653,31 +706,14 @@ QTEST_GUILESS_MAIN(TestConversionParts)
 // for scripts, which must read the same JSON in every language.
 void TestConversionParts::theSystemsWordsInAReasonAreEnglishForScripts()
 {
-    // A German locale of our own: this machine may have none made.
-    QTemporaryDir locales;
-    QVERIFY(locales.isValid());
-    QProcess localedef;
-    localedef.start(QStringLiteral("localedef"),
-                    {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
-                     QStringLiteral("UTF-8"), locales.filePath(QStringLiteral("de_DE.UTF-8"))});
-    if (!localedef.waitForFinished(60000) || localedef.exitCode() != 0)
-        QSKIP("no German locale can be made here (localedef and the locales package)");
-    const QByteArray language = qgetenv("LANGUAGE");
-    const QByteArray before = ::setlocale(LC_MESSAGES, nullptr);
-    qunsetenv("LANGUAGE");
-    qputenv("LOCPATH", QFile::encodeName(locales.path()));
-    const bool german = ::setlocale(LC_MESSAGES, "de_DE.UTF-8") != nullptr &&
-                        QString::fromLocal8Bit(std::strerror(EACCES)) != "Permission denied";
+    std::optional<GermanSystemMessages> german(std::in_place);
+    if (!german->active())
+        QSKIP("no German locale can be made here, or the C library has no German messages");
     const QList<Reason> reasons{UnreadableFileReason(EACCES),
                                 FolderNotWritableReason(QStringLiteral("/out"), EROFS),
                                 KeptFolderReason(QStringLiteral("/out/Austen"), ENOSPC)};
     const QString germanDenied = QString::fromLocal8Bit(std::strerror(EACCES));
-    ::setlocale(LC_MESSAGES, before.constData());
-    qunsetenv("LOCPATH");
-    if (!language.isNull())
-        qputenv("LANGUAGE", language);
-    if (!german)
-        QSKIP("the C library has no German messages here");
+    german.reset();
 
     QCOMPARE(reasons[0].text, "the file cannot be read: " + germanDenied);
     QCOMPARE(reasons[0].english, QStringLiteral("the file cannot be read: Permission denied"));

@@ -40,14 +40,19 @@ bool LocaledefAvailable()
 
 QString MakeLetterLocale(const QString &folder, QString *output)
 {
+    return MakeLocale(folder, LetterLocaleName.section(QLatin1Char('.'), 0, 0), output);
+}
+
+QString MakeLocale(const QString &folder, const QString &language, QString *output)
+{
     if (!QDir().mkpath(folder))
         return QString();
-    const QString target = folder + QLatin1Char('/') + LetterLocaleName;
+    const QString target = folder + QLatin1Char('/') + language + QStringLiteral(".UTF-8");
     QProcess localedef;
     localedef.setProcessChannelMode(QProcess::MergedChannels);
-    localedef.start(QStringLiteral("localedef"),
-                    {QStringLiteral("-i"), QStringLiteral("en_US"), QStringLiteral("-f"),
-                     QStringLiteral("UTF-8"), target});
+    localedef.start(
+        QStringLiteral("localedef"),
+        {QStringLiteral("-i"), language, QStringLiteral("-f"), QStringLiteral("UTF-8"), target});
     const bool finished = localedef.waitForFinished(120000);
     if (output)
         *output = QString::fromLocal8Bit(localedef.readAll());

@@ -5,7 +5,8 @@
 
 #include <optional>
 
-// Locales made for a test, so paper-size tests do not depend on what the machine has generated.
+// Locales made for a test, so paper-size tests and tests of the system's words in another language
+// do not depend on what the machine has generated.
 
 // The name of the locale MakeLetterLocale builds.
 inline const QString LetterLocaleName = QStringLiteral("en_US.UTF-8");
@@ -17,6 +18,10 @@ bool LocaledefAvailable();
 // in LOCPATH, or an empty string when localedef failed (the sources come from Debian's
 // "locales" package); what localedef printed goes to *output when given. Takes a few seconds.
 QString MakeLetterLocale(const QString &folder, QString *output = nullptr);
+
+// Compiles the UTF-8 locale of `language` ("de_DE" gives de_DE.UTF-8) into the folder, as
+// MakeLetterLocale does.
+QString MakeLocale(const QString &folder, const QString &language, QString *output = nullptr);
 
 // Sets LC_ALL and LOCPATH (unset when localePath is empty) for the test's own process and puts
 // the old values back when it goes. Child processes started meanwhile inherit them too.
