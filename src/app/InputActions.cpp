@@ -6,6 +6,7 @@
 #include "base/FilePaths.h"
 #include "base/GuardedSteps.h"
 #include "base/SettingsStore.h"
+#include "base/Wording.h"
 #include "inputs/FolderScanJob.h"
 #include "inputs/TreeScan.h"
 
@@ -13,7 +14,6 @@
 #include <QDir>
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 QStringList PathsFromFileDialog(const QStringList &chosen)
@@ -61,7 +61,7 @@ QString PassedOverMessage(const QList<PassedOver> &passed)
             badNames.append(path.shownPath);
         else
             lockedFolders.append(path.shownPath + QStringLiteral(": ") +
-                                 QString::fromLocal8Bit(std::strerror(path.error)));
+                                 SystemWording(path.error).text);
     }
     const QString blankLine = QStringLiteral("\r\n\r\n");
     QStringList parts;

@@ -189,7 +189,7 @@ Reason UnreadableFolderReason(int error)
 {
     return ourReason(
         QT_TRANSLATE_NOOP("ConversionJob", "the folder cannot be read, not searched for books: %1"),
-        systemReason(error));
+        SystemWording(error));
 }
 
 bool IsCompletePdf(const QString &path)
