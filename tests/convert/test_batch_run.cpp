@@ -755,6 +755,10 @@ void TestBatchRun::aToolSetRemovedDuringTheRunIsNamed()
     BatchRun engine;
     std::optional<RunSummary> summary;
     connect(&engine, &BatchRun::finished, this, [&](const RunSummary &done) { summary = done; });
+    bool folderMadeAgain = false;
+    connect(&engine, &BatchRun::bookFinished, this, [&] {
+        folderMadeAgain = folderMadeAgain || QFileInfo::exists(engine.workingFolder());
+    });
     engine.start(
         inputs,
         [] {
@@ -770,6 +774,8 @@ void TestBatchRun::aToolSetRemovedDuringTheRunIsNamed()
         QStringLiteral("the converter's tool set was removed during the run: ") + toolSet;
     QCOMPARE(reasonsOf(*summary).mid(1), (QStringList{removed, removed}));
     QCOMPARE(m_converter->started(), QStringList{inputs[0]});
+    // Never made again under its known name, which anyone could have taken since.
+    QVERIFY(!folderMadeAgain);
     QVERIFY(entriesBelow(m_test->tempFolder()).isEmpty());
 }
 
