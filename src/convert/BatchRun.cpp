@@ -435,7 +435,10 @@ void BatchRun::startBook(int index)
     task.niceness = m_settings.niceness;
     task.runStart = m_runStart;
     task.nextOutputPath = [this, output, nameMax] { return m_names.take(output, nameMax); };
-    QDir().mkpath(task.scratchFolder);
+    // Only inside the working folder as it was made (owner-only, a name no one could guess): one
+    // removed meanwhile is not made again, and the book then fails for the removed tool set.
+    if (QDir().mkdir(QFileInfo(task.logPath).path()))
+        QDir().mkdir(task.scratchFolder);
 
     auto *job = new ConversionJob(m_report, this);
     m_running.insert(index, job);

@@ -102,18 +102,23 @@ UnpackOutcome UnpackEngine(const QString &archivePath, const QString &engineFold
         step = 136;
         unzip->setUnzipFolder(engineFolder);
         step = 138;
-        QStringList problems;
-        QObject::connect(unzip.get(), &cUnzip::Progress,
-                         [&problems](int, const QString &message) { problems.append(message); });
+        // One thread, which tells every problem it meets.
+        unzip->setThreadCount(1);
         outcome.unpacked = unzip->Unzip();
         if (!outcome.unpacked) {
             outcome.failedStep = step;
-            outcome.failure =
-                problems.isEmpty()
-                    ? TranslateWording("ConverterDeployment",
-                                       QT_TRANSLATE_NOOP("ConverterDeployment",
-                                                         "the tool set could not be unpacked"))
-                    : SameInEveryLanguage(problems.join(QStringLiteral("; ")));
+            const QList<Wording> problems = unzip->Problems();
+            if (problems.isEmpty()) {
+                outcome.failure = TranslateWording(
+                    "ConverterDeployment",
+                    QT_TRANSLATE_NOOP("ConverterDeployment", "the tool set could not be unpacked"));
+            }
+            for (const Wording &problem : problems) {
+                const bool first = outcome.failure.text.isEmpty();
+                outcome.failure.text += (first ? QString() : QStringLiteral("; ")) + problem.text;
+                outcome.failure.english +=
+                    (first ? QString() : QStringLiteral("; ")) + problem.english;
+            }
         }
     } catch (const RuntimeError &error) {
         outcome.failedStep = step;

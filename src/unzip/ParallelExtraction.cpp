@@ -68,7 +68,7 @@ void help(Shared &shared, const QString &archivePath, const QString &targetFolde
     try {
         ZipArchive archive;
         TargetFolder target;
-        QString error;
+        Wording error;
         if (!archive.open(archivePath) ||
             (!options.testOnly && !target.open(targetFolder, &error))) {
             shared.fail();

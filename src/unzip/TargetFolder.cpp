@@ -42,11 +42,6 @@ QByteArray temporaryName(const QByteArray &name)
 
 } // namespace
 
-QString ErrnoText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 TargetFolder::~TargetFolder()
 {
     dropCache();
@@ -54,17 +49,19 @@ TargetFolder::~TargetFolder()
         ::close(m_root);
 }
 
-bool TargetFolder::open(const QString &path, QString *error)
+bool TargetFolder::open(const QString &path, Wording *error)
 {
     m_path = path.isEmpty() ? QDir::currentPath() : path;
     if (!QDir().mkpath(m_path)) {
-        *error = QCoreApplication::translate("cUnzip", "cannot create folder %1").arg(m_path);
+        *error = TranslateWording("cUnzip", QT_TRANSLATE_NOOP("cUnzip", "cannot create folder %1"),
+                                  m_path);
         return false;
     }
     m_root = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_root < 0) {
-        *error = QCoreApplication::translate("cUnzip", "cannot open folder %1: %2")
-                     .arg(m_path, ErrnoText(errno));
+        *error =
+            TranslateWording("cUnzip", QT_TRANSLATE_NOOP("cUnzip", "cannot open folder %1: %2"),
+                             m_path, SystemWording(errno));
         return false;
     }
     return true;
@@ -103,15 +100,15 @@ int TargetFolder::folder(const QByteArray &relFolder)
 }
 
 bool TargetFolder::makeFolder(const QByteArray &relPath, std::optional<unsigned> unixMode,
-                              QString *error)
+                              Wording *error)
 {
     const int fd = folder(relPath);
     if (fd < 0) {
-        *error = ErrnoText(errno);
+        *error = SystemWording(errno);
         return false;
     }
     if (unixMode && ::fchmod(fd, (*unixMode & kPermissionBits) | S_IRWXU) != 0) {
-        *error = ErrnoText(errno);
+        *error = SystemWording(errno);
         return false;
     }
     return true;
@@ -130,7 +127,7 @@ OutputFile::~OutputFile()
     discard();
 }
 
-bool OutputFile::create(int dirFd, const QByteArray &name, bool replace, QString *error)
+bool OutputFile::create(int dirFd, const QByteArray &name, bool replace, Wording *error)
 {
     m_dir = dirFd;
     m_name = name;
@@ -138,20 +135,20 @@ bool OutputFile::create(int dirFd, const QByteArray &name, bool replace, QString
     m_fd = ::openat(dirFd, m_writtenName.constData(),
                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (m_fd < 0) {
-        *error = ErrnoText(errno);
+        *error = SystemWording(errno);
         return false;
     }
     return true;
 }
 
-bool OutputFile::write(const char *data, qsizetype size, QString *error)
+bool OutputFile::write(const char *data, qsizetype size, Wording *error)
 {
     while (size > 0) {
         const ssize_t written = ::write(m_fd, data, static_cast<size_t>(size));
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            *error = ErrnoText(errno);
+            *error = SystemWording(errno);
             return false;
         }
         data += written;
@@ -160,22 +157,22 @@ bool OutputFile::write(const char *data, qsizetype size, QString *error)
     return true;
 }
 
-bool OutputFile::commit(std::optional<unsigned> unixMode, std::time_t mtime, QString *error)
+bool OutputFile::commit(std::optional<unsigned> unixMode, std::time_t mtime, Wording *error)
 {
     if (unixMode && ::fchmod(m_fd, *unixMode & kPermissionBits) != 0) {
-        *error = ErrnoText(errno);
+        *error = SystemWording(errno);
         return false;
     }
     const struct timeval times[2] = {{mtime, 0}, {mtime, 0}};
     ::futimes(m_fd, times); // a file system without times still gets the data
     const int fd = std::exchange(m_fd, -1);
     if (::close(fd) != 0) {
-        *error = ErrnoText(errno);
+        *error = SystemWording(errno);
         return false;
     }
     if (m_writtenName != m_name &&
         ::renameat(m_dir, m_writtenName.constData(), m_dir, m_name.constData()) != 0) {
-        *error = ErrnoText(errno);
+        *error = SystemWording(errno);
         ::unlinkat(m_dir, m_writtenName.constData(), 0);
         m_writtenName.clear();
         return false;
@@ -194,15 +191,15 @@ void OutputFile::discard()
 }
 
 bool OutputFile::createLink(int dirFd, const QByteArray &name, const QByteArray &target,
-                            bool replace, QString *error)
+                            bool replace, Wording *error)
 {
     const QByteArray linkName = replace ? temporaryName(name) : name;
     if (::symlinkat(target.constData(), dirFd, linkName.constData()) != 0) {
-        *error = ErrnoText(errno);
+        *error = SystemWording(errno);
         return false;
     }
     if (replace && ::renameat(dirFd, linkName.constData(), dirFd, name.constData()) != 0) {
-        *error = ErrnoText(errno);
+        *error = SystemWording(errno);
         ::unlinkat(dirFd, linkName.constData(), 0);
         return false;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Wording.h"
+
 #include <QByteArray>
 #include <QString>
 #include <ctime>
@@ -19,7 +21,7 @@ public:
     ~TargetFolder();
 
     // Creates the folder (and its parents) when missing and opens it.
-    bool open(const QString &path, QString *error);
+    bool open(const QString &path, Wording *error);
     QString path() const { return m_path; }
 
     // Opens, creating when missing, the folder relFolder below the target ("" is the target
@@ -28,7 +30,7 @@ public:
 
     // Creates the folder entry relPath; a Unix mode is applied with the owner keeping full rights
     // so the entries inside can still be written.
-    bool makeFolder(const QByteArray &relPath, std::optional<unsigned> unixMode, QString *error);
+    bool makeFolder(const QByteArray &relPath, std::optional<unsigned> unixMode, Wording *error);
 
     struct Existing {
         bool exists = false;
@@ -57,15 +59,15 @@ public:
     OutputFile &operator=(const OutputFile &) = delete;
     ~OutputFile();
 
-    bool create(int dirFd, const QByteArray &name, bool replace, QString *error);
-    bool write(const char *data, qsizetype size, QString *error);
+    bool create(int dirFd, const QByteArray &name, bool replace, Wording *error);
+    bool write(const char *data, qsizetype size, Wording *error);
     // Applies the permission bits (when known) and modification time, then puts the file in place.
-    bool commit(std::optional<unsigned> unixMode, std::time_t mtime, QString *error);
+    bool commit(std::optional<unsigned> unixMode, std::time_t mtime, Wording *error);
     void discard();
 
     // Creates a symbolic link at name holding target.
     static bool createLink(int dirFd, const QByteArray &name, const QByteArray &target,
-                           bool replace, QString *error);
+                           bool replace, Wording *error);
 
 private:
     int m_dir = -1;
@@ -73,5 +75,3 @@ private:
     QByteArray m_name;
     QByteArray m_writtenName; // m_name itself, or the temporary name when replacing
 };
-
-QString ErrnoText(int error);

@@ -10,7 +10,16 @@ namespace
 
 ZipFailure failureOf(zip_error_t *error)
 {
-    return {zip_error_code_zip(error), QString::fromUtf8(zip_error_strerror(error))};
+    const int code = zip_error_code_zip(error);
+    const QString text = QString::fromUtf8(zip_error_strerror(error));
+    // libzip ends its text with the system's words for a failed system call, as the C library
+    // gives them in the user's language.
+    if (zip_error_system_type(error) == ZIP_ET_SYS && zip_error_code_system(error) != 0) {
+        const Wording system = SystemWording(zip_error_code_system(error));
+        if (!system.text.isEmpty() && text.endsWith(system.text))
+            return {code, {text, text.chopped(system.text.size()) + system.english}};
+    }
+    return {code, SameInEveryLanguage(text)};
 }
 
 } // namespace

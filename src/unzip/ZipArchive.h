@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Wording.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -26,10 +28,11 @@ struct ZipEntryInfo {
     bool isSymlink() const;
 };
 
-// The outcome of a libzip call that failed: its error code and its text.
+// The outcome of a libzip call that failed: its error code and its text (libzip's words are
+// English; the system's words it quotes are in both wordings).
 struct ZipFailure {
     int code = 0;
-    QString text;
+    Wording text;
 };
 
 class ZipEntryReader

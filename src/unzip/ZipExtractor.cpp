@@ -29,7 +29,7 @@ std::optional<QByteArray> ExtractionEvents::password()
 {
     return std::nullopt;
 }
-void ExtractionEvents::message(MessageKind, const QString &) {}
+void ExtractionEvents::message(MessageKind, const Wording &) {}
 
 std::optional<QString> OutputPathOf(const ZipEntryInfo &info, const ExtractOptions &options)
 {
@@ -57,9 +57,10 @@ EntryResult ZipExtractor::process(const PlannedEntry &entry)
         return EntryResult::Cancelled;
     const std::optional<QString> relPath = OutputPathOf(info, m_options);
     if (!relPath) {
-        problem(QCoreApplication::translate("cUnzip", "refused: %1: the name is absolute or climbs "
-                                                      "out of the target folder")
-                    .arg(info.name));
+        problem(TranslateWording("cUnzip",
+                                 QT_TRANSLATE_NOOP("cUnzip", "refused: %1: the name is absolute or "
+                                                             "climbs out of the target folder"),
+                                 info.name));
         return EntryResult::Failed;
     }
     if (!info.isFolder)
@@ -73,14 +74,16 @@ EntryResult ZipExtractor::processFolder(const ZipEntryInfo &info, const QString 
 {
     if (m_options.testOnly)
         return EntryResult::Skipped;
-    QString error;
+    Wording error;
     if (!m_target->makeFolder(QFile::encodeName(relPath), info.unixMode, &error)) {
-        problem(QCoreApplication::translate("cUnzip", "error: cannot create folder %1: %2")
-                    .arg(relPath, error));
+        problem(TranslateWording("cUnzip",
+                                 QT_TRANSLATE_NOOP("cUnzip", "error: cannot create folder %1: %2"),
+                                 relPath, error));
         return EntryResult::Failed;
     }
-    m_events.message(MessageKind::Entry,
-                     QCoreApplication::translate("cUnzip", "   creating: %1/").arg(relPath));
+    m_events.message(
+        MessageKind::Entry,
+        TranslateWording("cUnzip", QT_TRANSLATE_NOOP("cUnzip", "   creating: %1/"), relPath));
     return EntryResult::Done;
 }
 
@@ -94,7 +97,7 @@ EntryResult ZipExtractor::processFile(const PlannedEntry &entry, const QString &
     }
     QByteArray password = m_password;
     for (int requests = 0;; ++requests) {
-        QString error;
+        Wording error;
         const Attempt result =
             attempt(entry, password, m_options.testOnly ? nullptr : &dest, &error);
         if (result == Attempt::Ok) {
@@ -103,22 +106,26 @@ EntryResult ZipExtractor::processFile(const PlannedEntry &entry, const QString &
             m_events.message(
                 MessageKind::Entry,
                 m_options.testOnly
-                    ? QCoreApplication::translate("cUnzip", "    testing: %1   OK").arg(info.name)
-                    : QCoreApplication::translate("cUnzip", " extracting: %1").arg(relPath));
+                    ? TranslateWording(
+                          "cUnzip", QT_TRANSLATE_NOOP("cUnzip", "    testing: %1   OK"), info.name)
+                    : TranslateWording("cUnzip", QT_TRANSLATE_NOOP("cUnzip", " extracting: %1"),
+                                       relPath));
             return EntryResult::Done;
         }
         if (result == Attempt::Failed) {
-            problem(QCoreApplication::translate("cUnzip", "error: %1: %2").arg(info.name, error));
+            problem(TranslateWording("cUnzip", QT_TRANSLATE_NOOP("cUnzip", "error: %1: %2"),
+                                     info.name, error));
             return EntryResult::Failed;
         }
         const std::optional<QByteArray> answer =
             requests < kMaxPasswordRequests ? m_events.password() : std::nullopt;
         if (!answer) {
-            problem(QCoreApplication::translate("cUnzip", "skipping: %1: %2")
-                        .arg(info.name,
-                             result == Attempt::NeedPassword
-                                 ? QCoreApplication::translate("cUnzip", "no password given")
-                                 : QCoreApplication::translate("cUnzip", "incorrect password")));
+            problem(TranslateWording(
+                "cUnzip", QT_TRANSLATE_NOOP("cUnzip", "skipping: %1: %2"), info.name,
+                result == Attempt::NeedPassword
+                    ? TranslateWording("cUnzip", QT_TRANSLATE_NOOP("cUnzip", "no password given"))
+                    : TranslateWording("cUnzip",
+                                       QT_TRANSLATE_NOOP("cUnzip", "incorrect password"))));
             return EntryResult::Failed;
         }
         password = *answer;
@@ -134,23 +141,27 @@ ZipExtractor::chooseDestination(const ZipEntryInfo &info, const QString &relPath
     dest.name = encoded.mid(slash + 1);
     dest.dirFd = m_target->folder(dest.folder);
     if (dest.dirFd < 0) {
-        problem(QCoreApplication::translate("cUnzip", "error: cannot create folder %1: %2")
-                    .arg(QFile::decodeName(dest.folder), ErrnoText(errno)));
+        problem(TranslateWording("cUnzip",
+                                 QT_TRANSLATE_NOOP("cUnzip", "error: cannot create folder %1: %2"),
+                                 QFile::decodeName(dest.folder), SystemWording(errno)));
         return EntryResult::Failed;
     }
     const TargetFolder::Existing existing = TargetFolder::lookup(dest.dirFd, dest.name);
     if (!existing.exists)
         return std::nullopt;
     if (existing.isFolder) {
-        problem(QCoreApplication::translate("cUnzip", "error: %1: a folder of that name exists")
-                    .arg(relPath));
+        problem(TranslateWording(
+            "cUnzip", QT_TRANSLATE_NOOP("cUnzip", "error: %1: a folder of that name exists"),
+            relPath));
         return EntryResult::Failed;
     }
     if (m_options.extractOnlyNewer && existing.mtime >= info.mtime) {
         m_events.message(
             MessageKind::Entry,
-            QCoreApplication::translate("cUnzip", "   skipping: %1: existing file is not older")
-                .arg(relPath));
+            TranslateWording(
+                "cUnzip",
+                QT_TRANSLATE_NOOP("cUnzip", "   skipping: %1: existing file is not older"),
+                relPath));
         return EntryResult::Skipped;
     }
     const bool replace =
@@ -159,7 +170,8 @@ ZipExtractor::chooseDestination(const ZipEntryInfo &info, const QString &relPath
     if (!replace) {
         m_events.message(
             MessageKind::Entry,
-            QCoreApplication::translate("cUnzip", "   skipping: %1: file exists").arg(relPath));
+            TranslateWording("cUnzip", QT_TRANSLATE_NOOP("cUnzip", "   skipping: %1: file exists"),
+                             relPath));
         return EntryResult::Skipped;
     }
     dest.replace = true;
@@ -185,7 +197,7 @@ bool ZipExtractor::answerSaysOverwrite(const QString &shown)
 }
 
 ZipExtractor::Attempt ZipExtractor::attempt(const PlannedEntry &entry, const QByteArray &password,
-                                            const Destination *dest, QString *error)
+                                            const Destination *dest, Wording *error)
 {
     std::optional<ZipEntryReader> reader = m_archive.openEntry(entry.index, password);
     if (!reader) {
@@ -211,7 +223,7 @@ ZipExtractor::Attempt ZipExtractor::attempt(const PlannedEntry &entry, const QBy
 }
 
 ZipExtractor::Attempt ZipExtractor::copyData(ZipEntryReader &reader, const ZipEntryInfo &info,
-                                             OutputFile *out, QString *error)
+                                             OutputFile *out, Wording *error)
 {
     CrLfConverter converter;
     bool first = true;
@@ -253,7 +265,7 @@ ZipExtractor::Attempt ZipExtractor::copyData(ZipEntryReader &reader, const ZipEn
 }
 
 ZipExtractor::Attempt ZipExtractor::writeLink(ZipEntryReader &reader, const Destination &dest,
-                                              QString *error)
+                                              Wording *error)
 {
     QByteArray target;
     for (;;) {
@@ -266,14 +278,16 @@ ZipExtractor::Attempt ZipExtractor::writeLink(ZipEntryReader &reader, const Dest
             break;
         target.append(m_buffer.data(), static_cast<qsizetype>(got));
         if (target.size() > kMaxLinkTarget) {
-            *error = QCoreApplication::translate("cUnzip", "link target too long");
+            *error =
+                TranslateWording("cUnzip", QT_TRANSLATE_NOOP("cUnzip", "link target too long"));
             return Attempt::Failed;
         }
     }
     if (target.contains('\0') ||
         !unzipnames::LinkStaysInside(QFile::decodeName(dest.folder), QFile::decodeName(target))) {
-        *error = QCoreApplication::translate("cUnzip",
-                                             "refused: the link points outside the target folder");
+        *error = TranslateWording(
+            "cUnzip",
+            QT_TRANSLATE_NOOP("cUnzip", "refused: the link points outside the target folder"));
         return Attempt::Failed;
     }
     return OutputFile::createLink(dest.dirFd, dest.name, target, dest.replace, error)

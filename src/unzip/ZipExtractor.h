@@ -49,7 +49,7 @@ public:
     virtual int overwrite(const QString &path);
     // A password to try, or nothing when the caller refused to give one.
     virtual std::optional<QByteArray> password();
-    virtual void message(MessageKind kind, const QString &text);
+    virtual void message(MessageKind kind, const Wording &text);
 };
 
 enum class EntryResult { Done, Skipped, Failed, Cancelled };
@@ -90,11 +90,11 @@ private:
                                                  Destination &dest);
     bool answerSaysOverwrite(const QString &shown);
     Attempt attempt(const PlannedEntry &entry, const QByteArray &password, const Destination *dest,
-                    QString *error);
+                    Wording *error);
     Attempt copyData(ZipEntryReader &reader, const ZipEntryInfo &info, class OutputFile *out,
-                     QString *error);
-    Attempt writeLink(ZipEntryReader &reader, const Destination &dest, QString *error);
-    void problem(const QString &text) { m_events.message(MessageKind::Problem, text); }
+                     Wording *error);
+    Attempt writeLink(ZipEntryReader &reader, const Destination &dest, Wording *error);
+    void problem(const Wording &text) { m_events.message(MessageKind::Problem, text); }
 
     ZipArchive &m_archive;
     TargetFolder *m_target; // null when only testing

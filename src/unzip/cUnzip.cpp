@@ -100,7 +100,7 @@ public:
         }
         return sPassword.toUtf8().left(kMaxPasswordBytes);
     }
-    void message(MessageKind kind, const QString &text) override { m_owner.report(kind, text); }
+    void message(MessageKind kind, const Wording &text) override { m_owner.report(kind, text); }
 
 private:
     cUnzip &m_owner;
@@ -179,10 +179,12 @@ void cUnzip::setFileSelected(int lIndex, bool bState)
     at(lIndex).selected = bState;
 }
 
-void cUnzip::report(MessageKind kind, const QString &text)
+void cUnzip::report(MessageKind kind, const Wording &text)
 {
+    if (kind == MessageKind::Problem)
+        m_problems.append({ToBackslashes(text.text), ToBackslashes(text.english)});
     if (static_cast<int>(kind) <= std::max(0, m_messageLevel))
-        emit Progress(1, ToBackslashes(text));
+        emit Progress(1, ToBackslashes(text.text));
 }
 
 bool cUnzip::openArchive(ZipArchive &archive)
@@ -191,7 +193,9 @@ bool cUnzip::openArchive(ZipArchive &archive)
         return true;
     unzipdetail::ThrowIfLibraryFailure(archive.failure().code);
     report(MessageKind::Problem,
-           tr("error: cannot open archive %1: %2").arg(m_zipFile, archive.failure().text));
+           TranslateWording("cUnzip",
+                            QT_TRANSLATE_NOOP("cUnzip", "error: cannot open archive %1: %2"),
+                            m_zipFile, archive.failure().text));
     return false;
 }
 
@@ -201,13 +205,15 @@ std::optional<ZipEntryInfo> cUnzip::readEntry(ZipArchive &archive, std::uint64_t
     if (!info) {
         unzipdetail::ThrowIfLibraryFailure(archive.failure().code);
         report(MessageKind::Problem,
-               tr("error: entry %1: %2").arg(QString::number(index), archive.failure().text));
+               TranslateWording("cUnzip", QT_TRANSLATE_NOOP("cUnzip", "error: entry %1: %2"),
+                                QString::number(index), archive.failure().text));
     }
     return info;
 }
 
 void cUnzip::Directory()
 {
+    m_problems.clear();
     try {
         ZipArchive archive;
         if (!openArchive(archive))
@@ -259,6 +265,7 @@ bool cUnzip::handlersAttached() const
 
 bool cUnzip::Unzip()
 {
+    m_problems.clear();
     if (m_zipFile.isEmpty())
         return false;
     try {
@@ -273,7 +280,8 @@ bool cUnzip::extract(const QStringList &include)
     ZipArchive archive;
     if (!openArchive(archive))
         return false;
-    report(MessageKind::Summary, tr("Archive:  %1").arg(m_zipFile));
+    report(MessageKind::Summary,
+           TranslateWording("cUnzip", QT_TRANSLATE_NOOP("cUnzip", "Archive:  %1"), m_zipFile));
 
     bool ok = true;
     std::vector<PlannedEntry> plan;
@@ -291,9 +299,10 @@ bool cUnzip::extract(const QStringList &include)
     std::unique_ptr<TargetFolder> target;
     if (!m_options.testOnly) {
         target = std::make_unique<TargetFolder>();
-        QString error;
+        Wording error;
         if (!target->open(m_unzipFolder, &error)) {
-            report(MessageKind::Problem, tr("error: %1").arg(error));
+            report(MessageKind::Problem,
+                   TranslateWording("cUnzip", QT_TRANSLATE_NOOP("cUnzip", "error: %1"), error));
             return false;
         }
     }
@@ -307,7 +316,10 @@ bool cUnzip::extract(const QStringList &include)
         for (const PlannedEntry &entry : plan) {
             const EntryResult result = extractor.process(entry);
             if (result == EntryResult::Cancelled) {
-                report(MessageKind::Problem, tr("cancelled before %1").arg(entry.info.name));
+                report(MessageKind::Problem,
+                       TranslateWording("cUnzip",
+                                        QT_TRANSLATE_NOOP("cUnzip", "cancelled before %1"),
+                                        entry.info.name));
                 ok = false;
                 break;
             }
@@ -316,13 +328,12 @@ bool cUnzip::extract(const QStringList &include)
         }
     }
     const int processed = static_cast<int>(plan.size());
+    const char *summary =
+        ok ? QT_TRANSLATE_N_NOOP("cUnzip", "%n entries processed")
+           : QT_TRANSLATE_N_NOOP("cUnzip", "%n entries processed, some of them failed");
     report(MessageKind::Summary,
-           ok ? TranslateCount("cUnzip", QT_TRANSLATE_N_NOOP("cUnzip", "%n entries processed"),
-                               processed)
-              : TranslateCount(
-                    "cUnzip",
-                    QT_TRANSLATE_N_NOOP("cUnzip", "%n entries processed, some of them failed"),
-                    processed));
+           Wording{TranslateCount("cUnzip", summary, processed),
+                   TranslateCount("cUnzip", summary, processed, TextLanguage::English)});
     return ok;
 }
 

@@ -68,6 +68,11 @@ public:
     int ThreadCount() const { return m_threadCount; }
     void setThreadCount(int count) { m_threadCount = count < 1 ? 1 : count; }
 
+    // The problems the last Unzip or Directory call met, as Progress told them, in both wordings
+    // (for scripts, which read them in English). The helper threads of an extraction no event
+    // handler can observe tell none.
+    QList<Wording> Problems() const { return m_problems; }
+
     int FileCount() const { return static_cast<int>(m_listing.size()); }
     QString Filename(int lIndex) const;
     QString FileDirectory(int lIndex) const;
@@ -120,7 +125,7 @@ private:
     QStringList includeList() const;
     bool handlersAttached() const;
     bool extract(const QStringList &include);
-    void report(MessageKind kind, const QString &text);
+    void report(MessageKind kind, const Wording &text);
 
     ExtractOptions m_options;
     int m_messageLevel = 0;
@@ -129,6 +134,7 @@ private:
     QString m_zipFile;
     QString m_unzipFolder;
     std::vector<Entry> m_listing;
+    QList<Wording> m_problems;
 };
 
 namespace unzipdetail

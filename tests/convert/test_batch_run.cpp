@@ -2,6 +2,7 @@
 #include "convert/BatchRun.h"
 #include "convert/MachineLoad.h"
 #include "support/FileFixture.h"
+#include "support/LocaleFixture.h"
 #include "support/StandInConverter.h"
 #include "support/TestEnvironment.h"
 #include "support/ZipFixture.h"
@@ -654,14 +655,19 @@ void TestBatchRun::stalledConvertersAreEndedAndTheRunGoesOn()
 void TestBatchRun::aToolSetThatCannotBeUnpackedIsReported_data()
 {
     QTest::addColumn<QByteArray>("archive");
-    QTest::addColumn<QString>("why"); // what the explanation holds
-    QTest::newRow("not a ZIP") << QByteArray("this is not an archive") << "cannot open archive";
+    QTest::addColumn<QString>("why");      // what the explanation holds
+    QTest::addColumn<QString>("english");  // the end of the reason as scripts read it
+    QTest::addColumn<bool>("systemWords"); // whether the system's words are in it
+    QTest::newRow("not a ZIP") << QByteArray("this is not an archive") << "cannot open archive"
+                               << "/calibre.zip: Not a zip archive" << false;
     QTest::newRow("a file where a folder must go")
         << toolSet(true, {FileEntry("x", "a file"), FileEntry("x/y", "needs x to be a folder")})
-        << "x";
+        << "x"
+        << "error: cannot create folder x: Not a directory" << true;
 }
 
-// The failure is reported once under its statement number, and every book's reason says why.
+// The failure is reported once under its statement number, and every book's reason says why:
+// for scripts in English, also where the C library speaks German.
 void TestBatchRun::aToolSetThatCannotBeUnpackedIsReported()
 {
     QFETCH(QByteArray, archive);
@@ -673,10 +679,23 @@ void TestBatchRun::aToolSetThatCannotBeUnpackedIsReported()
     RunSettings broken = settings(2);
     broken.engineArchive = archive;
     BatchRun engine;
+    std::optional<GermanSystemMessages> german(std::in_place);
     const Result result = run(engine, inputs, broken, {false, true, QString()});
+    const bool wasGerman = german->active();
+    german.reset();
     QVERIFY(result.summary);
     QCOMPARE(result.failedSteps.size(), 1);
     verifyNotPrepared(result, 138, why);
+    QFETCH(QString, english);
+    QFETCH(bool, systemWords);
+    for (const ConversionOutcome &outcome : result.summary->outcomes) {
+        const QString forScripts = outcome.reasonForScripts();
+        QVERIFY2(forScripts.startsWith("the converter could not be prepared: ") &&
+                     forScripts.endsWith(english),
+                 qPrintable(forScripts));
+        if (wasGerman && systemWords)
+            QVERIFY2(!outcome.reason.endsWith(english), qPrintable(outcome.reason));
+    }
 }
 
 // A working folder that takes only part of the tool set (a full temporary folder): the books say
@@ -736,6 +755,10 @@ void TestBatchRun::aToolSetRemovedDuringTheRunIsNamed()
     BatchRun engine;
     std::optional<RunSummary> summary;
     connect(&engine, &BatchRun::finished, this, [&](const RunSummary &done) { summary = done; });
+    bool folderMadeAgain = false;
+    connect(&engine, &BatchRun::bookFinished, this, [&] {
+        folderMadeAgain = folderMadeAgain || QFileInfo::exists(engine.workingFolder());
+    });
     engine.start(
         inputs,
         [] {
@@ -751,6 +774,8 @@ void TestBatchRun::aToolSetRemovedDuringTheRunIsNamed()
         QStringLiteral("the converter's tool set was removed during the run: ") + toolSet;
     QCOMPARE(reasonsOf(*summary).mid(1), (QStringList{removed, removed}));
     QCOMPARE(m_converter->started(), QStringList{inputs[0]});
+    // Never made again under its known name, which anyone could have taken since.
+    QVERIFY(!folderMadeAgain);
     QVERIFY(entriesBelow(m_test->tempFolder()).isEmpty());
 }
 

@@ -71,42 +71,6 @@ QString writeConverter(const QString &path, const QString &body)
     return path;
 }
 
-// While it lives the C library speaks German (strerror, say), from a German locale made for the
-// test: this machine may have none made. active() is false where none can be made or the library
-// has no German messages; everything then stays as it was.
-class GermanSystemMessages
-{
-public:
-    GermanSystemMessages()
-        : m_language(qgetenv("LANGUAGE")), m_before(::setlocale(LC_MESSAGES, nullptr))
-    {
-        const QString locales = MakeLocale(m_locales.path(), QStringLiteral("de_DE"));
-        if (locales.isEmpty())
-            return;
-        qunsetenv("LANGUAGE");
-        qputenv("LOCPATH", QFile::encodeName(locales));
-        m_active = ::setlocale(LC_MESSAGES, "de_DE.UTF-8") != nullptr &&
-                   QString::fromLocal8Bit(std::strerror(EACCES)) != "Permission denied";
-    }
-    ~GermanSystemMessages()
-    {
-        ::setlocale(LC_MESSAGES, m_before.constData());
-        qunsetenv("LOCPATH");
-        if (!m_language.isNull())
-            qputenv("LANGUAGE", m_language);
-    }
-    GermanSystemMessages(const GermanSystemMessages &) = delete;
-    GermanSystemMessages &operator=(const GermanSystemMessages &) = delete;
-
-    bool active() const { return m_active; }
-
-private:
-    QTemporaryDir m_locales;
-    QByteArray m_language;
-    QByteArray m_before;
-    bool m_active = false;
-};
-
 std::optional<ConversionOutcome> runJob(const ConversionTask &task, QStringList *failedSteps)
 {
     ConversionJob job([failedSteps](int line, const QString &description) {

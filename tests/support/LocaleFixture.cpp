@@ -5,6 +5,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+
 namespace
 {
 
@@ -62,6 +66,27 @@ QString MakeLocale(const QString &folder, const QString &language, QString *outp
     if (localedef.exitCode() > 1 || !QFileInfo::exists(target + QStringLiteral("/LC_PAPER")))
         return QString();
     return folder;
+}
+
+GermanSystemMessages::GermanSystemMessages()
+    : m_language(SavedVariable("LANGUAGE")), m_localePath(SavedVariable("LOCPATH")),
+      m_before(::setlocale(LC_MESSAGES, nullptr))
+{
+    const QString locales = MakeLocale(m_locales.path(), QStringLiteral("de_DE"));
+    if (locales.isEmpty())
+        return;
+    // LANGUAGE would choose the messages' language over the locale's.
+    qunsetenv("LANGUAGE");
+    qputenv("LOCPATH", QFile::encodeName(locales));
+    m_active = ::setlocale(LC_MESSAGES, "de_DE.UTF-8") != nullptr &&
+               QString::fromLocal8Bit(std::strerror(EACCES)) != "Permission denied";
+}
+
+GermanSystemMessages::~GermanSystemMessages()
+{
+    ::setlocale(LC_MESSAGES, m_before.constData());
+    RestoreVariable("LANGUAGE", m_language);
+    RestoreVariable("LOCPATH", m_localePath);
 }
 
 ScopedLocaleEnvironment::ScopedLocaleEnvironment(const QString &lcAll, const QString &localePath)

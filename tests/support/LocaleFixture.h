@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <optional>
 
@@ -25,6 +26,28 @@ QString MakeLocale(const QString &folder, const QString &language, QString *outp
 
 // Sets LC_ALL and LOCPATH (unset when localePath is empty) for the test's own process and puts
 // the old values back when it goes. Child processes started meanwhile inherit them too.
+// While it lives the C library speaks German (strerror, say), from a German locale made for the
+// test: this machine may have none made. active() is false where none can be made or the library
+// has no German messages; everything then stays as it was. Child processes started meanwhile
+// find the locale too (LOCPATH).
+class GermanSystemMessages
+{
+public:
+    GermanSystemMessages();
+    ~GermanSystemMessages();
+    GermanSystemMessages(const GermanSystemMessages &) = delete;
+    GermanSystemMessages &operator=(const GermanSystemMessages &) = delete;
+
+    bool active() const { return m_active; }
+
+private:
+    QTemporaryDir m_locales;
+    std::optional<QByteArray> m_language;
+    std::optional<QByteArray> m_localePath;
+    QByteArray m_before;
+    bool m_active = false;
+};
+
 class ScopedLocaleEnvironment
 {
 public:

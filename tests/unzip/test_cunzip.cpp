@@ -1,4 +1,5 @@
 #include "base/RuntimeError.h"
+#include "support/LocaleFixture.h"
 #include "support/TestEnvironment.h"
 #include "support/ZipFixture.h"
 #include "unzip/cUnzip.h"
@@ -108,6 +109,8 @@ private slots:
     void runBitsAreRestored();
     void damagedArchives_data();
     void damagedArchives();
+    void problemsInBothWordings_data();
+    void problemsInBothWordings();
     void versionIsLibzips();
 
 private:
@@ -861,6 +864,58 @@ void TestCUnzip::damagedArchives()
     if (damage == "bad data") // the sound entries still come out; the bad one leaves nothing
         QCOMPARE(TreeOf(path("out")), (QStringList{"b.txt", "c/d.txt"}));
     unzip.Directory(); // listing a damaged archive is no crash either
+}
+
+void TestCUnzip::problemsInBothWordings_data()
+{
+    QTest::addColumn<QString>("archive");  // "loop": a link that leads to itself
+    QTest::addColumn<QString>("english");  // how the problem ends in English
+    QTest::addColumn<bool>("systemWords"); // whether the system's words are in it
+    QTest::newRow("not a ZIP") << "garbage"
+                               << "t.zip: Not a zip archive" << false;
+    QTest::newRow("the archive in a loop of links")
+        << "loop"
+        << "loop.zip: Read error: Too many levels of symbolic links" << true;
+    QTest::newRow("a file where a folder must go")
+        << "file then folder"
+        << "error: cannot create folder x: Not a directory" << true;
+}
+
+// Progress tells people the problems in their language; Problems() keeps them for scripts in
+// English as well, the system's words included where the C library speaks German.
+void TestCUnzip::problemsInBothWordings()
+{
+    QFETCH(QString, archive);
+    QString zipPath;
+    if (archive == "loop") {
+        zipPath = path("loop.zip");
+        QVERIFY(QFile::link(zipPath, zipPath));
+    } else if (archive == "garbage") {
+        zipPath = path("t.zip");
+        QFile file(zipPath);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(5000, 'z')) == 5000);
+    } else {
+        zipPath = makeZip({FileEntry("x", "a file"), FileEntry("x/y", "needs x to be a folder")});
+    }
+    cUnzip unzip;
+    EventLog log;
+    RecordEvents(unzip, log);
+    unzip.setZipFile(zipPath);
+    unzip.setUseFolderNames(true);
+    unzip.setUnzipFolder(path("out"));
+    const GermanSystemMessages german;
+    QCOMPARE(unzip.Unzip(), false);
+    const QList<Wording> problems = unzip.Problems();
+    QCOMPARE(problems.size(), 1);
+    QCOMPARE(log.messages, QStringList{problems[0].text});
+    QFETCH(QString, english);
+    QVERIFY2(problems[0].english.endsWith(english), qPrintable(problems[0].english));
+    QFETCH(bool, systemWords);
+    QCOMPARE(problems[0].text == problems[0].english, !(german.active() && systemWords));
+    // The next call starts with none.
+    unzip.setZipFile(makeZip({FileEntry("sound.txt", "sound")}, "sound.zip"));
+    QVERIFY(unzip.Unzip());
+    QVERIFY(unzip.Problems().isEmpty());
 }
 
 void TestCUnzip::versionIsLibzips()
