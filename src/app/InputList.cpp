@@ -1,6 +1,7 @@
 #include "app/InputList.h"
 
 #include "app/BookStates.h"
+#include "base/FilePaths.h"
 #include "base/RuntimeError.h"
 #include "inputs/FolderScanJob.h"
 
@@ -15,6 +16,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QUrl>
 
@@ -25,6 +27,23 @@ namespace
 constexpr int EntryIdRole = Qt::UserRole + 1;
 // The folder the entry was added from, when it came from one.
 constexpr int AddedFolderRole = Qt::UserRole + 2;
+
+// Paints each entry's path whole on its one line: a line break, tab or other control character
+// of a name as the command line shows it (\n, \t, \xHH) instead of the entry being cut off at
+// it. The path itself, which the run and the screen reader take, stays as it is.
+class OneLineDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant &value, const QLocale &locale) const override
+    {
+        // The base class would already have turned a line feed into a line separator.
+        if (value.typeId() == QMetaType::QString)
+            return PrintableInLine(value.toString());
+        return QStyledItemDelegate::displayText(value, locale);
+    }
+};
 
 } // namespace
 
@@ -40,6 +59,7 @@ InputList::InputList(QWidget *parent) : QTreeWidget(parent)
     header()->setStretchLastSection(false);
     // A path wider than the column loses some of its folders, never the book's own name.
     setTextElideMode(Qt::ElideMiddle);
+    setItemDelegate(new OneLineDelegate(this));
     // Entries are moved by the list's own press-and-drag gesture; they are never offered as
     // drag-and-drop data, but files from other programs may be dropped here.
     setDragEnabled(false);

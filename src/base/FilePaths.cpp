@@ -271,3 +271,40 @@ QString DesktopFolder()
                 QT_TRANSLATE_NOOP("RuntimeError", "Invalid procedure call or argument")));
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
+
+QString PrintableInLine(const QString &text, bool doubleBackslashes)
+{
+    const auto escaped = [](QChar c) {
+        const QChar::Category category = c.category();
+        return category == QChar::Other_Control || category == QChar::Separator_Line ||
+               category == QChar::Separator_Paragraph;
+    };
+    // What would make a backslash before it read as an escape.
+    const auto escapeFollows = [&escaped](QChar next) {
+        return next == QLatin1Char('\\') || next == QLatin1Char('n') || next == QLatin1Char('t') ||
+               next == QLatin1Char('r') || next == QLatin1Char('x') || escaped(next);
+    };
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\\')) {
+            shown += c;
+            if (doubleBackslashes && i + 1 < text.size() && escapeFollows(text.at(i + 1)))
+                shown += c;
+        } else if (!escaped(c)) {
+            shown += c;
+        } else if (c == QLatin1Char('\n')) {
+            shown += QLatin1String("\\n");
+        } else if (c == QLatin1Char('\t')) {
+            shown += QLatin1String("\\t");
+        } else if (c == QLatin1Char('\r')) {
+            shown += QLatin1String("\\r");
+        } else {
+            for (const char byte : QString(c).toUtf8())
+                shown += QStringLiteral("\\x") +
+                         QString::number(uchar(byte), 16).toUpper().rightJustified(2, u'0');
+        }
+    }
+    return shown;
+}

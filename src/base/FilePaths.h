@@ -49,6 +49,15 @@ QString NormalizePath(const QString &path, QChar separator = NativeSeparator);
 // `path` made absolute from `currentFolder` (when relative) and cleaned.
 QString AbsolutePathFrom(const QString &path, const QString &currentFolder);
 
+// A path, or a reason that may name one, as it can stand in one plain line: newline, tab and
+// carriage return as \n, \t and \r, every other control character (and the line and paragraph
+// separators) as the \xHH of each of its UTF-8 bytes, the form names that are not UTF-8 already
+// take. With `doubleBackslashes` a backslash is doubled where it would otherwise read as the start
+// of one of these escapes (before n, t, r, x or another backslash), so that every line reads back
+// one way while the rare path with a backslash elsewhere stays as it is; a name already shown
+// with its bytes escaped keeps its backslashes.
+QString PrintableInLine(const QString &text, bool doubleBackslashes = true);
+
 // The temporary folder the program works in: TEMP (name matched without regard to case),
 // else TMPDIR, else /tmp.
 QString TempValue();

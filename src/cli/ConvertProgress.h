@@ -18,15 +18,6 @@
 // converted book; seconds are rounded to milliseconds.
 QByteArray JsonLine(const ConversionOutcome &outcome);
 
-// A path, or a reason that may name one, as it can stand in one plain line: newline, tab and
-// carriage return as \n, \t and \r, every other control character (and the line and paragraph
-// separators) as the \xHH of each of its UTF-8 bytes, the form names that are not UTF-8 already
-// take. With `doubleBackslashes` a backslash is doubled where it would otherwise read as the start
-// of one of these escapes (before n, t, r, x or another backslash), so that every line reads back
-// one way while the rare path with a backslash elsewhere stays as it is; a name already shown
-// with its bytes escaped keeps its backslashes.
-QString PrintableInLine(const QString &text, bool doubleBackslashes = true);
-
 // The plain line of one book: "converted: <input> -> <output>", "up to date: <input> -> <output>"
 // or "not converted: <input>: <reason>" (without ": <reason>" when there is none); each part as
 // PrintableInLine writes it, so that a book always takes one line. `inputShown`: the input is a

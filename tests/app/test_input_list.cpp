@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QThreadPool>
 #include <QUrl>
 #include <QtTest>
@@ -51,6 +52,8 @@ private slots:
     void addFolderSkipsUnreadableFoldersAndSaysSo_data();
     void addFolderSkipsUnreadableFoldersAndSaysSo();
     void addFolderReportsOtherFailuresWithTheAppTitle();
+    void pathsShowWholeOnTheirLine_data();
+    void pathsShowWholeOnTheirLine();
     void scansSayWhatTheyPassOver_data();
     void scansSayWhatTheyPassOver();
     void closingTheWindowDuringAScan();
@@ -617,6 +620,36 @@ void TestInputList::addFolderReportsOtherFailuresWithTheAppTitle()
                  "\r\nin CorvinTitle2021/08/31.AddFolder.GetSubDirectories2016 at line 102\r\r"),
              qPrintable(box.text));
     QCOMPARE(m_form->ListView1->Count(), 0);
+}
+
+void TestInputList::pathsShowWholeOnTheirLine_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("line feed") << "/b/new\nline/x.azw3"
+                               << "/b/new\\nline/x.azw3";
+    QTest::newRow("tab, return, escape") << "/b/a\tb\rc\x1b.azw3"
+                                         << "/b/a\\tb\\rc\\x1B.azw3";
+    QTest::newRow("line separator") << u"/b/a\u2028b.azw3"_qs << "/b/a\\xE2\\x80\\xA8b.azw3";
+    QTest::newRow("a backslash that would read as an escape") << "/b/a\\nb.azw3"
+                                                              << "/b/a\\\\nb.azw3";
+    QTest::newRow("other scripts as they are")
+        << u"/b/Русская عربي 中文 \"q\" 'q'.azw3"_qs << u"/b/Русская عربي 中文 \"q\" 'q'.azw3"_qs;
+}
+
+// A line break in a name would cut the entry off there ("/b/new…"), hiding which book it is: each
+// control character shows as its symbol, while the entry keeps the path exactly as it is.
+void TestInputList::pathsShowWholeOnTheirLine()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, shown);
+    m_form->ListView1->Append(path);
+    const QModelIndex entry = m_form->ListView1->model()->index(0, 0);
+    const auto *delegate = qobject_cast<QStyledItemDelegate *>(m_form->ListView1->itemDelegate());
+    QVERIFY(delegate != nullptr);
+    QCOMPARE(delegate->displayText(entry.data(), QLocale()), shown);
+    QCOMPARE(m_form->ListView1->paths(), QStringList{path});
+    QCOMPARE(entry.data().toString(), path);
 }
 
 void TestInputList::scansSayWhatTheyPassOver_data()

@@ -1,3 +1,4 @@
+#include "base/FilePaths.h"
 #include "cli/ConvertProgress.h"
 
 #include <QJsonDocument>
