@@ -13,7 +13,8 @@ QString ProcessingCaption(const QString &inputPath)
 
 QString NotConvertedEntry(const QString &inputPath, const QString &errorDetail)
 {
-    return QStringLiteral("\r\n") + inputPath + errorDetail;
+    // A line break in a name or its reason would split the book over two lines of the list.
+    return QStringLiteral("\r\n") + PrintableInLine(inputPath) + PrintableInLine(errorDetail);
 }
 
 QString NotConvertedList(const RunSummary &summary)

@@ -43,7 +43,8 @@ inline QString StopQuestion()
 // The bar's caption while one input is converted.
 QString ProcessingCaption(const QString &inputPath);
 
-// One line of the not-converted list: CR LF, the input's path and its error detail.
+// One line of the not-converted list: CR LF, the input's path and its error detail, each with
+// its control characters written as PrintableInLine writes them.
 QString NotConvertedEntry(const QString &inputPath, const QString &errorDetail);
 
 // The not-converted list of a run, in the order of its inputs.

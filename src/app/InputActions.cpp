@@ -57,10 +57,12 @@ QString PassedOverMessage(const QList<PassedOver> &passed)
     QStringList badNames;
     QStringList lockedFolders;
     for (const PassedOver &path : passed) {
+        // Each on a line of its own, as the final message lists books; a name not UTF-8 is
+        // already shown with its bytes escaped.
         if (path.error == 0)
-            badNames.append(path.shownPath);
+            badNames.append(PrintableInLine(path.shownPath, false));
         else
-            lockedFolders.append(path.shownPath + QStringLiteral(": ") +
+            lockedFolders.append(PrintableInLine(path.shownPath) + QStringLiteral(": ") +
                                  SystemWording(path.error).text);
     }
     const QString blankLine = QStringLiteral("\r\n\r\n");

@@ -32,6 +32,14 @@ void TestConversionReport::finalMessageText_data()
         << QStringList{"/b/one.azw", "/b/two.azw3"} << QStringList{"x", "y"} << false
         << "Done.\r\n\r\nThese files:\r\n\r\n/b/one.azw Error: x\r\n/b/two.azw3 Error: y"
            "\r\n\r\nwere not converted.";
+    QTest::newRow("a line break or tab in a path keeps the book on one line")
+        << QStringList{"/b/new\nline.azw3", "/b/x.azw3"}
+        << QStringList{"the file is empty",
+                       "the folder for its PDF cannot be written to: /o/a\tb: Permission denied"}
+        << false
+        << "Done.\r\n\r\nThese files:\r\n\r\n/b/new\\nline.azw3 Error: the file is empty\r\n"
+           "/b/x.azw3 Error: the folder for its PDF cannot be written to: /o/a\\tb: Permission "
+           "denied\r\n\r\nwere not converted.";
     QTest::newRow("stopped")
         << QStringList{"/b/a.azw3", "/b/b.azw3"}
         << QStringList{"", "the run was stopped before it started"} << true

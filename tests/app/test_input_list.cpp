@@ -566,19 +566,19 @@ void TestInputList::addFolderSkipsUnreadableFoldersAndSaysSo_data()
 }
 
 // The books of a folder the user may not read cannot be added; the rest of the tree is, and once
-// the scan is over one message names each such folder, so that none of its books goes missing
-// from the batch without a word.
+// the scan is over one message names each such folder, each on its own line whatever its name
+// holds, so that none of its books goes missing from the batch without a word.
 void TestInputList::addFolderSkipsUnreadableFoldersAndSaysSo()
 {
     QFETCH(bool, dropped);
     const QString top = m_env->workFolder() + "/Locked";
-    for (const char *name : {"/A/a.azw3", "/B/b.azw3", "/C/c.azw3", "/B/B1/b1.azw3"})
+    for (const char *name : {"/A/a.azw3", "/B/b.azw3", "/C\nD/c.azw3", "/B/B1/b1.azw3"})
         writeFile(top + name);
     // The ordinary user may find its way in and save the chosen folder in the settings.
     const QString world = QFileInfo(m_env->settingsFile()).absolutePath();
     QVERIFY(::chmod(QFile::encodeName(world).constData(), 0777) == 0);
     ownedByOrdinaryUser(m_env->settingsFile());
-    for (const char *name : {"/A", "/C"})
+    for (const char *name : {"/A", "/C\nD"})
         QVERIFY(::chmod(QFile::encodeName(top + name).constData(), 0) == 0);
     {
         const ActingAsOrdinaryUser ordinary;
@@ -592,15 +592,16 @@ void TestInputList::addFolderSkipsUnreadableFoldersAndSaysSo()
         QTRY_COMPARE(m_env->dialogs.messages.size(), 1);
         QVERIFY(!m_form->pointer().isBusy());
     }
-    for (const char *name : {"/A", "/C"})
+    for (const char *name : {"/A", "/C\nD"})
         ::chmod(QFile::encodeName(top + name).constData(), 0755);
     QCOMPARE(m_form->ListView1->paths(), QStringList({top + "/B/b.azw3", top + "/B/B1/b1.azw3"}));
     const ScriptedDialogs::Message box = m_env->dialogs.messages.first();
     QCOMPARE(box.title, m_form->appTitle());
     QCOMPARE(box.icon, Dialogs::Icon::None);
     const QString denied = QString::fromLocal8Bit(std::strerror(EACCES));
-    QCOMPARE(box.text, "These folders:\r\n\r\n" + top + "/A/: " + denied + "\r\n" + top + "/C/: " +
-                           denied + "\r\n\r\nwere not searched for books: they cannot be read.");
+    QCOMPARE(box.text, "These folders:\r\n\r\n" + top + "/A/: " + denied + "\r\n" + top +
+                           "/C\\nD/: " + denied +
+                           "\r\n\r\nwere not searched for books: they cannot be read.");
 }
 
 void TestInputList::addFolderReportsOtherFailuresWithTheAppTitle()
