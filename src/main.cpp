@@ -45,7 +45,12 @@ int main(int argc, char *argv[])
         QCoreApplication app(argc, argv);
         nameTheProgram();
         InstallTranslations();
-        return RunCommandLine(QCoreApplication::arguments().mid(1));
+        QList<QByteArray> rawArguments;
+        for (int i = 1; i < argc; ++i)
+            rawArguments.append(QByteArray(argv[i]));
+        QStringList unrepresentable;
+        const QStringList arguments = ArgumentsAsText(rawArguments, unrepresentable);
+        return RunCommandLine(arguments, unrepresentable);
     }
 
     QApplication app(argc, argv);

@@ -217,7 +217,7 @@ private:
     const bool m_jsonOnTerminal = ::isatty(STDOUT_FILENO) == 1;
 };
 
-int runConvert(const QStringList &arguments)
+int runConvert(const QStringList &arguments, const QStringList &unrepresentable = {})
 {
     const QString currentFolder = QDir::currentPath();
     const ConvertArguments parsed = ParseConvertArguments(arguments, currentFolder);
@@ -256,6 +256,13 @@ int runConvert(const QStringList &arguments)
         [](int, const QString &description) { errorLine(PrintableInLine(description)); },
         TerminationSignals::cancelled(),
         [&passedOver](const PassedOver &passed) { passedOver.append(passed); });
+    // A book named by bytes that are not UTF-8 cannot be found by its name as text, whether or not
+    // it exists: its name is the reason, as for such a name in a folder.
+    for (const QString &name : unrepresentable) {
+        const QString path = AbsolutePathFrom(name, currentFolder);
+        if (missing.removeAll(path) > 0)
+            passedOver.append({path});
+    }
     if (const int signalNumber = TerminationSignals::received()) {
         writeTo(stderr,
                 StoppedLine(signalNumber, 0, static_cast<int>(books.size())).toUtf8() + '\n');
@@ -290,11 +297,25 @@ bool IsCommandLineCall(const QString &firstArgument)
            firstArgument == VersionOption;
 }
 
-int RunCommandLine(const QStringList &arguments)
+QStringList ArgumentsAsText(const QList<QByteArray> &rawArguments, QStringList &unrepresentable)
+{
+    QStringList texts;
+    for (const QByteArray &raw : rawArguments) {
+        if (!HasUnsafeChars(raw)) {
+            texts.append(QString::fromUtf8(raw));
+            continue;
+        }
+        texts.append(ShownName(raw));
+        unrepresentable.append(texts.last());
+    }
+    return texts;
+}
+
+int RunCommandLine(const QStringList &arguments, const QStringList &unrepresentable)
 {
     const QString first = arguments.value(0);
     if (first == ConvertCommand)
-        return runConvert(arguments.mid(1));
+        return runConvert(arguments.mid(1), unrepresentable);
     // "quiremill --help" and "quiremill --version" answer as "quiremill convert" would.
     if (first == HelpOption || first == VersionOption)
         return runConvert({first});

@@ -49,6 +49,7 @@ private slots:
     void slurmRecipeKeepsBooksOfTheSameName();
     void namesThatCannotBeReadAreReported();
     void foldersThatMayNotBeReadAreReported();
+    void namesGivenThatAreNotUtf8AreReported();
     void namesWithLineBreaksTakeOneLineEach();
     void aLibraryKeepsItsTreeAndOnlyWhatIsNewIsConverted();
     void theLeftoversOfAKilledRunGoWithTheNextRun();
@@ -864,6 +865,34 @@ void TestConvertCommand::namesThatCannotBeReadAreReported()
     QCOMPARE(nothing.exitCode, 2);
     QCOMPARE(text(nothing.err),
              "quiremill: name not valid UTF-8: " + shown + "\nquiremill: nothing to convert\n");
+}
+
+// A book named on the command line by bytes that are not UTF-8 (as a shell passes a name it
+// completed) is told as such a name in a folder is, not as a file that does not exist.
+void TestConvertCommand::namesGivenThatAreNotUtf8AreReported()
+{
+    const QString fine = book(work() + "/books/fine.azw3");
+    RawNames raw;
+    raw.file(QFile::encodeName(work()) + "/books/caf\xe9.azw3");
+    QDir(work()).mkpath("out");
+    const QString shown = work() + "/books/caf\\xE9.azw3";
+    const QString gone = work() + "/books/gone\\xFE.azw3";
+    // Only a shell hands such bytes on unchanged.
+    const ProgramProcess::Result result = m_program->runCommand(
+        "sh",
+        {"-c",
+         "exec \"$0\" convert --output out --json books/fine.azw3 "
+         "\"$(printf 'books/caf\\351.azw3')\" \"$(printf 'books/gone\\376.azw3')\"",
+         ProgramProcess::program()},
+        work());
+    QCOMPARE(result.exitCode, 1);
+    for (const QString &name : {shown, gone})
+        QVERIFY2(text(result.err).contains("not converted: " + name + ": name not valid UTF-8\n"),
+                 result.err.constData());
+    const QMap<QString, QJsonObject> lines = byInput(jsonLines(result.out));
+    QCOMPARE(lines.keys(), QStringList({shown, fine, gone}));
+    QCOMPARE(lines[shown].value("reason").toString(), "name not valid UTF-8");
+    QVERIFY(IsCompletePdf(work() + "/out/fine.pdf"));
 }
 
 // The books of a folder the user may not read cannot be converted: the folder counts as a book not
