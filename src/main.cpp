@@ -32,6 +32,15 @@ QIcon applicationIcon()
     return icon;
 }
 
+// The program's arguments as the system gave them (those Qt took for itself already removed).
+QList<QByteArray> ArgumentsAfterTheName(int argc, char *argv[])
+{
+    QList<QByteArray> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QByteArray(argv[i]));
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -45,11 +54,9 @@ int main(int argc, char *argv[])
         QCoreApplication app(argc, argv);
         nameTheProgram();
         InstallTranslations();
-        QList<QByteArray> rawArguments;
-        for (int i = 1; i < argc; ++i)
-            rawArguments.append(QByteArray(argv[i]));
         QStringList unrepresentable;
-        const QStringList arguments = ArgumentsAsText(rawArguments, unrepresentable);
+        const QStringList arguments =
+            ArgumentsAsText(ArgumentsAfterTheName(argc, argv), unrepresentable);
         return RunCommandLine(arguments, unrepresentable);
     }
 
@@ -61,7 +68,9 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(applicationIcon());
 
     // What is left after Qt's own options: the books to list, unless an option is not ours.
-    const WindowArguments given = ParseWindowArguments(QApplication::arguments().mid(1));
+    QStringList unrepresentable;
+    const WindowArguments given =
+        ParseWindowArguments(ArgumentsAsText(ArgumentsAfterTheName(argc, argv), unrepresentable));
     if (!given.unknownOption.isEmpty())
         return RefuseWindowOption(given.unknownOption);
     if (!given.answer.isEmpty())
@@ -79,7 +88,7 @@ int main(int argc, char *argv[])
     Form1 window(environment);
     const TerminationSignals ending(TerminationSignals::windowSignals());
     CloseWindowsOnRequestToEnd(ending);
-    window.listPaths(given.paths);
+    window.listPaths(given.paths, unrepresentable);
     window.show();
     return app.exec();
 }

@@ -376,9 +376,9 @@ InputListContext Form1::inputListContext()
                             *m_environment.settings};
 }
 
-FolderScanJob *Form1::listPaths(const QStringList &paths)
+FolderScanJob *Form1::listPaths(const QStringList &paths, const QStringList &unrepresentable)
 {
-    return ListStartupPaths(inputListContext(), paths);
+    return ListStartupPaths(inputListContext(), paths, unrepresentable);
 }
 
 void Form1::wireInputList()

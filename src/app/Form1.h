@@ -51,7 +51,7 @@ public:
     // The "Start Converting" run behind PushButton2.
     ConversionRun *conversion() const { return m_conversion; }
     // Lists the books the program was started with; see ListStartupPaths.
-    FolderScanJob *listPaths(const QStringList &paths);
+    FolderScanJob *listPaths(const QStringList &paths, const QStringList &unrepresentable = {});
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -125,21 +125,31 @@ FolderScanJob *AddAllFilesInFolder(const InputListContext &context)
     return job;
 }
 
-FolderScanJob *ListStartupPaths(const InputListContext &context, const QStringList &paths)
+FolderScanJob *ListStartupPaths(const InputListContext &context, const QStringList &paths,
+                                const QStringList &unrepresentable)
 {
     if (paths.isEmpty())
         return nullptr;
     QStringList absolute;
     for (const QString &path : paths)
         absolute.append(AbsolutePathFrom(path, QDir::currentPath()));
+    QStringList namesNotUtf8;
+    for (const QString &name : unrepresentable)
+        namesNotUtf8.append(AbsolutePathFrom(name, QDir::currentPath()));
     const auto holder = std::make_shared<char>();
     context.pointer.holdBusy(holder.get());
     FolderScanJob *job = context.list.startScan(
-        [absolute](const FoundBook &found, const ScanFailureReport &report,
-                   const std::atomic<bool> *cancelled, const PassedOverPath &passedOver) {
+        [absolute, namesNotUtf8](const FoundBook &found, const ScanFailureReport &report,
+                                 const std::atomic<bool> *cancelled,
+                                 const PassedOverPath &passedOver) {
             ExpandBookPaths(
                 absolute, found,
-                [](const QString &path) {
+                [&namesNotUtf8, &passedOver](const QString &path) {
+                    // Such a name cannot be found by its text, whether or not it exists.
+                    if (namesNotUtf8.contains(path)) {
+                        passedOver({path});
+                        return;
+                    }
                     const QString line =
                         QCoreApplication::translate("InputActions", "no such file: %1").arg(path);
                     std::fprintf(stderr, "quiremill: %s\n", line.toLocal8Bit().constData());

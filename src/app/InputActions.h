@@ -62,9 +62,12 @@ FolderScanJob *AddAllFilesInFolder(const InputListContext &context);
 // Lists the books named when the program was started (on its command line, or by a file manager
 // opening files with it): a folder stands for every file "Add All AZW File(s) In Folder" would add
 // from it, relative paths are taken from the current folder, and a path that names nothing is said
-// on standard error and left out. The scan runs on a worker thread with the busy pointer showing,
+// on standard error and left out. A path among `unrepresentable` (given by bytes that are not
+// UTF-8, shown with them as \xHH) is passed over as such a name in a folder is, so that the window
+// names it once the scan is over. The scan runs on a worker thread with the busy pointer showing,
 // like the folder button's; it is returned (a child of the list), or null for no paths.
-FolderScanJob *ListStartupPaths(const InputListContext &context, const QStringList &paths);
+FolderScanJob *ListStartupPaths(const InputListContext &context, const QStringList &paths,
+                                const QStringList &unrepresentable = {});
 
 // What the window says once a scan has passed over files or folders whose names it cannot
 // represent, or folders it may not read (see PassedOver), in the words of a run's final message.

@@ -17,6 +17,7 @@ private slots:
     void cleanup();
     void givenFilesAndFoldersAreListed();
     void noPathsListNothing();
+    void namesNotUtf8AreSaidOnceListed();
     void storedSaveOptionIsTheWindows_data();
     void storedSaveOptionIsTheWindows();
 
@@ -66,6 +67,27 @@ void TestStartupPaths::noPathsListNothing()
     QCOMPARE(form.listPaths({}), nullptr);
     QCOMPARE(form.ListView1->Count(), 0);
     QVERIFY(!form.pointer().isBusy());
+}
+
+// A name given by bytes that are not UTF-8 reaches the window shown with them as \xHH: it cannot
+// be listed, and the window says so as it does for such a name in a folder, not on standard error
+// as a file that does not exist.
+void TestStartupPaths::namesNotUtf8AreSaidOnceListed()
+{
+    TestEnvironment test;
+    const QString work = test.workFolder();
+    const QString book = writeFile(work + "/a.azw3");
+    QVERIFY(QDir::setCurrent(work));
+    Form1 form(test.environment());
+    FolderScanJob *job = form.listPaths({"a.azw3", "caf\\xE9.azw3"}, {"caf\\xE9.azw3"});
+    QVERIFY(job);
+    QSignalSpy finished(job, &FolderScanJob::finished);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(form.ListView1->paths(), QStringList{book});
+    QTRY_COMPARE(test.dialogs.messages.size(), 1);
+    QCOMPARE(test.dialogs.messages.first().text,
+             "These files:\r\n\r\n" + work +
+                 "/caf\\xE9.azw3\r\n\r\nwere not added: their names are not valid UTF-8.");
 }
 
 void TestStartupPaths::storedSaveOptionIsTheWindows_data()
