@@ -7,8 +7,9 @@
 
 QString ProcessingCaption(const QString &inputPath)
 {
+    // The bar has one line: a line break in the name is written as the command line writes it.
     return QCoreApplication::translate("ConversionReport", "Processing: %1")
-        .arg(FileNameOf(inputPath));
+        .arg(PrintableInLine(FileNameOf(inputPath)));
 }
 
 QString NotConvertedEntry(const QString &inputPath, const QString &errorDetail)

@@ -40,7 +40,7 @@ inline QString StopQuestion()
                                        "Stop converting? Books already converted keep their PDFs.");
 }
 
-// The bar's caption while one input is converted.
+// The bar's caption while one input is converted: its file name, on one line.
 QString ProcessingCaption(const QString &inputPath);
 
 // One line of the not-converted list: CR LF, the input's path and its error detail, each with

@@ -199,7 +199,7 @@ void ConversionRun::showParallelProgress()
     std::sort(converting.begin(), converting.end());
     QStringList names;
     for (const int position : converting)
-        names.append(FileNameOf(m_inputs[position - 1]));
+        names.append(PrintableInLine(FileNameOf(m_inputs[position - 1])));
     bar.setCaption(ParallelCaption(m_done, total, names, left ? TimeLeftInWords(*left) : QString(),
                                    [&bar](const QString &text) { return bar.captionFits(text); }));
 }

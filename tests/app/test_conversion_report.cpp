@@ -70,6 +70,8 @@ void TestConversionReport::processingCaption()
 {
     QCOMPARE(ProcessingCaption(QStringLiteral("/home/u/Books/My Book.azw3")),
              QStringLiteral("Processing: My Book.azw3"));
+    QCOMPARE(ProcessingCaption(QStringLiteral("/home/u/new\nline/My\nBook.azw3")),
+             QStringLiteral("Processing: My\\nBook.azw3"));
 }
 
 void TestConversionReport::parallelCaption_data()

@@ -32,6 +32,8 @@ private slots:
     void init();
     void cleanup();
     void severalAtOnceShowTheBatch();
+    void captionsKeepANameOnTheBarsLine_data();
+    void captionsKeepANameOnTheBarsLine();
     void timeLeftOnlyOnceThereIsEnoughToGoOn();
     void oneBigBookMovesTheBarSteadily();
     void stopAsksAndNoLetsTheRunGoOn();
@@ -173,6 +175,31 @@ void TestWindowRun::severalAtOnceShowTheBatch()
     // What the run learned of the machine's speed is kept for the next run's estimate.
     QVERIFY(!m_test->storedValue(SettingKey::ConversionRate, QString()).isEmpty());
     QVERIFY(entriesBelow(m_test->tempFolder()).isEmpty());
+}
+
+void TestWindowRun::captionsKeepANameOnTheBarsLine_data()
+{
+    QTest::addColumn<QString>("atOnce");
+    QTest::newRow("one at a time") << "1";
+    QTest::newRow("several at once") << "2";
+}
+
+// The bar has one line: a line break in a book's name is written as the command line writes it.
+void TestWindowRun::captionsKeepANameOnTheBarsLine()
+{
+    QFETCH(QString, atOnce);
+    m_test->settings().write(SettingKey::ConversionsAtOnce, atOnce);
+    books({"two\nlines.azw3:pdf:1", "b.azw3:pdf:1"});
+    BarRecorder recorder(m_form->ProgressBar1);
+    start();
+    QVERIFY(waitForEnd());
+    QVERIFY2(std::any_of(recorder.captions.begin(), recorder.captions.end(),
+                         [](const QString &caption) {
+                             return caption.contains(QStringLiteral("two\\nlines.azw3"));
+                         }),
+             qPrintable(recorder.captions.join(" | ")));
+    for (const QString &caption : recorder.captions)
+        QVERIFY2(!caption.contains(QLatin1Char('\n')), qPrintable(caption));
 }
 
 void TestWindowRun::timeLeftOnlyOnceThereIsEnoughToGoOn()
