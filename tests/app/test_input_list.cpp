@@ -558,11 +558,17 @@ void TestInputList::addFolderScansTheTreeWhileBusy()
     QCOMPARE(m_env->dialogs.messages.size(), 0);
 }
 
-void TestInputList::addFolderSkipsUnreadableFoldersAndSaysSo_data()
+// The two ways a folder's books are added: chosen with "Add All AZW File(s) In Folder", or dropped.
+static void addFolderWays()
 {
     QTest::addColumn<bool>("dropped"); // else chosen with "Add All AZW File(s) In Folder"
     QTest::newRow("folder button") << false;
     QTest::newRow("dropped folder") << true;
+}
+
+void TestInputList::addFolderSkipsUnreadableFoldersAndSaysSo_data()
+{
+    addFolderWays();
 }
 
 // The books of a folder the user may not read cannot be added; the rest of the tree is, and once
@@ -655,9 +661,7 @@ void TestInputList::pathsShowWholeOnTheirLine()
 
 void TestInputList::scansSayWhatTheyPassOver_data()
 {
-    QTest::addColumn<bool>("dropped"); // else chosen with "Add All AZW File(s) In Folder"
-    QTest::newRow("folder button") << false;
-    QTest::newRow("dropped folder") << true;
+    addFolderWays();
 }
 
 // "?" is a legal character here, so such a folder is scanned; a name that is not UTF-8 cannot be
