@@ -64,6 +64,9 @@ private:
     QWidget *viewport() const { return m_form->ListView1->viewport(); }
     void waitForScans() const;
     bool dropFiles(const QList<QUrl> &urls);
+    // Adds a folder's books the way a row of addFolderWays says: dropped, or chosen with the
+    // folder button. False when the drop was refused.
+    bool addFolder(const QString &folder, bool dropped);
 
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<Form1> m_form;
@@ -113,6 +116,15 @@ bool TestInputList::dropFiles(const QList<QUrl> &urls)
     QDropEvent drop(where, Qt::CopyAction, &data, Qt::LeftButton, {});
     QCoreApplication::sendEvent(viewport(), &drop);
     return enter.isAccepted() && move.isAccepted() && drop.isAccepted();
+}
+
+bool TestInputList::addFolder(const QString &folder, bool dropped)
+{
+    if (dropped)
+        return dropFiles({QUrl::fromLocalFile(folder)});
+    m_env->dialogs.folderAnswers.enqueue(folder);
+    QTest::mouseClick(m_form->PushButton4, Qt::LeftButton);
+    return true;
 }
 
 QPoint TestInputList::rowCentre(int row) const
@@ -589,12 +601,7 @@ void TestInputList::addFolderSkipsUnreadableFoldersAndSaysSo()
     {
         const ActingAsOrdinaryUser ordinary;
         QVERIFY(ordinary.acting());
-        if (dropped) {
-            QVERIFY(dropFiles({QUrl::fromLocalFile(top)}));
-        } else {
-            m_env->dialogs.folderAnswers.enqueue(top);
-            QTest::mouseClick(m_form->PushButton4, Qt::LeftButton);
-        }
+        QVERIFY(addFolder(top, dropped));
         QTRY_COMPARE(m_env->dialogs.messages.size(), 1);
         QVERIFY(!m_form->pointer().isBusy());
     }
@@ -676,12 +683,7 @@ void TestInputList::scansSayWhatTheyPassOver()
     raw.folder(base + "/bad\xff");
     raw.file(base + "/bad\xff/inside.azw3");
     raw.file(base + "/caf\xe9.azw3");
-    if (dropped) {
-        QVERIFY(dropFiles({QUrl::fromLocalFile(top)}));
-    } else {
-        m_env->dialogs.folderAnswers.enqueue(top);
-        QTest::mouseClick(m_form->PushButton4, Qt::LeftButton);
-    }
+    QVERIFY(addFolder(top, dropped));
     QTRY_COMPARE(m_env->dialogs.messages.size(), 1);
     QVERIFY(!m_form->pointer().isBusy());
     QCOMPARE(m_form->ListView1->paths(), QStringList{cheese});
