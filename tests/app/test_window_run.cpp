@@ -177,11 +177,17 @@ void TestWindowRun::severalAtOnceShowTheBatch()
     QVERIFY(entriesBelow(m_test->tempFolder()).isEmpty());
 }
 
-void TestWindowRun::captionsKeepANameOnTheBarsLine_data()
+// The run's two shapes: the classic one converter at a time, and several at once.
+static void converterCounts()
 {
     QTest::addColumn<QString>("atOnce");
     QTest::newRow("one at a time") << "1";
     QTest::newRow("several at once") << "2";
+}
+
+void TestWindowRun::captionsKeepANameOnTheBarsLine_data()
+{
+    converterCounts();
 }
 
 // The bar has one line: a line break in a book's name is written as the command line writes it.
@@ -264,9 +270,7 @@ void TestWindowRun::stopAsksAndNoLetsTheRunGoOn()
 
 void TestWindowRun::stopWithYesEndsTheRunAndANewOneWorks_data()
 {
-    QTest::addColumn<QString>("atOnce");
-    QTest::newRow("one at a time") << "1";
-    QTest::newRow("several at once") << "2";
+    converterCounts();
 }
 
 void TestWindowRun::stopWithYesEndsTheRunAndANewOneWorks()
@@ -322,9 +326,7 @@ void TestWindowRun::stopWithYesEndsTheRunAndANewOneWorks()
 
 void TestWindowRun::reorderingDuringARunChangesOnlyTheList_data()
 {
-    QTest::addColumn<QString>("atOnce");
-    QTest::newRow("one at a time") << "1";
-    QTest::newRow("several at once") << "2";
+    converterCounts();
 }
 
 // Dragging the last entry to the top while the first converts: the run still converts each
