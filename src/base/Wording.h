@@ -2,6 +2,7 @@
 
 #include "base/Translations.h"
 
+#include <QList>
 #include <QString>
 
 #include <type_traits>
@@ -18,6 +19,9 @@ inline Wording SameInEveryLanguage(const QString &text)
 {
     return {text, text};
 }
+
+// The parts one after another, each wording joined with `separator`.
+Wording JoinedWordings(const QList<Wording> &parts, const QString &separator);
 
 // The system's words for `error` (an errno value): as the C library gives them, in the user's
 // language where it translates them, for people; in English for scripts.

@@ -352,9 +352,7 @@ void ConversionJob::converterEnded(const ChildResult &result)
         const Reason leftover = ourReason(
             QT_TRANSLATE_NOOP("ConversionJob", "its temporary file %1 could not be removed: %2"),
             m_temporaryOutput, SystemWording(failure));
-        why = why.text.isEmpty() ? leftover
-                                 : Reason{why.text + QStringLiteral("; ") + leftover.text,
-                                          why.english + QStringLiteral("; ") + leftover.english};
+        why = why.text.isEmpty() ? leftover : JoinedWordings({why, leftover}, QStringLiteral("; "));
     }
     outcome.setReason(why);
     outcome.seconds = m_clock.elapsed() / 1000.0;

@@ -108,17 +108,12 @@ UnpackOutcome UnpackEngine(const QString &archivePath, const QString &engineFold
         if (!outcome.unpacked) {
             outcome.failedStep = step;
             const QList<Wording> problems = unzip->Problems();
-            if (problems.isEmpty()) {
-                outcome.failure = TranslateWording(
-                    "ConverterDeployment",
-                    QT_TRANSLATE_NOOP("ConverterDeployment", "the tool set could not be unpacked"));
-            }
-            for (const Wording &problem : problems) {
-                const bool first = outcome.failure.text.isEmpty();
-                outcome.failure.text += (first ? QString() : QStringLiteral("; ")) + problem.text;
-                outcome.failure.english +=
-                    (first ? QString() : QStringLiteral("; ")) + problem.english;
-            }
+            outcome.failure =
+                problems.isEmpty()
+                    ? TranslateWording("ConverterDeployment",
+                                       QT_TRANSLATE_NOOP("ConverterDeployment",
+                                                         "the tool set could not be unpacked"))
+                    : JoinedWordings(problems, QStringLiteral("; "));
         }
     } catch (const RuntimeError &error) {
         outcome.failedStep = step;

@@ -24,8 +24,7 @@ inline const QString AllFilesPattern = QStringLiteral("*.*");
 // folder's files in listing order. Names starting with "~" and files whose attribute word is
 // exactly 34 (dot-files) are skipped; the composed paths are normalised. Files and folders whose
 // names cannot be represented, and folders this user may not read, go to passedOver (when given),
-// never silently away. The same walk
-// serves the folder button, the folder drop and the benchmark.
+// never silently away. The same walk serves the folder button, the folder drop and the benchmark.
 void ScanFolderTree(const QString &folder, const QString &pattern, const FoundFile &found,
                     const ScanFailureReport &report = {},
                     const std::atomic<bool> *cancelled = nullptr,
