@@ -3,10 +3,10 @@
 #include "app/BookStateTracker.h"
 #include "app/CaptionedProgressBar.h"
 #include "app/ConversionReport.h"
+#include "app/Dialogs.h"
 #include "app/InputList.h"
 #include "app/WaitDisplay.h"
 #include "app/WindowPointer.h"
-#include "base/Dialogs.h"
 #include "base/GuardedSteps.h"
 #include "base/RuntimeError.h"
 #include "base/SettingsStore.h"
@@ -83,13 +83,9 @@ void ConversionRun::start()
 
     const ConversionSettings settings = ReadConversionSettings(*m_controls.settings);
     m_serial = settings.conversionsAtOnce == 1;
-    RunSettings run;
-    run.conversionsAtOnce = settings.conversionsAtOnce;
-    run.stallTimeout = std::chrono::seconds(settings.stallTimeoutSeconds);
-    run.converterOptions = settings.converterOptions();
+    RunSettings run = RunSettingsFor(settings);
     run.tempFolder = m_controls.tempFolder;
     run.engineArchive = m_controls.engineArchive;
-    run.skipUpToDate = settings.skipUpToDate;
     m_converting.clear();
     m_done = 0;
     m_shownProgress = 0;
@@ -101,20 +97,12 @@ void ConversionRun::start()
         m_estimate.emplace(
             sizes,
             ConversionsAtOnceFor(settings.conversionsAtOnce, m_inputs, CurrentMachineResources()),
-            RememberedRate::FromSettingText(
-                m_controls.settings->read(SettingKey::ConversionRate, QString())));
+            ReadRememberedRate(*m_controls.settings));
         m_estimate->setStartOrder(StartOrder(sizes, settings.conversionsAtOnce));
         m_clock.start();
         m_refresh.start();
     }
-    m_engine.start(
-        books,
-        [choose = m_controls.outputChoice, keep = settings.keepFolderTree] {
-            OutputChoice choice = choose();
-            choice.keepFolderTree = keep;
-            return choice;
-        },
-        run);
+    m_engine.start(books, m_controls.outputChoice, run);
 }
 
 void ConversionRun::askToStop()
@@ -212,7 +200,7 @@ void ConversionRun::engineFinished(const RunSummary &summary)
         // What this run learned of the machine's speed makes the next run's estimate better.
         if (const std::optional<RememberedRate> rate = m_estimate->rememberedRate()) {
             try {
-                m_controls.settings->write(SettingKey::ConversionRate, rate->toSettingText());
+                WriteRememberedRate(*m_controls.settings, *rate);
             } catch (const RuntimeError &) {
                 // Only the next estimate is the poorer for it.
             }
@@ -257,7 +245,7 @@ void ConversionRun::reportStep(int line, const QString &description)
 
 GuardedSteps ConversionRun::errorBoxSteps() const
 {
-    return GuardedSteps(*m_controls.dialogs, m_controls.owner, ConversionLocation);
+    return ErrorBoxSteps(*m_controls.dialogs, m_controls.owner, ConversionLocation);
 }
 
 GuardedSteps ConversionRun::laterSteps()

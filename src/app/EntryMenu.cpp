@@ -2,7 +2,7 @@
 
 #include "app/BookStates.h"
 #include "app/InputList.h"
-#include "base/Dialogs.h"
+#include "app/Dialogs.h"
 #include "base/FilePaths.h"
 
 #include <QClipboard>

@@ -4,13 +4,13 @@
 #include "app/ConversionReport.h"
 #include "app/ConversionRun.h"
 #include "app/DesktopNotifier.h"
+#include "app/Dialogs.h"
 #include "app/EntryMenu.h"
 #include "app/InputActions.h"
 #include "app/InputList.h"
 #include "app/LauncherEntry.h"
 #include "app/OptionsDialog.h"
 #include "app/SampleFiles.h"
-#include "base/Dialogs.h"
 #include "base/FilePaths.h"
 #include "base/GuardedSteps.h"
 #include "base/RuntimeError.h"
@@ -193,14 +193,14 @@ void Form1::buildControls()
     connect(OptionsButton, &QPushButton::clicked, this, &Form1::openOptions);
     wireInputList();
     connect(PushButton7, &QPushButton::clicked, this, [this] {
-        GuardedSteps steps(*m_environment.dialogs, this, SamplesLocation);
+        GuardedSteps steps = ErrorBoxSteps(*m_environment.dialogs, this, SamplesLocation);
         steps.step(100, [this] { LoadSampleFiles(*ListView1, m_environment, this, m_appTitle); });
     });
 }
 
 void Form1::runStartup()
 {
-    GuardedSteps steps(*m_environment.dialogs, this, LoadLocation);
+    GuardedSteps steps = ErrorBoxSteps(*m_environment.dialogs, this, LoadLocation);
     SettingsStore &settings = *m_environment.settings;
 
     steps.step(100, [this] { applySkin(); });
@@ -231,14 +231,14 @@ void Form1::restoreOutputOptions(GuardedSteps &steps)
     // Selecting an option runs its click behaviour, which writes both options back.
     bool selected = false;
     steps.step(138, [&] {
-        if (SettingsStore::readBoolean(settings.read(SettingKey::Option1, QStringLiteral("1")))) {
+        if (settings.switchValue(SettingKey::Option1, true)) {
             Option1->setChecked(true);
             optionClicked();
             selected = true;
         }
     });
     steps.step(140, [&] {
-        if (SettingsStore::readBoolean(settings.read(SettingKey::Option2, QStringLiteral("0")))) {
+        if (settings.switchValue(SettingKey::Option2, false)) {
             Option2->setChecked(true);
             optionClicked();
             selected = true;
@@ -288,8 +288,8 @@ void Form1::optionClicked()
 {
     SettingsStore &settings = *m_environment.settings;
     try {
-        settings.write(SettingKey::Option1, SettingsStore::booleanText(Option1->isChecked()));
-        settings.write(SettingKey::Option2, SettingsStore::booleanText(Option2->isChecked()));
+        settings.writeSwitch(SettingKey::Option1, Option1->isChecked());
+        settings.writeSwitch(SettingKey::Option2, Option2->isChecked());
     } catch (const RuntimeError &) {
         // The choice still takes effect; only remembering it failed.
     }
@@ -310,7 +310,7 @@ void Form1::folderTextChanged(const QString &text)
 
 void Form1::browseOutputFolder()
 {
-    GuardedSteps steps(*m_environment.dialogs, this, BrowseLocation);
+    GuardedSteps steps = ErrorBoxSteps(*m_environment.dialogs, this, BrowseLocation);
     SettingsStore &settings = *m_environment.settings;
     QString start;
     QString chosen;

@@ -1,8 +1,8 @@
 #include "app/InputActions.h"
 
+#include "app/Dialogs.h"
 #include "app/InputList.h"
 #include "app/WindowPointer.h"
-#include "base/Dialogs.h"
 #include "base/FilePaths.h"
 #include "base/GuardedSteps.h"
 #include "base/SettingsStore.h"
@@ -29,7 +29,7 @@ QStringList PathsFromFileDialog(const QStringList &chosen)
 
 void AddFilesFromDialog(const InputListContext &context)
 {
-    GuardedSteps steps(context.dialogs, context.owner, AddFilesLocation);
+    GuardedSteps steps = ErrorBoxSteps(context.dialogs, context.owner, AddFilesLocation);
     QStringList chosen;
     steps.step(100, [&] {
         chosen = context.dialogs.chooseFilesToOpen(context.owner, AddFilesTitle(), AddFilesFilter);
@@ -41,7 +41,7 @@ void AddFilesFromDialog(const InputListContext &context)
 
 void ClearInputList(const InputListContext &context)
 {
-    GuardedSteps steps(context.dialogs, context.owner, ClearListLocation);
+    GuardedSteps steps = ErrorBoxSteps(context.dialogs, context.owner, ClearListLocation);
     if (steps.test(100, [&] { return !context.pointer.isBusy(); }))
         steps.step(102, [&] { context.list.clear(); });
 }
@@ -49,7 +49,7 @@ void ClearInputList(const InputListContext &context)
 void ReportFolderScanFailure(Dialogs &dialogs, QWidget *owner, const QString &appTitle, int line,
                              const QString &description)
 {
-    GuardedSteps(dialogs, owner, FolderScanLocation, appTitle).report(line, description);
+    ErrorBoxSteps(dialogs, owner, FolderScanLocation, appTitle).report(line, description);
 }
 
 QString PassedOverMessage(const QList<PassedOver> &passed)
@@ -82,7 +82,7 @@ QString PassedOverMessage(const QList<PassedOver> &passed)
 
 FolderScanJob *AddAllFilesInFolder(const InputListContext &context)
 {
-    GuardedSteps steps(context.dialogs, context.owner, AddFolderLocation);
+    GuardedSteps steps = ErrorBoxSteps(context.dialogs, context.owner, AddFolderLocation);
     QString start;
     QString chosen;
     steps.step(100, [&] { start = context.settings.read(SettingKey::LastFolder, QString()); });
@@ -112,7 +112,7 @@ FolderScanJob *AddAllFilesInFolder(const InputListContext &context)
         WindowPointer *pointer = &context.pointer;
         QObject::connect(job, &FolderScanJob::finished, &context.list,
                          [dialogs, owner, pointer, holder] {
-                             GuardedSteps(*dialogs, owner, AddFolderLocation).step(112, [&] {
+                             ErrorBoxSteps(*dialogs, owner, AddFolderLocation).step(112, [&] {
                                  pointer->releaseBusy(holder.get());
                              });
                          });

@@ -1,7 +1,7 @@
 #include "app/OptionsDialog.h"
 
+#include "app/Dialogs.h"
 #include "app/WarningColour.h"
-#include "base/Dialogs.h"
 #include "base/RuntimeError.h"
 #include "base/SettingsStore.h"
 #include "convert/ConversionSettings.h"
@@ -413,6 +413,19 @@ void OptionsDialog::showBatch(const ConversionSettings &batch)
     m_untouchedStallSeconds = batch.stallTimeoutSeconds;
 }
 
+ConversionSettings OptionsDialog::shownSettings() const
+{
+    ConversionSettings shown = DefaultConversionSettings(m_localePaper);
+    shown.layout = shownLayout();
+    // A stored value the fields cannot show (seconds that are no whole minute, say) stays as it
+    // was unless its field was changed.
+    shown.conversionsAtOnce = m_untouchedConversionsAtOnce.value_or(convertersAtOnce->value());
+    shown.stallTimeoutSeconds = m_untouchedStallSeconds.value_or(stallMinutes->value() * 60);
+    shown.keepFolderTree = keepFolderTree->isChecked();
+    shown.skipUpToDate = skipUpToDate->isChecked();
+    return shown;
+}
+
 void OptionsDialog::presetChosen(int index)
 {
     const int preset = presetBox->itemData(index).toInt();
@@ -496,9 +509,8 @@ void OptionsDialog::valuesChanged()
 void OptionsDialog::restoreDefaults()
 {
     m_filling = true;
-    showLayout(DefaultPdfLayout(m_localePaper));
-    ConversionSettings defaults;
-    defaults.stallTimeoutSeconds = DefaultStallTimeoutSeconds;
+    const ConversionSettings defaults = DefaultConversionSettings(m_localePaper);
+    showLayout(defaults.layout);
     showBatch(defaults);
     m_filling = false;
     valuesChanged();
@@ -509,17 +521,7 @@ void OptionsDialog::accept()
     if (!buttons->button(QDialogButtonBox::Ok)->isEnabled())
         return;
     try {
-        WritePdfLayout(m_settings, shownLayout());
-        m_settings.write(
-            SettingKey::ConversionsAtOnce,
-            QString::number(m_untouchedConversionsAtOnce.value_or(convertersAtOnce->value())));
-        m_settings.write(
-            SettingKey::StallTimeoutSeconds,
-            QString::number(m_untouchedStallSeconds.value_or(stallMinutes->value() * 60)));
-        m_settings.write(SettingKey::KeepFolderTree,
-                         SettingsStore::booleanText(keepFolderTree->isChecked()));
-        m_settings.write(SettingKey::SkipUpToDate,
-                         SettingsStore::booleanText(skipUpToDate->isChecked()));
+        WriteConversionSettings(m_settings, shownSettings());
     } catch (const RuntimeError &error) {
         m_dialogs.showMessage(this, windowTitle(), error.description(), Dialogs::Icon::Warning);
         return;

@@ -32,6 +32,8 @@ public:
 
     // The layout the fields show.
     PdfLayout shownLayout() const;
+    // Every choice as the fields show it.
+    ConversionSettings shownSettings() const;
 
     // The fields, for tests and for the accessibility tree.
     QComboBox *presetBox = nullptr;

@@ -2,7 +2,7 @@
 
 #include "app/AppEnvironment.h"
 #include "app/InputList.h"
-#include "base/Dialogs.h"
+#include "app/Dialogs.h"
 #include "base/FilePaths.h"
 #include "base/SettingsStore.h"
 #include "inputs/FolderScan.h"

@@ -1,6 +1,5 @@
 #include "base/GuardedSteps.h"
 
-#include "base/Dialogs.h"
 #include "base/RuntimeError.h"
 
 #include <exception>
@@ -24,15 +23,6 @@ GuardedSteps::GuardedSteps(StepFailureReport report)
 }
 
 GuardedSteps::GuardedSteps(WordedStepFailureReport report) : m_report(std::move(report)) {}
-
-GuardedSteps::GuardedSteps(Dialogs &dialogs, QWidget *owner, const QString &location,
-                           const QString &title)
-    : m_report([&dialogs, owner, location, title](int line, const Wording &description) {
-          dialogs.showMessage(owner, title, ErrorReportText(description.text, location, line),
-                              Dialogs::Icon::Warning);
-      })
-{
-}
 
 bool GuardedSteps::step(int number, const std::function<void()> &body)
 {

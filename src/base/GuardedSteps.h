@@ -7,9 +7,6 @@
 
 #include <functional>
 
-class Dialogs;
-class QWidget;
-
 // The address that ends every error box.
 inline const QString SupportEmail = QStringLiteral("support@quiremill.com");
 inline QString ApplicationErrorTitle()
@@ -35,9 +32,6 @@ public:
     // Failures go to `report` (none: they are dropped).
     explicit GuardedSteps(StepFailureReport report);
     explicit GuardedSteps(WordedStepFailureReport report);
-    // Failures show the error box for `location`, owned by `owner`.
-    GuardedSteps(Dialogs &dialogs, QWidget *owner, const QString &location,
-                 const QString &title = ApplicationErrorTitle());
 
     // Returns true when the step ran without an error.
     bool step(int number, const std::function<void()> &body);

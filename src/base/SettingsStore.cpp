@@ -9,6 +9,7 @@
 #include <QSettings>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <unistd.h>
 
@@ -78,6 +79,34 @@ void SettingsStore::write(const QString &key, const QString &value)
                   "RuntimeError",
                   QT_TRANSLATE_NOOP("RuntimeError", "The settings could not be saved to %1: %2"),
                   file, SystemWording(why)));
+}
+
+bool SettingsStore::switchValue(const QString &key, bool whenMissing) const
+{
+    return readBoolean(read(key, booleanText(whenMissing)));
+}
+
+bool SettingsStore::readSwitch(const QString &key, bool whenMissing, bool whenUnreadable) const
+{
+    try {
+        return switchValue(key, whenMissing);
+    } catch (const RuntimeError &) {
+        return whenUnreadable;
+    }
+}
+
+std::optional<double> SettingsStore::readNumber(const QString &key) const
+{
+    bool ok = false;
+    const double value = read(key, QString()).trimmed().toDouble(&ok);
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
+int SettingsStore::readCount(const QString &key, int fallback) const
+{
+    bool ok = false;
+    const int value = read(key, QString()).trimmed().toInt(&ok);
+    return ok && value >= 0 ? value : fallback;
 }
 
 QString SettingsStore::booleanText(bool value)

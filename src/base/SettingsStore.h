@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QSettings;
 
@@ -51,6 +52,23 @@ public:
     QString read(const QString &key, const QString &defaultValue) const;
     // Throws RuntimeError when the store cannot be written.
     void write(const QString &key, const QString &value);
+
+    // Typed reads, each with the value a missing key reads as. An on/off value is read as
+    // readBoolean() reads it; switchValue() throws its type mismatch for other text, readSwitch()
+    // takes such text for `whenUnreadable`.
+    bool switchValue(const QString &key, bool whenMissing) const;
+    bool readSwitch(const QString &key, bool whenMissing) const
+    {
+        return readSwitch(key, whenMissing, whenMissing);
+    }
+    bool readSwitch(const QString &key, bool whenMissing, bool whenUnreadable) const;
+    // A finite number, or nothing when the key is missing or holds something else.
+    std::optional<double> readNumber(const QString &key) const;
+    // A whole number of 0 or more; anything else reads as `fallback`.
+    int readCount(const QString &key, int fallback) const;
+
+    void writeSwitch(const QString &key, bool value) { write(key, booleanText(value)); }
+    void writeCount(const QString &key, int value) { write(key, QString::number(value)); }
 
     static QString booleanText(bool value);
     // "True"/"False" in any case, or a number (0 is false). Anything else throws a type mismatch.

@@ -128,12 +128,8 @@ public:
             notConverted(passed.shownPath, PassedOverReason(passed), passed.error == 0);
         if (m_ended)
             return;
-        RunSettings run;
-        run.conversionsAtOnce = m_plan.conversionsAtOnce;
-        run.stallTimeout = std::chrono::seconds(m_plan.stallTimeoutSeconds);
-        run.converterOptions = m_plan.converterOptions;
+        RunSettings run = RunSettingsFor(m_plan.choices);
         run.tempFolder = TempValue();
-        run.skipUpToDate = m_plan.skipUpToDate;
         const OutputChoice output = m_plan.output;
         m_engine.start(
             books, [output] { return output; }, run);

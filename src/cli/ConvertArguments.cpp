@@ -473,8 +473,12 @@ ConvertPlan PlanFor(const ConvertArguments &arguments, const ConversionSettings 
         if (plan.output.intoFolder && !plan.output.folderText.isEmpty())
             plan.output.folderText = AbsolutePathFrom(plan.output.folderText, currentFolder);
     }
-    plan.conversionsAtOnce = arguments.jobs.value_or(settings.conversionsAtOnce);
-    plan.stallTimeoutSeconds = arguments.stallTimeoutSeconds.value_or(settings.stallTimeoutSeconds);
+    ConversionSettings &choices = plan.choices;
+    choices = settings;
+    choices.localePaper = localePaper;
+    choices.conversionsAtOnce = arguments.jobs.value_or(settings.conversionsAtOnce);
+    choices.stallTimeoutSeconds =
+        arguments.stallTimeoutSeconds.value_or(settings.stallTimeoutSeconds);
     PdfLayout layout = arguments.preset ? PresetLayout(*arguments.preset) : settings.layout;
     if (arguments.paperSize) {
         // An unknown stored name reads as the locale's paper, and so does "auto" here.
@@ -496,14 +500,13 @@ ConvertPlan PlanFor(const ConvertArguments &arguments, const ConversionSettings 
     layout.hyphenate = arguments.hyphenate.value_or(layout.hyphenate);
     layout.pageNumbers = arguments.pageNumbers.value_or(layout.pageNumbers);
     layout.contentsPage = arguments.contentsPage.value_or(layout.contentsPage);
-    plan.layout = layout;
+    choices.layout = layout;
     const QList<LayoutProblem> problems = ProblemsOf(layout, localePaper);
     if (!problems.isEmpty())
         plan.layoutError = arguments.layoutOptions.join(QLatin1Char(' ')) + QStringLiteral(": ") +
                            problems.first().reason;
-    plan.converterOptions = ConverterLayoutOptions(layout, localePaper);
-    plan.output.keepFolderTree = arguments.keepFolders.value_or(settings.keepFolderTree);
-    plan.skipUpToDate = arguments.skipUpToDate.value_or(settings.skipUpToDate);
+    choices.keepFolderTree = arguments.keepFolders.value_or(settings.keepFolderTree);
+    choices.skipUpToDate = arguments.skipUpToDate.value_or(settings.skipUpToDate);
     plan.json = arguments.json;
     return plan;
 }

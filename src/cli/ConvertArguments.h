@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/ConversionSettings.h"
 #include "convert/OutputLocation.h"
 #include "convert/PaperSize.h"
 #include "convert/PdfLayout.h"
@@ -8,8 +9,6 @@
 #include <QStringList>
 
 #include <optional>
-
-struct ConversionSettings;
 
 // What "quiremill convert" was asked, before the settings fill in what was left out.
 struct ConvertArguments {
@@ -63,17 +62,11 @@ struct ConvertPlan {
     OutputChoice output;
     // Whether the output choice came from the settings (and not from --output or --beside).
     bool outputFromSettings = false;
-    // Converters at once as set: 0 chooses for the machine.
-    int conversionsAtOnce = 0;
-    int stallTimeoutSeconds = 0;
-    // The PDFs' layout and what the converter is given for it.
-    PdfLayout layout;
-    QStringList converterOptions;
+    // The settings with what the options say over them.
+    ConversionSettings choices;
     // Why the layout the options ask for (with the settings for the rest) cannot be made, naming
     // the options; empty when it can.
     QString layoutError;
-    // Whether books whose PDF is up to date are left as they are.
-    bool skipUpToDate = false;
     bool json = false;
 };
 

@@ -13,16 +13,6 @@
 #include <algorithm>
 #include <cerrno>
 
-namespace
-{
-
-QString inputKey(const QString &input)
-{
-    return QDir::cleanPath(QFileInfo(input).absoluteFilePath());
-}
-
-} // namespace
-
 int RunSummary::convertedCount() const
 {
     return static_cast<int>(std::count_if(outcomes.begin(), outcomes.end(),
@@ -79,74 +69,43 @@ void BatchRun::start(const QList<ListedBook> &books, OutputRule outputRule,
         return;
     const quint64 generation = ++m_generation;
     m_state = State::Preparing;
-    QStringList inputs;
-    inputs.reserve(books.size());
-    m_addedFolders.clear();
-    m_addedFolders.reserve(books.size());
-    for (const ListedBook &book : books) {
-        inputs.append(book.path);
-        m_addedFolders.append(book.addedFolder);
-    }
-    m_inputs = inputs;
-    m_outputRule = std::move(outputRule);
+    const int count = static_cast<int>(books.size());
+    m_plan =
+        std::make_shared<BookPlan>(books, std::move(outputRule), settings.keepFolderTree, m_report,
+                                   [this, generation] { return generation == m_generation; });
+    const std::shared_ptr<BookPlan> plan = m_plan;
     m_settings = settings;
     m_settings.conversionsAtOnce =
-        std::min<int>(std::max(0, settings.conversionsAtOnce), std::max<int>(1, inputs.size()));
+        std::min<int>(std::max(0, settings.conversionsAtOnce), std::max<int>(1, count));
     m_notPrepared = Wording();
     // Older PDFs are earlier conversions; newer ones are another run's, and stay.
     m_runStart = FileClockNow();
-    m_names = OutputNames(inputs);
-    m_outcomes = QList<ConversionOutcome>(inputs.size());
-    m_finished = QList<bool>(inputs.size(), false);
-    // Each input's first occurrence of its path.
-    m_firstIndex = QList<int>(inputs.size());
-    m_repeat = QList<bool>(inputs.size(), false);
-    {
-        QHash<QString, int> seen;
-        for (int i = 0; i < inputs.size(); ++i) {
-            const QString key = inputKey(inputs[i]);
-            m_firstIndex[i] = seen.value(key, i);
-            m_repeat[i] = m_firstIndex[i] != i;
-            seen.insert(key, m_firstIndex[i]);
-        }
-    }
-    m_naming = QList<Naming>(inputs.size());
-    m_named = 0;
-    m_firstOf.clear();
+    m_outcomes = QList<ConversionOutcome>(count);
+    m_finished = QList<bool>(count, false);
     m_followers.clear();
     m_folder = WorkingFolder();
-    m_swept.clear();
-    m_madeFolders.clear();
-    m_heldFolders.clear();
-    // Named as a temporary PDF of this run, so that a run killed before removing its holders has
-    // them cleared with its other leftovers.
-    m_holderName = QStringLiteral(".quiremill-") + TemporaryPdfTag() + QStringLiteral(".pdf");
     // Working folders of runs that were killed go, whether or not this run needs one.
     RemoveDeadRunsWorkingFolders(m_settings.tempFolder);
     // Books whose PDF is up to date need no converter: they are known before anything starts.
-    QList<bool> upToDate(inputs.size(), false);
-    if (m_settings.skipUpToDate && !inputs.isEmpty()) {
-        nameBooksUpTo(static_cast<int>(inputs.size()) - 1);
+    QList<bool> upToDate(count, false);
+    if (m_settings.skipUpToDate && count > 0) {
+        plan->nameUpTo(count - 1);
         if (generation != m_generation)
             return;
-        for (int i = 0; i < inputs.size(); ++i) {
-            const Naming &naming = m_naming[m_firstIndex[i]];
-            upToDate[i] = m_repeat[i]
-                              ? upToDate[m_firstIndex[i]]
-                              : !naming.given.isEmpty() && PdfIsUpToDate(naming.given, inputs[i]);
-        }
+        for (int i = 0; i < count; ++i)
+            upToDate[i] = plan->isRepeat(i) ? upToDate[plan->firstOf(i)] : plan->isUpToDate(i);
     }
     // One at a time needs neither the books' sizes nor the machine's readings.
-    QList<qint64> work(inputs.size(), 0);
-    m_memory = QList<qint64>(inputs.size(), 0);
+    QList<qint64> work(count, 0);
+    m_memory = QList<qint64>(count, 0);
     m_machine.reset();
     MachineResources machine;
     if (m_settings.conversionsAtOnce != 1) {
-        for (qsizetype i = 0; i < inputs.size(); ++i) {
+        for (int i = 0; i < count; ++i) {
             if (upToDate[i])
                 continue;
             // A repeat is read as its first, so that it never starts before it.
-            const BookFacts facts = ReadBookFacts(inputs[m_firstIndex[i]]);
+            const BookFacts facts = ReadBookFacts(plan->input(plan->firstOf(i)));
             work[i] = facts.textBytes.value_or(facts.fileBytes);
             m_memory[i] = ConverterMemoryFor(facts);
         }
@@ -165,11 +124,11 @@ void BatchRun::start(const QList<ListedBook> &books, OutputRule outputRule,
     m_next = 0;
     m_scheduling = false;
 
-    for (int i = 0; i < inputs.size(); ++i) {
+    for (int i = 0; i < count; ++i) {
         if (!upToDate[i])
             continue;
         ConversionOutcome outcome = outcomeOf(i);
-        outcome.outputPath = m_naming[m_firstIndex[i]].given;
+        outcome.outputPath = plan->givenPath(i);
         outcome.converted = true;
         outcome.skipped = true;
         if (!recordOutcome(i, outcome))
@@ -313,7 +272,7 @@ ConversionOutcome BatchRun::outcomeOf(int index) const
 {
     ConversionOutcome outcome;
     outcome.position = index + 1;
-    outcome.inputPath = m_inputs[index];
+    outcome.inputPath = m_plan->input(index);
     return outcome;
 }
 
@@ -336,92 +295,35 @@ bool BatchRun::recordOutcome(int index, const ConversionOutcome &outcome)
 void BatchRun::startBook(int index)
 {
     const quint64 generation = m_generation;
-    const QString input = m_inputs[index];
+    const std::shared_ptr<BookPlan> plan = m_plan;
+    const QString input = plan->input(index);
     emit bookStarted(index + 1);
     if (generation != m_generation)
         return;
 
-    const QString key = inputKey(input);
-    if (const auto first = m_firstOf.constFind(key); first != m_firstOf.constEnd()) {
+    if (const int first = plan->firstOf(index); first != index) {
         // The same book again: it is converted once, and this entry shares that outcome.
-        if (m_finished[*first]) {
-            ConversionOutcome shared = m_outcomes[*first];
+        if (m_finished[first]) {
+            ConversionOutcome shared = m_outcomes[first];
             shared.position = index + 1;
             shared.inputPath = input;
             finishBook(index, shared);
         } else {
-            m_followers.insert(*first, index);
+            m_followers.insert(first, index);
         }
         return;
     }
-    m_firstOf.insert(key, index);
 
-    // A book moved or deleted since it was listed: the converter would only end with a status.
-    if (!QFileInfo::exists(input)) {
-        finishBook(index, failedOutcome(index, NoSuchFileReason()));
-        return;
-    }
-    // A named pipe would hold the converter until something writes to it; a device or socket is
-    // no book either.
-    if (IsNonRegularFile(input)) {
-        finishBook(index, failedOutcome(index, NotRegularFileReason()));
-        return;
-    }
-    // The converter would only say that it could not read a header.
-    if (IsEmptyRegularFile(input)) {
-        finishBook(index, failedOutcome(index, EmptyFileReason()));
-        return;
-    }
-    // Nor would it say in words that it may not read the book, only with what status it ended.
-    if (const int error = FileReadError(input)) {
-        finishBook(index, failedOutcome(index, UnreadableFileReason(error)));
-        return;
-    }
-    if (!m_notPrepared.text.isEmpty()) {
-        finishBook(index, failedOutcome(index, NotPreparedReason(m_notPrepared)));
-        return;
-    }
-
-    nameBooksUpTo(index);
+    const std::optional<BookPlan::Refusal> refusal = plan->checkBeforeStart(index, m_notPrepared);
     if (generation != m_generation)
         return;
-    const Naming naming = m_naming[index];
-    if (naming.failure) {
-        ConversionOutcome outcome = failedOutcome(index, *naming.failure);
-        outcome.outputPath = naming.output;
+    if (refusal) {
+        ConversionOutcome outcome = failedOutcome(index, refusal->reason);
+        outcome.outputPath = refusal->outputPath;
         finishBook(index, outcome);
         return;
     }
-    if (naming.given.isEmpty()) {
-        ConversionOutcome outcome =
-            failedOutcome(index, NameTooLongReason(naming.output, naming.nameMax));
-        outcome.outputPath = naming.output;
-        finishBook(index, outcome);
-        return;
-    }
-    const QString output = naming.output;
-    const int nameMax = naming.nameMax;
-    const QString given = naming.given;
-    // A folder that takes no new file would fail the book only once the converter has done all
-    // its work, and in words about a hidden temporary file. A PDF already there and up to date
-    // never comes here.
-    if (const QString folder = QFileInfo(given).absolutePath();
-        const int error = FolderWriteError(folder)) {
-        ConversionOutcome outcome = failedOutcome(index, FolderNotWritableReason(folder, error));
-        outcome.outputPath = given;
-        finishBook(index, outcome);
-        return;
-    }
-    // A memory card's file system refuses names with ":" or "?": the converter would fail only at
-    // the end of its work, and in words about a hidden file. A file of ours under the name the
-    // converter is to write, with the book's characters in it, is made and removed to know.
-    if (const int error = NewFileError(TemporaryOutputPath(given, TemporaryPdfTag(), nameMax));
-        error == EINVAL || error == EILSEQ) {
-        ConversionOutcome outcome = failedOutcome(index, NameRefusedReason(given));
-        outcome.outputPath = given;
-        finishBook(index, outcome);
-        return;
-    }
+    const QString given = plan->givenPath(index);
 
     ConversionTask task;
     task.position = index + 1;
@@ -434,7 +336,10 @@ void BatchRun::startBook(int index)
     task.stallLimit = StallLimitFor(m_settings.stallTimeout, BookWorkSize(input));
     task.niceness = m_settings.niceness;
     task.runStart = m_runStart;
-    task.nextOutputPath = [this, output, nameMax] { return m_names.take(output, nameMax); };
+    task.nextOutputPath = [plan, output = plan->requestedPath(index),
+                           nameMax = plan->nameMax(index)] {
+        return plan->takeName(output, nameMax);
+    };
     // Only inside the working folder as it was made (owner-only, a name no one could guess): one
     // removed meanwhile is not made again, and the book then fails for the removed tool set.
     if (QDir().mkdir(QFileInfo(task.logPath).path()))
@@ -459,54 +364,6 @@ void BatchRun::startBook(int index)
     }
 }
 
-void BatchRun::nameBooksUpTo(int index)
-{
-    const quint64 generation = m_generation;
-    for (; m_named <= index; ++m_named) {
-        const int book = m_named;
-        // A repeat takes no name: it shares the outcome of the first of its path.
-        if (m_repeat[book])
-            continue;
-        Naming &naming = m_naming[book];
-        GuardedSteps steps(m_report);
-        // The output choice is read afresh for every book, so a change during the run counts.
-        const ListedBook listed{m_inputs[book], m_addedFolders[book]};
-        OutputChoice choice;
-        steps.step(156, [&] {
-            choice = m_outputRule();
-            naming.output = OutputPathFor(listed, choice);
-        });
-        if (generation != m_generation)
-            return;
-        // The first book of the run that goes into a folder clears the temporary PDFs that runs
-        // killed meanwhile left there.
-        if (const QString folder = FolderOf(naming.output, QLatin1Char('/'));
-            !folder.isEmpty() && !m_swept.contains(folder)) {
-            m_swept.insert(folder);
-            RemoveDeadRunsTemporaryPdfs(folder);
-        }
-        // The sub-folder is made before the name is given: names are told apart by their folder
-        // as the disk knows it.
-        if (const QString below =
-                choice.intoFolder && choice.keepFolderTree ? KeptSubFolder(listed) : QString();
-            !below.isEmpty()) {
-            QString stoppedAt;
-            if (const int error =
-                    MakeKeptSubFolder(choice.folderText, below, &stoppedAt,
-                                      &m_madeFolders[choice.folderText], m_holderName);
-                error != 0) {
-                naming.failure = KeptFolderReason(
-                    QDir::cleanPath(choice.folderText + QLatin1Char('/') + stoppedAt), error);
-                continue;
-            }
-            m_heldFolders[choice.folderText].insert(below);
-        }
-        naming.nameMax =
-            NameMaxFor(FolderOf(QFileInfo(naming.output).absoluteFilePath(), QLatin1Char('/')));
-        naming.given = m_names.take(naming.output, naming.nameMax);
-    }
-}
-
 void BatchRun::jobEnded(ConversionJob *job, const ConversionOutcome &outcome)
 {
     m_running.remove(outcome.position - 1);
@@ -526,7 +383,7 @@ void BatchRun::finishBook(int index, const ConversionOutcome &outcome)
     for (const int follower : followers) {
         ConversionOutcome shared = outcome;
         shared.position = follower + 1;
-        shared.inputPath = m_inputs[follower];
+        shared.inputPath = m_plan->input(follower);
         if (!recordOutcome(follower, shared))
             return;
     }
@@ -581,7 +438,7 @@ void BatchRun::finishRun()
     GuardedSteps(m_report).step(206, [&] { removeWorkingFolder(); });
     if (generation != m_generation)
         return;
-    removeEmptyMadeFolders();
+    m_plan->releaseFolders();
     RunSummary summary;
     summary.outcomes = m_outcomes;
     summary.stopped = m_state == State::Stopping;
@@ -613,19 +470,7 @@ void BatchRun::abandon()
     }
     m_scheduling = false;
     removeWorkingFolder();
-    removeEmptyMadeFolders();
-}
-
-void BatchRun::removeEmptyMadeFolders()
-{
-    for (auto held = m_heldFolders.cbegin(); held != m_heldFolders.cend(); ++held) {
-        for (const QString &subFolder : held.value())
-            RemoveKeptFolderHolder(held.key(), subFolder, m_holderName);
-    }
-    m_heldFolders.clear();
-    for (auto made = m_madeFolders.cbegin(); made != m_madeFolders.cend(); ++made)
-        RemoveEmptyMadeFolders(made.key(), made.value());
-    m_madeFolders.clear();
+    m_plan->releaseFolders();
 }
 
 void BatchRun::removeWorkingFolder()

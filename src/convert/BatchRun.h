@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/BookPlan.h"
 #include "convert/ConversionJob.h"
 #include "convert/ConverterCount.h"
 #include "convert/ConverterDeployment.h"
@@ -38,6 +39,8 @@ struct RunSettings {
     QString tempFolder;
     // The tool set to unpack; empty for the one compiled into the program.
     QByteArray engineArchive;
+    // Books from an added folder keep their place below it when the output goes into a folder.
+    bool keepFolderTree = false;
     // Books whose PDF is already at the path they get, complete and not older than the book, are
     // not converted again but reported as converted and skipped, before any converter starts.
     // Every book is then named as the run starts, with the output choice of that moment.
@@ -47,9 +50,6 @@ struct RunSettings {
     // What the automatic count reads of the machine; empty for this machine's /proc.
     std::shared_ptr<MachineReadings> machine;
 };
-
-// Where each book's PDF goes, asked as the book starts.
-using OutputRule = std::function<OutputChoice()>;
 
 // What a run came to: one outcome per input, in the inputs' order.
 struct RunSummary {
@@ -123,14 +123,10 @@ private:
     bool mayStartNext();
     void tick();
     void startBook(int index);
-    void nameBooksUpTo(int index);
     void jobEnded(ConversionJob *job, const ConversionOutcome &outcome);
     void finishBook(int index, const ConversionOutcome &outcome);
     void finishRun();
     void removeWorkingFolder();
-    // Takes this run's holders out of the kept sub-folders, then removes those it made that no PDF
-    // went into.
-    void removeEmptyMadeFolders();
     // The outcome of the book at `index` with nothing yet told of it.
     ConversionOutcome outcomeOf(int index) const;
     ConversionOutcome failedOutcome(int index, const Reason &reason) const;
@@ -143,42 +139,18 @@ private:
     State m_state = State::Idle;
     // Tells a run apart from the ones before it, so nothing of an ended run goes on.
     quint64 m_generation = 0;
-    QStringList m_inputs;
-    QStringList m_addedFolders;
-    OutputRule m_outputRule;
+    // What each book becomes; shared with the calls into it, which a report may outlive.
+    std::shared_ptr<BookPlan> m_plan;
     RunSettings m_settings;
     WorkingFolder m_folder;
     // Why the converter could not be prepared; empty when it was.
     Wording m_notPrepared;
     FileTime m_runStart{0};
-    OutputNames m_names;
     QList<ConversionOutcome> m_outcomes;
     QList<bool> m_finished;
     // The inputs' indexes in the order they start, and the next of them to start.
     QList<int> m_order;
     int m_next = 0;
-    // The PDF each input asked for, the room its folder has for a name, and the path it was
-    // given (or why none could be: its kept sub-folder could not be made); given out in the
-    // inputs' order up to m_named, whatever order the books start in.
-    struct Naming {
-        QString output;
-        int nameMax = 0;
-        QString given;
-        std::optional<Reason> failure;
-    };
-    QList<Naming> m_naming;
-    // The folders this run has cleared of the temporary PDFs of killed runs.
-    QSet<QString> m_swept;
-    // The kept sub-folders this run made, by the output folder they were made below.
-    QHash<QString, QStringList> m_madeFolders;
-    // The kept sub-folders this run holds while it lives, by their output folder, and the name of
-    // its empty file in each that keeps another run ending meanwhile from removing them.
-    QHash<QString, QSet<QString>> m_heldFolders;
-    QString m_holderName;
-    int m_named = 0;
-    // Which inputs repeat an earlier one's path, and the first of each path.
-    QList<bool> m_repeat;
-    QList<int> m_firstIndex;
     // The automatic count: each book's memory estimate, the rule, the machine it reads, the
     // latest reading of idle CPU, and the clock since the last start.
     QList<qint64> m_memory;
@@ -190,8 +162,7 @@ private:
     int m_mostAtOnce = 0;
     bool m_scheduling = false;
     QMap<int, ConversionJob *> m_running;
-    // The first index of each input path, and the later indexes waiting for its outcome.
-    QHash<QString, int> m_firstOf;
+    // The repeats of a running book, waiting for its outcome, by its index.
     QMultiHash<int, int> m_followers;
     std::unique_ptr<QFutureWatcher<UnpackOutcome>> m_unpack;
     // Shared with an unpack still running on a worker thread when the run is abandoned, so that

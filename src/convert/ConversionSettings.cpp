@@ -3,40 +3,28 @@
 #include "base/FilePaths.h"
 #include "base/RuntimeError.h"
 #include "base/SettingsStore.h"
+#include "convert/BatchRun.h"
 #include "convert/PaperSize.h"
 
-namespace
+ConversionSettings DefaultConversionSettings(const std::optional<PaperMillimetres> &localePaper)
 {
-
-int readCount(const SettingsStore &settings, const QString &key, int fallback)
-{
-    bool ok = false;
-    const int value = settings.read(key, QString()).trimmed().toInt(&ok);
-    return ok && value >= 0 ? value : fallback;
+    ConversionSettings defaults;
+    defaults.layout = DefaultPdfLayout(localePaper);
+    defaults.localePaper = localePaper;
+    return defaults;
 }
-
-bool readSwitch(const SettingsStore &settings, const QString &key)
-{
-    try {
-        return SettingsStore::readBoolean(settings.read(key, QStringLiteral("0")).trimmed());
-    } catch (const RuntimeError &) {
-        return false;
-    }
-}
-
-} // namespace
 
 ConversionSettings ReadConversionSettings(const SettingsStore &settings,
                                           const std::optional<PaperMillimetres> &localePaper)
 {
-    ConversionSettings result;
-    result.conversionsAtOnce = readCount(settings, SettingKey::ConversionsAtOnce, 0);
+    ConversionSettings result = DefaultConversionSettings(localePaper);
+    result.conversionsAtOnce =
+        settings.readCount(SettingKey::ConversionsAtOnce, result.conversionsAtOnce);
     result.stallTimeoutSeconds =
-        readCount(settings, SettingKey::StallTimeoutSeconds, DefaultStallTimeoutSeconds);
+        settings.readCount(SettingKey::StallTimeoutSeconds, result.stallTimeoutSeconds);
     result.layout = ReadPdfLayout(settings, localePaper);
-    result.localePaper = localePaper;
-    result.keepFolderTree = readSwitch(settings, SettingKey::KeepFolderTree);
-    result.skipUpToDate = readSwitch(settings, SettingKey::SkipUpToDate);
+    result.keepFolderTree = settings.readSwitch(SettingKey::KeepFolderTree, result.keepFolderTree);
+    result.skipUpToDate = settings.readSwitch(SettingKey::SkipUpToDate, result.skipUpToDate);
     return result;
 }
 
@@ -45,19 +33,42 @@ ConversionSettings ReadConversionSettings(const SettingsStore &settings)
     return ReadConversionSettings(settings, LocalePaperSize());
 }
 
+void WriteConversionSettings(SettingsStore &settings, const ConversionSettings &choices)
+{
+    WritePdfLayout(settings, choices.layout);
+    settings.writeCount(SettingKey::ConversionsAtOnce, choices.conversionsAtOnce);
+    settings.writeCount(SettingKey::StallTimeoutSeconds, choices.stallTimeoutSeconds);
+    settings.writeSwitch(SettingKey::KeepFolderTree, choices.keepFolderTree);
+    settings.writeSwitch(SettingKey::SkipUpToDate, choices.skipUpToDate);
+}
+
+RunSettings RunSettingsFor(const ConversionSettings &choices)
+{
+    RunSettings run;
+    run.conversionsAtOnce = choices.conversionsAtOnce;
+    run.stallTimeout = std::chrono::seconds(choices.stallTimeoutSeconds);
+    run.converterOptions = choices.converterOptions();
+    run.keepFolderTree = choices.keepFolderTree;
+    run.skipUpToDate = choices.skipUpToDate;
+    return run;
+}
+
+std::optional<RememberedRate> ReadRememberedRate(const SettingsStore &settings)
+{
+    return RememberedRate::FromSettingText(settings.read(SettingKey::ConversionRate, QString()));
+}
+
+void WriteRememberedRate(SettingsStore &settings, const RememberedRate &rate)
+{
+    settings.write(SettingKey::ConversionRate, rate.toSettingText());
+}
+
 OutputChoice ReadOutputChoice(const SettingsStore &settings)
 {
-    const auto chosen = [&settings](const QString &key, const QString &fallback) {
-        try {
-            return SettingsStore::readBoolean(settings.read(key, fallback));
-        } catch (const RuntimeError &) {
-            return false;
-        }
-    };
     OutputChoice choice;
     // The window takes the first option that reads true, and a missing first option reads true.
-    choice.besideOriginal = !chosen(SettingKey::Option1, QStringLiteral("1")) &&
-                            chosen(SettingKey::Option2, QStringLiteral("0"));
+    choice.besideOriginal = !settings.readSwitch(SettingKey::Option1, true, false) &&
+                            settings.readSwitch(SettingKey::Option2, false, false);
     choice.intoFolder = !choice.besideOriginal;
     if (!choice.intoFolder)
         return choice;

@@ -2,20 +2,27 @@
 
 #include "convert/OutputLocation.h"
 #include "convert/PdfLayout.h"
+#include "convert/TimeEstimate.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
+#include <optional>
 
 class SettingsStore;
+struct RunSettings;
 
-// The choices behind a conversion that both front ends take from the settings store, so that the
-// window and the command line convert alike.
+constexpr int DefaultStallTimeoutSeconds = 600;
+
+// The user's choices behind a conversion, as the options dialog sets them and the command line
+// overrides them: the one place that reads, writes and knows the defaults of every setting that
+// changes what a run does, so that the window and the command line convert alike.
 struct ConversionSettings {
     // Converters at once: 0 picks a number that suits the machine.
     int conversionsAtOnce = 0;
     // A converter that shows no progress for this long is ended: 0 waits for ever.
-    int stallTimeoutSeconds = 0;
+    int stallTimeoutSeconds = DefaultStallTimeoutSeconds;
     // How the PDFs are laid out, and the locale's paper it was read with.
     PdfLayout layout;
     std::optional<PaperMillimetres> localePaper;
@@ -28,16 +35,28 @@ struct ConversionSettings {
     QStringList converterOptions() const;
 };
 
+// Every choice at its default, the layout with the locale's paper.
+ConversionSettings DefaultConversionSettings(const std::optional<PaperMillimetres> &localePaper);
+
 // Missing, empty or unreadable values read as their defaults; negative numbers too. The layout
-// reads as ReadPdfLayout() reads it with the locale's paper.
+// reads as ReadPdfLayout() reads it with the locale's paper. The two switches are off unless they
+// read as true ("true" in any case, or a number other than 0).
 ConversionSettings ReadConversionSettings(const SettingsStore &settings,
                                           const std::optional<PaperMillimetres> &localePaper);
 // The same with the paper of the user's locale.
-// Missing, empty or unreadable values read as their defaults; negative numbers too. The two
-// switches are off unless they read as true ("true" in any case, or a number other than 0).
 ConversionSettings ReadConversionSettings(const SettingsStore &settings);
+// Stores every choice. Throws RuntimeError when the store cannot be written.
+void WriteConversionSettings(SettingsStore &settings, const ConversionSettings &choices);
 
-constexpr int DefaultStallTimeoutSeconds = 600;
+// How a run converts with these choices; the caller adds where the run works (its temporary
+// folder, its tool set).
+RunSettings RunSettingsFor(const ConversionSettings &choices);
+
+// How fast books converted here before, for the next run's time-left estimate; nothing when no
+// rate is stored or the stored one cannot be read.
+std::optional<RememberedRate> ReadRememberedRate(const SettingsStore &settings);
+// Throws RuntimeError when the store cannot be written.
+void WriteRememberedRate(SettingsStore &settings, const RememberedRate &rate);
 
 // The save option the window starts with, as the store keeps it: beside the original when
 // "Option1" reads false (a missing one reads true) and "Option2" true, else into the folder

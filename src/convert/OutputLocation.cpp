@@ -41,10 +41,10 @@ QString KeptSubFolder(const ListedBook &book)
     return below;
 }
 
-QString OutputPathFor(const ListedBook &book, const OutputChoice &choice)
+QString OutputPathFor(const ListedBook &book, const OutputChoice &choice, bool keepFolderTree)
 {
     const QString flat = OutputPathFor(book.path, choice, QLatin1Char('/'));
-    if (!choice.intoFolder || !choice.keepFolderTree)
+    if (!choice.intoFolder || !keepFolderTree)
         return flat;
     const QString below = KeptSubFolder(book);
     if (below.isEmpty())

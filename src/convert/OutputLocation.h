@@ -14,9 +14,6 @@ struct OutputChoice {
     bool intoFolder = true;      // "Save results to this folder:"
     bool besideOriginal = false; // "Save results in folder of original file"
     QString folderText;
-    // Into the folder: a book that came from an added folder goes into the same sub-folder of
-    // the output folder as it has below the folder that was added.
-    bool keepFolderTree = false;
 };
 
 inline QString FolderMissingMessage()
@@ -35,9 +32,10 @@ QString OutputPathFor(const QString &inputPath, const OutputChoice &choice,
 // was added as a file of its own, or does not lie below its added folder (a path changed since).
 QString KeptSubFolder(const ListedBook &book);
 
-// The PDF path for a listed book ("/" paths): as OutputPathFor, and with keepFolderTree into the
-// kept sub-folder of the chosen folder.
-QString OutputPathFor(const ListedBook &book, const OutputChoice &choice);
+// The PDF path for a listed book ("/" paths): as OutputPathFor, and with `keepFolderTree` into
+// the kept sub-folder of the chosen folder: a book that came from an added folder goes into the
+// same sub-folder of the output folder as it has below the folder that was added.
+QString OutputPathFor(const ListedBook &book, const OutputChoice &choice, bool keepFolderTree);
 
 // Makes the kept sub-folder `subFolder` ("Author/Series") below `outputFolder`, one level after
 // the other, each only inside the one before it: a level that is a symbolic link, or not a

@@ -68,22 +68,6 @@ QString shown(double value)
     return locale.toString(value, 'g', 5);
 }
 
-std::optional<double> storedNumber(const SettingsStore &settings, const QString &key)
-{
-    bool ok = false;
-    const double value = settings.read(key, QString()).trimmed().toDouble(&ok);
-    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
-}
-
-bool storedBoolean(const SettingsStore &settings, const QString &key, bool fallback)
-{
-    try {
-        return SettingsStore::readBoolean(settings.read(key, SettingsStore::booleanText(fallback)));
-    } catch (const RuntimeError &) {
-        return fallback;
-    }
-}
-
 bool pageInRange(double side)
 {
     return side >= MinimumPageSideMm && side <= MaximumPageSideMm;
@@ -273,8 +257,8 @@ PdfLayout ReadPdfLayout(const SettingsStore &settings,
     PdfLayout layout = fallback;
 
     const QString paper = settings.read(SettingKey::PaperSize, QString()).trimmed();
-    const std::optional<double> width = storedNumber(settings, SettingKey::PageWidthMm);
-    const std::optional<double> height = storedNumber(settings, SettingKey::PageHeightMm);
+    const std::optional<double> width = settings.readNumber(SettingKey::PageWidthMm);
+    const std::optional<double> height = settings.readNumber(SettingKey::PageHeightMm);
     if (paper.compare(CustomPaper, Qt::CaseInsensitive) == 0) {
         // A custom page needs both sides in range; otherwise the locale's paper stands.
         if (width && height && pageInRange(*width) && pageInRange(*height)) {
@@ -287,7 +271,7 @@ PdfLayout ReadPdfLayout(const SettingsStore &settings,
     }
 
     const auto margin = [&settings](const QString &key, double fallbackValue) {
-        const std::optional<double> value = storedNumber(settings, key);
+        const std::optional<double> value = settings.readNumber(key);
         return value && *value >= 0 ? *value : fallbackValue;
     };
     layout.marginTopMm = margin(SettingKey::MarginTopMm, fallback.marginTopMm);
@@ -295,14 +279,14 @@ PdfLayout ReadPdfLayout(const SettingsStore &settings,
     layout.marginLeftMm = margin(SettingKey::MarginLeftMm, fallback.marginLeftMm);
     layout.marginRightMm = margin(SettingKey::MarginRightMm, fallback.marginRightMm);
 
-    const std::optional<double> points = storedNumber(settings, SettingKey::FontSizePoints);
+    const std::optional<double> points = settings.readNumber(SettingKey::FontSizePoints);
     if (points && *points == std::floor(*points) && *points >= MinimumFontSizePoints &&
         *points <= MaximumFontSizePoints)
         layout.fontSizePoints = static_cast<int>(*points);
 
-    layout.hyphenate = storedBoolean(settings, SettingKey::Hyphenate, fallback.hyphenate);
-    layout.pageNumbers = storedBoolean(settings, SettingKey::PageNumbers, fallback.pageNumbers);
-    layout.contentsPage = storedBoolean(settings, SettingKey::ContentsPage, fallback.contentsPage);
+    layout.hyphenate = settings.readSwitch(SettingKey::Hyphenate, fallback.hyphenate);
+    layout.pageNumbers = settings.readSwitch(SettingKey::PageNumbers, fallback.pageNumbers);
+    layout.contentsPage = settings.readSwitch(SettingKey::ContentsPage, fallback.contentsPage);
 
     if (ProblemsOf(layout, localePaper).isEmpty())
         return layout;
@@ -322,10 +306,10 @@ void WritePdfLayout(SettingsStore &settings, const PdfLayout &layout)
     settings.write(SettingKey::MarginBottomMm, plain(layout.marginBottomMm, MarginDecimals));
     settings.write(SettingKey::MarginLeftMm, plain(layout.marginLeftMm, MarginDecimals));
     settings.write(SettingKey::MarginRightMm, plain(layout.marginRightMm, MarginDecimals));
-    settings.write(SettingKey::FontSizePoints, QString::number(layout.fontSizePoints));
-    settings.write(SettingKey::Hyphenate, SettingsStore::booleanText(layout.hyphenate));
-    settings.write(SettingKey::PageNumbers, SettingsStore::booleanText(layout.pageNumbers));
-    settings.write(SettingKey::ContentsPage, SettingsStore::booleanText(layout.contentsPage));
+    settings.writeCount(SettingKey::FontSizePoints, layout.fontSizePoints);
+    settings.writeSwitch(SettingKey::Hyphenate, layout.hyphenate);
+    settings.writeSwitch(SettingKey::PageNumbers, layout.pageNumbers);
+    settings.writeSwitch(SettingKey::ContentsPage, layout.contentsPage);
 }
 
 QStringList ConverterLayoutOptions(const PdfLayout &wanted,

@@ -311,7 +311,7 @@ void TestForm1::errorReportTextAndSteps()
                  SupportEmail);
 
     ScriptedDialogs dialogs;
-    GuardedSteps steps(dialogs, nullptr, "in Here ", "Title");
+    GuardedSteps steps = ErrorBoxSteps(dialogs, nullptr, "in Here ", "Title");
     QStringList ran;
     steps.step(100, [&] { ran << "100"; });
     steps.step(102, [&] { throw RuntimeError(53, "File not found"); });

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <unistd.h>
@@ -18,6 +19,8 @@ private slots:
     void readBoolean_data();
     void readBoolean();
     void readBooleanRefusesOtherText();
+    void typedReads_data();
+    void typedReads();
     void valuesLiveInTheGroupAndSurviveReopening();
     void aDamagedFileIsWrittenAnew_data();
     void aDamagedFileIsWrittenAnew();
@@ -56,6 +59,49 @@ void TestSettings::readBooleanRefusesOtherText()
             QCOMPARE(error.number(), int(RuntimeError::TypeMismatch));
         }
     }
+}
+
+void TestSettings::typedReads_data()
+{
+    // "-": no value stored. Switches are read with true for a missing value and false for text
+    // that is not one; counts with 7 as their fallback.
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("switchRead");
+    QTest::addColumn<double>("number"); // NaN: none
+    QTest::addColumn<int>("count");
+    const double none = std::nan("");
+    QTest::newRow("missing") << "-" << true << none << 7;
+    QTest::newRow("True") << "True" << true << none << 7;
+    QTest::newRow("false, spaced") << " false " << false << none << 7;
+    QTest::newRow("zero") << "0" << false << 0.0 << 0;
+    QTest::newRow("whole number") << " 12 " << true << 12.0 << 12;
+    QTest::newRow("fraction") << "2.5" << true << 2.5 << 7;
+    QTest::newRow("negative") << "-3" << true << -3.0 << 7;
+    QTest::newRow("not finite") << "inf" << false << none << 7;
+    QTest::newRow("words") << "yes" << false << none << 7;
+    QTest::newRow("empty") << "" << false << none << 7;
+}
+
+void TestSettings::typedReads()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, switchRead);
+    QFETCH(double, number);
+    QFETCH(int, count);
+    QTemporaryDir dir;
+    SettingsStore store(dir.filePath("store.ini"));
+    if (stored != "-")
+        store.write("Key", stored);
+    QCOMPARE(store.readSwitch("Key", true, false), switchRead);
+    const std::optional<double> read = store.readNumber("Key");
+    QCOMPARE(read.has_value(), !std::isnan(number));
+    if (read)
+        QCOMPARE(*read, number);
+    QCOMPARE(store.readCount("Key", 7), count);
+    if (stored == "-" || stored == "True")
+        QCOMPARE(store.switchValue("Key", true), true);
+    else if (!switchRead && stored != "0" && !stored.contains("false"))
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, store.switchValue("Key", true));
 }
 
 void TestSettings::valuesLiveInTheGroupAndSurviveReopening()

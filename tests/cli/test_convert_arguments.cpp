@@ -358,9 +358,9 @@ void TestConvertArguments::plan()
     QCOMPARE(plan.output.intoFolder, !plan.output.besideOriginal);
     QTEST(plan.output.folderText, "folder");
     QTEST(plan.outputFromSettings, "fromSettings");
-    QTEST(plan.conversionsAtOnce, "atOnce");
-    QTEST(plan.stallTimeoutSeconds, "stall");
-    QTEST(paperOption(plan.converterOptions), "paper");
+    QTEST(plan.choices.conversionsAtOnce, "atOnce");
+    QTEST(plan.choices.stallTimeoutSeconds, "stall");
+    QTEST(paperOption(plan.choices.converterOptions()), "paper");
     QCOMPARE(plan.layoutError, QString());
 }
 
@@ -397,8 +397,8 @@ void TestConvertArguments::switchesOverTheSettings()
     settings.skipUpToDate = settingSkip;
     const OutputChoice stored{true, false, QStringLiteral("/pdfs")};
     const ConvertPlan plan = PlanFor(parsed, settings, stored, Here, std::nullopt);
-    QTEST(plan.output.keepFolderTree, "keep");
-    QTEST(plan.skipUpToDate, "skip");
+    QTEST(plan.choices.keepFolderTree, "keep");
+    QTEST(plan.choices.skipUpToDate, "skip");
     QCOMPARE(plan.output.folderText, QStringLiteral("/pdfs"));
 }
 
@@ -504,10 +504,10 @@ void TestConvertArguments::layout()
     settings.layout.hyphenate = true;
     const ConvertPlan plan =
         PlanFor(parsed, settings, OutputChoice{false, true, QString()}, Here, a4);
-    QVERIFY(plan.layout == expected);
+    QVERIFY(plan.choices.layout == expected);
     QCOMPARE(plan.layoutError, error);
     // What the converter is told is the layout's own.
-    QCOMPARE(plan.converterOptions, ConverterLayoutOptions(expected, a4));
+    QCOMPARE(plan.choices.converterOptions(), ConverterLayoutOptions(expected, a4));
 }
 
 QTEST_GUILESS_MAIN(TestConvertArguments)

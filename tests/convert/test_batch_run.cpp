@@ -66,10 +66,12 @@ private:
     // the reason the converter could not be prepared, none started and nothing left behind.
     void verifyNotPrepared(const Result &result, int step, const QString &why) const;
     // Two runs into `choice` at once, one a book each, the second started once `secondMayStart`
-    // holds; the outcome of each run's book, or none when the runs did not end in time.
+    // holds, both keeping the folder tree when asked; the outcome of each run's book, or none
+    // when the runs did not end in time.
     std::optional<std::pair<ConversionOutcome, ConversionOutcome>> twoRunsAtOnce(
         const ListedBook &first, const ListedBook &second, const OutputChoice &choice,
-        const std::function<bool()> &secondMayStart = [] { return true; });
+        const std::function<bool()> &secondMayStart = [] { return true; },
+        bool keepFolderTree = false);
 
     std::unique_ptr<TestEnvironment> m_test;
     std::unique_ptr<StandInConverter> m_converter;
@@ -167,19 +169,22 @@ void TestBatchRun::init()
 
 std::optional<std::pair<ConversionOutcome, ConversionOutcome>>
 TestBatchRun::twoRunsAtOnce(const ListedBook &first, const ListedBook &second,
-                            const OutputChoice &choice, const std::function<bool()> &secondMayStart)
+                            const OutputChoice &choice, const std::function<bool()> &secondMayStart,
+                            bool keepFolderTree)
 {
+    RunSettings run = settings(1);
+    run.keepFolderTree = keepFolderTree;
     BatchRun runs[2];
     std::optional<RunSummary> summaries[2];
     for (int i : {0, 1})
         connect(&runs[i], &BatchRun::finished, this,
                 [&summaries, i](const RunSummary &done) { summaries[i] = done; });
     runs[0].start(
-        QList<ListedBook>{first}, [choice] { return choice; }, settings(1));
+        QList<ListedBook>{first}, [choice] { return choice; }, run);
     if (!QTest::qWaitFor(secondMayStart, 30000))
         return std::nullopt;
     runs[1].start(
-        QList<ListedBook>{second}, [choice] { return choice; }, settings(1));
+        QList<ListedBook>{second}, [choice] { return choice; }, run);
     if (!QTest::qWaitFor([&summaries] { return summaries[0] && summaries[1]; }, 30000))
         return std::nullopt;
     return std::pair{summaries[0]->outcomes.value(0), summaries[1]->outcomes.value(0)};
@@ -368,10 +373,9 @@ void TestBatchRun::aRunEndingLeavesTheKeptFolderAnotherRunIsConvertingInto()
     const QString converting =
         StandInConverter::writeBook(work + "/b/Austen/Persuasion.azw3", QStringLiteral("pdf"), 0.5,
                                     "b", ": > '" + started + "'");
-    OutputChoice choice{true, false, out};
-    choice.keepFolderTree = true;
-    const auto outcomes = twoRunsAtOnce({failing, work + "/a"}, {converting, work + "/b"}, choice,
-                                        [&out] { return QFileInfo(out + "/Austen").isDir(); });
+    const auto outcomes = twoRunsAtOnce(
+        {failing, work + "/a"}, {converting, work + "/b"}, {true, false, out},
+        [&out] { return QFileInfo(out + "/Austen").isDir(); }, true);
     QVERIFY(outcomes);
     QVERIFY(!outcomes->first.converted);
     const ConversionOutcome kept = outcomes->second;

@@ -18,6 +18,7 @@ private slots:
     void readFromTheStore();
     void switchesFromTheStore_data();
     void switchesFromTheStore();
+    void writtenChoicesReadBackAndReachTheRun();
     void stallLimit_data();
     void stallLimit();
     void bookTextLength_data();
@@ -112,6 +113,40 @@ void TestConversionSettings::switchesFromTheStore()
         QCOMPARE(settings.keepFolderTree, key == SettingKey::KeepFolderTree && on);
         QCOMPARE(settings.skipUpToDate, key == SettingKey::SkipUpToDate && on);
     }
+}
+
+void TestConversionSettings::writtenChoicesReadBackAndReachTheRun()
+{
+    const std::optional<PaperMillimetres> a4{PaperMillimetres{210, 297}};
+    TestEnvironment test;
+    const ConversionSettings defaults = DefaultConversionSettings(a4);
+    QCOMPARE(defaults.stallTimeoutSeconds, DefaultStallTimeoutSeconds);
+    QCOMPARE(defaults.conversionsAtOnce, 0);
+    // An empty store reads as the defaults.
+    const ConversionSettings empty = ReadConversionSettings(test.settings(), a4);
+    QCOMPARE(empty.stallTimeoutSeconds, defaults.stallTimeoutSeconds);
+    QVERIFY(empty.layout == defaults.layout);
+
+    ConversionSettings chosen = defaults;
+    chosen.conversionsAtOnce = 3;
+    chosen.stallTimeoutSeconds = 90;
+    chosen.layout = PresetLayout(LayoutPreset::EReader);
+    chosen.keepFolderTree = true;
+    chosen.skipUpToDate = true;
+    WriteConversionSettings(test.settings(), chosen);
+    const ConversionSettings reread = ReadConversionSettings(test.settings(), a4);
+    QCOMPARE(reread.conversionsAtOnce, 3);
+    QCOMPARE(reread.stallTimeoutSeconds, 90);
+    QVERIFY(reread.layout == chosen.layout);
+    QVERIFY(reread.keepFolderTree);
+    QVERIFY(reread.skipUpToDate);
+
+    const RunSettings run = RunSettingsFor(reread);
+    QCOMPARE(run.conversionsAtOnce, 3);
+    QCOMPARE(run.stallTimeout.count(), 90);
+    QCOMPARE(run.converterOptions, ConverterLayoutOptions(chosen.layout, a4));
+    QVERIFY(run.keepFolderTree);
+    QVERIFY(run.skipUpToDate);
 }
 
 void TestConversionSettings::stallLimit_data()

@@ -14,6 +14,11 @@
 // A library converted as a whole, again and again as it grows: the folder tree kept below the
 // output folder, and only what is new converted again. The engine on its own, with a stand-in
 // converter.
+// Where a run's PDFs go, with whether the run keeps the folder tree.
+struct Output : OutputChoice {
+    bool keepFolderTree = false;
+};
+
 class TestLibraryRuns : public QObject
 {
     Q_OBJECT
@@ -35,7 +40,7 @@ private:
         QStringList failedSteps;
         int preparing = 0;
     };
-    Result run(const QList<ListedBook> &books, const OutputChoice &choice, bool skipUpToDate);
+    Result run(const QList<ListedBook> &books, const Output &output, bool skipUpToDate);
     QString books() const { return m_test->workFolder() + QStringLiteral("/books"); }
     QString out() const { return m_test->workFolder() + QStringLiteral("/out"); }
     // Writes a book for the stand-in below the books folder, holding its own name as its text.
@@ -50,9 +55,9 @@ private:
 namespace
 {
 
-OutputChoice intoFolder(const QString &folder, bool keepFolderTree)
+Output intoFolder(const QString &folder, bool keepFolderTree)
 {
-    OutputChoice choice;
+    Output choice;
     choice.intoFolder = true;
     choice.folderText = folder;
     choice.keepFolderTree = keepFolderTree;
@@ -127,8 +132,8 @@ QList<ListedBook> TestLibraryRuns::library(const QStringList &relativePaths) con
     return listed;
 }
 
-TestLibraryRuns::Result TestLibraryRuns::run(const QList<ListedBook> &listed,
-                                             const OutputChoice &choice, bool skipUpToDate)
+TestLibraryRuns::Result TestLibraryRuns::run(const QList<ListedBook> &listed, const Output &output,
+                                             bool skipUpToDate)
 {
     Result result;
     BatchRun engine;
@@ -142,8 +147,9 @@ TestLibraryRuns::Result TestLibraryRuns::run(const QList<ListedBook> &listed,
     settings.conversionsAtOnce = 1;
     settings.tempFolder = m_test->tempFolder();
     settings.skipUpToDate = skipUpToDate;
+    settings.keepFolderTree = output.keepFolderTree;
     engine.start(
-        listed, [choice] { return choice; }, settings);
+        listed, [choice = OutputChoice(output)] { return choice; }, settings);
     const QDeadlineTimer deadline(60000);
     while (!result.summary && !deadline.hasExpired())
         QTest::qWait(10);
@@ -195,7 +201,7 @@ void TestLibraryRuns::withoutTheSettingOrBesideTheBooksNothingChanges()
     QFETCH(bool, beside);
     for (const char *path : {"Austen/Notes.azw3", "Bronte/Notes.azw3"})
         book(QString::fromUtf8(path));
-    OutputChoice choice = intoFolder(out(), beside);
+    Output choice = intoFolder(out(), beside);
     if (beside) {
         choice.intoFolder = false;
         choice.besideOriginal = true;
@@ -257,7 +263,7 @@ void TestLibraryRuns::onlyWhatIsNewIsConvertedAgain()
     }
     for (const QString &path : std::as_const(tree))
         book(path);
-    const OutputChoice choice = intoFolder(out(), true);
+    const Output choice = intoFolder(out(), true);
 
     // The first run converts everything: nothing was up to date.
     Result first = run(library(tree), choice, true);
@@ -319,7 +325,7 @@ void TestLibraryRuns::numberedNamesStayTheSameFromRunToRun()
     const QStringList tree{"Austen/Notes.azw3", "Bronte/Notes.azw3", "Carroll/Notes.azw3"};
     for (const QString &path : tree)
         book(path);
-    const OutputChoice choice = intoFolder(out(), false);
+    const Output choice = intoFolder(out(), false);
     Result first = run(library(tree), choice, true);
     QVERIFY(first.summary);
     const QStringList names{out() + "/Notes.pdf", out() + "/Notes (2).pdf",
@@ -402,9 +408,9 @@ void TestLibraryRuns::aStoppedRunLeavesNoEmptyFolders()
     settings.conversionsAtOnce = 1;
     settings.tempFolder = m_test->tempFolder();
     settings.skipUpToDate = skipUpToDate;
-    const OutputChoice choice = intoFolder(out(), true);
+    settings.keepFolderTree = true;
     engine.start(
-        library(tree), [choice] { return choice; }, settings);
+        library(tree), [choice = OutputChoice{true, false, out()}] { return choice; }, settings);
     // Stopped while the second book's converter runs.
     QTRY_COMPARE_WITH_TIMEOUT(m_converter->started().size(), 2, 30000);
     if (abandon)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/GuardedSteps.h"
+
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -32,3 +34,13 @@ public:
     // Hands a folder or an address to the desktop; does not wait.
     virtual void openOnDesktop(const QUrl &url) = 0;
 };
+
+// Steps whose failures show the error box for `location`, owned by `owner`.
+inline GuardedSteps ErrorBoxSteps(Dialogs &dialogs, QWidget *owner, const QString &location,
+                                  const QString &title = ApplicationErrorTitle())
+{
+    return GuardedSteps([&dialogs, owner, location, title](int line, const Wording &description) {
+        dialogs.showMessage(owner, title, ErrorReportText(description.text, location, line),
+                            Dialogs::Icon::Warning);
+    });
+}
