@@ -2,7 +2,7 @@
 
 #include "base/GuardedSteps.h"
 #include "base/ListedBook.h"
-#include "convert/ConversionJob.h"
+#include "convert/Reasons.h"
 #include "convert/OutputLocation.h"
 
 #include <QHash>

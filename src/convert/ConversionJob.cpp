@@ -4,6 +4,7 @@
 #include "base/Translations.h"
 #include "convert/ConverterDeployment.h"
 #include "convert/ConverterLog.h"
+#include "convert/Reasons.h"
 #include "convert/OutputLocation.h"
 #include "convert/RunLeftovers.h"
 #include "convert/TimeInWords.h"
@@ -44,33 +45,6 @@ QByteArray activityOf(const ConversionTask &task, const QString &temporaryOutput
     return stamp;
 }
 
-// A reason of ours, marked with QT_TRANSLATE_NOOP("ConversionJob", ...), in both wordings; each
-// argument fills its place in both (an argument that itself has words passes both of its own).
-template <typename... Arguments> Reason ourReason(const char *source, const Arguments &...arguments)
-{
-    return TranslateWording("ConversionJob", source, arguments...);
-}
-
-// The launcher's own complaints (engine/ebook-convert writes them in English) in the user's
-// language; nothing for any other line.
-std::optional<Reason> launcherReason(const QString &line)
-{
-    const char *notInstalled = QT_TRANSLATE_NOOP(
-        "ConversionJob",
-        "Quiremill error: the e-book converter ebook-convert is not installed (Debian package "
-        "calibre)");
-    if (line == TranslateText("ConversionJob", notInstalled, TextLanguage::English))
-        return ourReason(notInstalled);
-    const char *namesNothing = QT_TRANSLATE_NOOP(
-        "ConversionJob",
-        "Quiremill error: QUIREMILL_EBOOK_CONVERT names no runnable e-book converter: %1");
-    const QString english = TranslateText("ConversionJob", namesNothing, TextLanguage::English);
-    const QString before = english.left(english.indexOf(QStringLiteral("%1")));
-    if (line.startsWith(before))
-        return ourReason(namesNothing, line.mid(before.size()));
-    return std::nullopt;
-}
-
 } // namespace
 
 QString ConversionOutcome::errorDetail() const
@@ -79,141 +53,6 @@ QString ConversionOutcome::errorDetail() const
                ? QString()
                : QLatin1Char(' ') +
                      QCoreApplication::translate("ConversionOutcome", "Error: %1").arg(reason);
-}
-
-Reason StoppedDuringReason()
-{
-    return ourReason(
-        QT_TRANSLATE_NOOP("ConversionJob", "the run was stopped during its conversion"));
-}
-
-Reason StoppedBeforeReason()
-{
-    return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the run was stopped before it started"));
-}
-
-Reason StalledReason(std::chrono::seconds silence)
-{
-    const int seconds = static_cast<int>(silence.count());
-    return ourReason(
-        QT_TRANSLATE_NOOP("ConversionJob", "the converter stopped responding (no progress for %1)"),
-        Reason{DurationInWords(seconds), DurationInWords(seconds, TextLanguage::English)});
-}
-
-Reason NotPreparedReason(const Wording &why)
-{
-    return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the converter could not be prepared: %1"),
-                     why);
-}
-
-Reason NotStartedReason(const QString &why)
-{
-    return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the converter could not be started: %1"),
-                     why);
-}
-
-Reason ToolSetRemovedReason(const QString &folder)
-{
-    return ourReason(QT_TRANSLATE_NOOP("ConversionJob",
-                                       "the converter's tool set was removed during the run: %1"),
-                     QDir::cleanPath(folder));
-}
-
-Reason NameTooLongReason(const QString &outputPath, int nameMax)
-{
-    return ourReason(
-        QT_TRANSLATE_NOOP(
-            "ConversionJob",
-            "the name of its PDF is too long for its folder (%1 bytes, at most %2): %3"),
-        QString::number(FileNameOf(outputPath, QLatin1Char('/')).toUtf8().size()),
-        QString::number(nameMax), outputPath);
-}
-
-Reason NoSuchFileReason()
-{
-    return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "no such file"));
-}
-
-Reason NotRegularFileReason()
-{
-    return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "not a regular file"));
-}
-
-Reason EmptyFileReason()
-{
-    return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the file is empty"));
-}
-
-Reason UnreadableFileReason(int error)
-{
-    return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the file cannot be read: %1"),
-                     SystemWording(error));
-}
-
-Reason FolderNotWritableReason(const QString &folder, int error)
-{
-    return ourReason(
-        QT_TRANSLATE_NOOP("ConversionJob", "the folder for its PDF cannot be written to: %1: %2"),
-        folder, SystemWording(error));
-}
-
-Reason NameRefusedReason(const QString &outputPath)
-{
-    return ourReason(
-        QT_TRANSLATE_NOOP("ConversionJob",
-                          "the file system of its folder does not allow the name of its PDF: %1"),
-        outputPath);
-}
-
-Reason KeptFolderReason(const QString &folder, int error)
-{
-    if (error == ELOOP || error == ENOTDIR)
-        return ourReason(
-            QT_TRANSLATE_NOOP("ConversionJob",
-                              "the folder for its PDF is a symbolic link or not a folder: %1"),
-            folder);
-    return ourReason(
-        QT_TRANSLATE_NOOP("ConversionJob", "the folder for its PDF could not be made: %1: %2"),
-        folder, SystemWording(error));
-}
-
-Reason NameNotUtf8Reason(const QString &shownPath)
-{
-    return shownPath.endsWith(QLatin1Char('/'))
-               ? ourReason(QT_TRANSLATE_NOOP("ConversionJob",
-                                             "folder name not valid UTF-8, not searched for books"))
-               : ourReason(QT_TRANSLATE_NOOP("ConversionJob", "name not valid UTF-8"));
-}
-
-Reason UnreadableFolderReason(int error)
-{
-    return ourReason(
-        QT_TRANSLATE_NOOP("ConversionJob", "the folder cannot be read, not searched for books: %1"),
-        SystemWording(error));
-}
-
-bool IsCompletePdf(const QString &path)
-{
-    QFile file(path);
-    if (!OpenRegularFileForReading(file) || file.size() < 5)
-        return false;
-    if (file.read(5) != "%PDF-")
-        return false;
-    const qint64 tail = qMin<qint64>(1024, file.size());
-    return file.seek(file.size() - tail) && file.read(tail).contains("%%EOF");
-}
-
-bool PdfIsUpToDate(const QString &pdfPath, const QString &bookPath)
-{
-    struct stat pdf;
-    struct stat book;
-    if (::stat(QFile::encodeName(pdfPath).constData(), &pdf) != 0 ||
-        ::stat(QFile::encodeName(bookPath).constData(), &book) != 0 || !S_ISREG(pdf.st_mode))
-        return false;
-    const auto older = [](const timespec &one, const timespec &other) {
-        return one.tv_sec != other.tv_sec ? one.tv_sec < other.tv_sec : one.tv_nsec < other.tv_nsec;
-    };
-    return !older(pdf.st_mtim, book.st_mtim) && IsCompletePdf(pdfPath);
 }
 
 ConversionJob::ConversionJob(StepFailureReport report, QObject *parent)
@@ -338,18 +177,18 @@ void ConversionJob::converterEnded(const ChildResult &result)
         if (outcome.converted && placed.path != wanted)
             outcome.outputPath = placed.path;
         if (!outcome.converted)
-            why = ourReason(
+            why = OurReason(
                 QT_TRANSLATE_NOOP("ConversionJob", "the PDF could not be saved as %1: %2"),
                 m_task.outputPath,
                 placed.noNameLeft
-                    ? ourReason(QT_TRANSLATE_NOOP("ConversionJob", "no free name for it is left"))
+                    ? OurReason(QT_TRANSLATE_NOOP("ConversionJob", "no free name for it is left"))
                     : SystemWording(placed.error));
     } else {
         why = failureReason(result);
     }
     m_steps.step(198, [&] { DeleteFileIfPresent(m_task.logPath); });
     if (const int failure = removeLeftovers()) {
-        const Reason leftover = ourReason(
+        const Reason leftover = OurReason(
             QT_TRANSLATE_NOOP("ConversionJob", "its temporary file %1 could not be removed: %2"),
             m_temporaryOutput, SystemWording(failure));
         why = why.text.isEmpty() ? leftover : JoinedWordings({why, leftover}, QStringLiteral("; "));
@@ -388,21 +227,21 @@ Reason ConversionJob::failureReason(const ChildResult &result)
         m_steps.step(186, [&] { lines = ReadTextFileLines(m_task.logPath); });
         m_steps.step(188, [&] { reason = ErrorLineFrom(lines); });
     }
-    if (const std::optional<Reason> launcher = launcherReason(reason))
+    if (const std::optional<Reason> launcher = LauncherReason(reason))
         return *launcher;
     // The converter's own words, the same for people and scripts.
     if (!reason.isEmpty())
         return Reason{reason, reason};
     // The converter said nothing about it: say what went wrong as far as we can see.
     if (result.kind == ChildResult::Kind::Crashed)
-        return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the converter ended abnormally"));
+        return OurReason(QT_TRANSLATE_NOOP("ConversionJob", "the converter ended abnormally"));
     if (result.exitCode != 0)
-        return ourReason(
+        return OurReason(
             QT_TRANSLATE_NOOP("ConversionJob", "the converter ended with exit status %1"),
             QString::number(result.exitCode));
     if (!FileExists(m_temporaryOutput))
-        return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the converter wrote no PDF"));
-    return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the converter wrote an incomplete PDF"));
+        return OurReason(QT_TRANSLATE_NOOP("ConversionJob", "the converter wrote no PDF"));
+    return OurReason(QT_TRANSLATE_NOOP("ConversionJob", "the converter wrote an incomplete PDF"));
 }
 
 int ConversionJob::removeLeftovers()

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "base/GuardedSteps.h"
-#include "base/Wording.h"
 #include "convert/ChildProcessRunner.h"
 #include "convert/ConverterProgress.h"
 #include "convert/OutputPlacement.h"
+#include "convert/Reasons.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -39,10 +39,6 @@ struct ConversionTask {
     std::function<QString()> nextOutputPath;
 };
 
-// Why a book was not converted, in words for people (in their language) and for scripts (our
-// own reasons in English whatever the language; the converter's line is the same in both).
-using Reason = Wording;
-
 // How one conversion ended.
 struct ConversionOutcome {
     int position = 0;
@@ -68,45 +64,6 @@ struct ConversionOutcome {
     // " Error: " and the reason, as the final message lists it; empty without a reason.
     QString errorDetail() const;
 };
-
-// Reasons of ours, for books the converter could not explain.
-Reason StoppedDuringReason();
-Reason StoppedBeforeReason();
-Reason StalledReason(std::chrono::seconds silence);
-// The converter's tool set could not be made ready (`why`: what failed, in both wordings).
-Reason NotPreparedReason(const Wording &why);
-Reason NotStartedReason(const QString &why);
-// The converter's tool set, unpacked into `folder` as the run began, is no longer there.
-Reason ToolSetRemovedReason(const QString &folder);
-Reason NameTooLongReason(const QString &outputPath, int nameMax);
-// The book named does not exist.
-Reason NoSuchFileReason();
-// The book named is a folder, a named pipe, a device or a socket: nothing is read from it.
-Reason NotRegularFileReason();
-// The book named is a file with nothing in it.
-Reason EmptyFileReason();
-// The book named is a file this user may not read (`error`: the system's number).
-Reason UnreadableFileReason(int error);
-// The folder its PDF goes into takes no new file (`error`: the system's number).
-Reason FolderNotWritableReason(const QString &folder, int error);
-// The file system of the folder its PDF goes into refuses the PDF's name (`outputPath`).
-Reason NameRefusedReason(const QString &outputPath);
-// The sub-folder of the output folder that its PDF keeps could not be made or gone into
-// (`error`: the system's number; ELOOP and ENOTDIR say a link or a file is in the way).
-Reason KeptFolderReason(const QString &folder, int error);
-// The name of a book, or of a folder (ending in "/") that might hold books, is not valid UTF-8:
-// `shownPath` as ShownName writes it.
-Reason NameNotUtf8Reason(const QString &shownPath);
-// A folder that might hold books cannot be read by this user (`error`: the system's number).
-Reason UnreadableFolderReason(int error);
-
-// Whether the file is a whole PDF: not empty, starting with "%PDF-" and with "%%EOF" in its last
-// kilobyte. A converter that dies while writing leaves a file that fails this.
-bool IsCompletePdf(const QString &path);
-
-// Whether the PDF at `pdfPath` is up to date for the book at `bookPath`: a complete PDF whose
-// last modification is not older than the book's.
-bool PdfIsUpToDate(const QString &pdfPath, const QString &bookPath);
 
 // Converts one book into its PDF and reports the outcome. The converter writes to a temporary
 // name and the result takes the output's name (see PlaceOutput) only when the converter ended

@@ -227,3 +227,27 @@ Placement PlaceOutput(const QString &source, const QString &wanted, FileTime run
     }
     return {QString(), 0, true};
 }
+
+bool IsCompletePdf(const QString &path)
+{
+    QFile file(path);
+    if (!OpenRegularFileForReading(file) || file.size() < 5)
+        return false;
+    if (file.read(5) != "%PDF-")
+        return false;
+    const qint64 tail = qMin<qint64>(1024, file.size());
+    return file.seek(file.size() - tail) && file.read(tail).contains("%%EOF");
+}
+
+bool PdfIsUpToDate(const QString &pdfPath, const QString &bookPath)
+{
+    struct stat pdf;
+    struct stat book;
+    if (::stat(QFile::encodeName(pdfPath).constData(), &pdf) != 0 ||
+        ::stat(QFile::encodeName(bookPath).constData(), &book) != 0 || !S_ISREG(pdf.st_mode))
+        return false;
+    const auto older = [](const timespec &one, const timespec &other) {
+        return one.tv_sec != other.tv_sec ? one.tv_sec < other.tv_sec : one.tv_nsec < other.tv_nsec;
+    };
+    return !older(pdf.st_mtim, book.st_mtim) && IsCompletePdf(pdfPath);
+}

@@ -76,3 +76,11 @@ struct Placement {
 Placement PlaceOutput(const QString &source, const QString &wanted, FileTime runStart,
                       const std::function<QString()> &nextName,
                       MoveForms forms = MoveForms::OneStep);
+
+// Whether the file is a whole PDF: not empty, starting with "%PDF-" and with "%%EOF" in its last
+// kilobyte. A converter that dies while writing leaves a file that fails this.
+bool IsCompletePdf(const QString &path);
+
+// Whether the PDF at `pdfPath` is up to date for the book at `bookPath`: a complete PDF whose
+// last modification is not older than the book's.
+bool PdfIsUpToDate(const QString &pdfPath, const QString &bookPath);
