@@ -14,10 +14,10 @@
 //
 // The many-chapter batch has half as many books as the others.
 
-#include "convert/BatchRun.h"
-#include "convert/BookText.h"
-#include "convert/ConverterCount.h"
-#include "convert/MachineLoad.h"
+#include "convert/book/BookText.h"
+#include "convert/run/BatchRun.h"
+#include "convert/run/ConverterCount.h"
+#include "convert/run/MachineLoad.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -9,9 +9,9 @@
 // each line the converter printed; "#" starts a comment. Only the converter's percentage lines
 // matter, and they go through the same reader as the live log.
 
-#include "convert/ConverterProgress.h"
-#include "convert/TimeEstimate.h"
-#include "convert/TimeInWords.h"
+#include "convert/book/ConverterProgress.h"
+#include "convert/progress/TimeEstimate.h"
+#include "convert/progress/TimeInWords.h"
 #include "support/BatchTimeline.h"
 
 #include <QCoreApplication>

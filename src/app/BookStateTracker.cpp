@@ -2,7 +2,7 @@
 
 #include "app/BookStates.h"
 #include "app/InputList.h"
-#include "convert/BatchRun.h"
+#include "convert/run/BatchRun.h"
 
 BookStateTracker::BookStateTracker(InputList &list, BatchRun &engine, QObject *parent)
     : QObject(parent), m_list(list)

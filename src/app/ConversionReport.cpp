@@ -1,7 +1,7 @@
 #include "app/ConversionReport.h"
 
 #include "base/FilePaths.h"
-#include "convert/BatchRun.h"
+#include "convert/run/BatchRun.h"
 
 #include <QCoreApplication>
 

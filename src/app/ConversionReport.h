@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convert/ProgressCaption.h"
+#include "convert/progress/ProgressCaption.h"
 
 #include <QCoreApplication>
 #include <QString>

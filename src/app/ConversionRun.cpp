@@ -10,10 +10,10 @@
 #include "base/GuardedSteps.h"
 #include "base/RuntimeError.h"
 #include "base/SettingsStore.h"
-#include "convert/BookText.h"
-#include "convert/ConversionSettings.h"
-#include "convert/ConverterCount.h"
-#include "convert/TimeInWords.h"
+#include "convert/book/BookText.h"
+#include "convert/progress/TimeInWords.h"
+#include "convert/run/ConverterCount.h"
+#include "convert/settings/ConversionSettings.h"
 
 #include <QTimer>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/GuardedSteps.h"
-#include "convert/BatchRun.h"
-#include "convert/OutputLocation.h"
-#include "convert/TimeEstimate.h"
+#include "convert/output/OutputLocation.h"
+#include "convert/progress/TimeEstimate.h"
+#include "convert/run/BatchRun.h"
 
 #include <QElapsedTimer>
 #include <QList>

@@ -16,9 +16,9 @@
 #include "base/RuntimeError.h"
 #include "base/SettingsStore.h"
 #include "base/TerminationSignals.h"
-#include "convert/ConverterCount.h"
-#include "convert/OutputLocation.h"
-#include "convert/PaperSize.h"
+#include "convert/layout/PaperSize.h"
+#include "convert/output/OutputLocation.h"
+#include "convert/run/ConverterCount.h"
 
 #include <QApplication>
 #include <QCloseEvent>

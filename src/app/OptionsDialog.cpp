@@ -4,7 +4,7 @@
 #include "app/WarningColour.h"
 #include "base/RuntimeError.h"
 #include "base/SettingsStore.h"
-#include "convert/ConversionSettings.h"
+#include "convert/settings/ConversionSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "convert/PaperSize.h"
-#include "convert/PdfLayout.h"
+#include "convert/layout/PaperSize.h"
+#include "convert/layout/PdfLayout.h"
 
 #include <QDialog>
 

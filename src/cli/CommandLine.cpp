@@ -6,8 +6,8 @@
 #include "cli/ConvertArguments.h"
 #include "cli/ConvertProgress.h"
 #include "cli/StandardOutput.h"
-#include "convert/BatchRun.h"
-#include "convert/ConversionSettings.h"
+#include "convert/run/BatchRun.h"
+#include "convert/settings/ConversionSettings.h"
 #include "inputs/TreeScan.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "base/FilePaths.h"
 #include "base/Translations.h"
-#include "convert/ConversionSettings.h"
+#include "convert/settings/ConversionSettings.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "convert/ConversionSettings.h"
-#include "convert/OutputLocation.h"
-#include "convert/PaperSize.h"
-#include "convert/PdfLayout.h"
+#include "convert/layout/PaperSize.h"
+#include "convert/layout/PdfLayout.h"
+#include "convert/output/OutputLocation.h"
+#include "convert/settings/ConversionSettings.h"
 
 #include <QString>
 #include <QStringList>

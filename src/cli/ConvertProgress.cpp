@@ -2,8 +2,8 @@
 
 #include "base/FilePaths.h"
 #include "base/Translations.h"
-#include "convert/ProgressCaption.h"
-#include "convert/TimeInWords.h"
+#include "convert/progress/ProgressCaption.h"
+#include "convert/progress/TimeInWords.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convert/ConversionJob.h"
+#include "convert/book/ConversionJob.h"
 
 #include <QByteArray>
 #include <QList>

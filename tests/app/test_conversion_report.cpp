@@ -1,5 +1,5 @@
 #include "app/ConversionReport.h"
-#include "convert/BatchRun.h"
+#include "convert/run/BatchRun.h"
 
 #include <QtTest>
 

@@ -4,7 +4,7 @@
 #include "app/OptionsDialog.h"
 #include "app/WarningColour.h"
 #include "base/SettingsStore.h"
-#include "convert/ConversionSettings.h"
+#include "convert/settings/ConversionSettings.h"
 #include "support/StandInConverter.h"
 #include "support/TestEnvironment.h"
 

@@ -1,7 +1,7 @@
 #include "app/Form1.h"
 #include "app/InputList.h"
 #include "base/SettingsStore.h"
-#include "convert/ConversionSettings.h"
+#include "convert/settings/ConversionSettings.h"
 #include "inputs/FolderScanJob.h"
 #include "support/TestEnvironment.h"
 

@@ -1,5 +1,5 @@
 #include "cli/ConvertArguments.h"
-#include "convert/ConversionSettings.h"
+#include "convert/settings/ConversionSettings.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>

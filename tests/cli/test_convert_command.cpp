@@ -1,5 +1,5 @@
-#include "convert/ConversionJob.h"
-#include "convert/RunLeftovers.h"
+#include "convert/book/ConversionJob.h"
+#include "convert/output/RunLeftovers.h"
 #include "support/FileFixture.h"
 #include "support/ProgramProcess.h"
 #include "support/StandInConverter.h"

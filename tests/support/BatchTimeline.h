@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convert/TimeEstimate.h"
+#include "convert/progress/TimeEstimate.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #include "FileFixture.h"
 
-#include "convert/OutputPlacement.h"
+#include "convert/output/OutputPlacement.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "base/GuardedSteps.h"
+#include "convert/book/ChildProcessRunner.h"
+#include "convert/book/ConverterProgress.h"
+#include "convert/book/Reasons.h"
+#include "convert/output/OutputPlacement.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+
+// Everything one conversion needs to know.
+struct ConversionTask {
+    int position = 0; // in the run, 1-based
+    QString inputPath;
+    QString outputPath;
+    // The converter, unpacked before the run's first book starts.
+    QString converterPath;
+    // The converter's log and its scratch folder: each conversion has its own.
+    QString logPath;
+    QString scratchFolder;
+    // Options the converter is given before the two paths (the page size, say).
+    QStringList options;
+    // A converter that shows no progress for this long is ended; zero waits for ever.
+    std::chrono::seconds stallLimit{0};
+    int niceness = 0;
+    // A file at the output path last changed before this moment is an earlier conversion, which
+    // the PDF replaces; a newer one (another run's PDF) is kept and the PDF takes the next name.
+    // Zero: the moment the conversion starts.
+    FileTime runStart{0};
+    // The next name to try then, empty when none is left. Unset: "name (2).pdf", "name (3).pdf",
+    // ... beside the output.
+    std::function<QString()> nextOutputPath;
+};
+
+// How one conversion ended.
+struct ConversionOutcome {
+    int position = 0;
+    QString inputPath;
+    QString outputPath;
+    bool converted = false;
+    // Converted earlier: its PDF was up to date, so the converter was not run (converted is true).
+    bool skipped = false;
+    // Why it was not converted, in the user's language: the converter's own error line, or ours;
+    // may be empty.
+    QString reason;
+    // The reason as scripts read it (the --json lines); empty when it reads as `reason` does.
+    QString englishReason;
+    double seconds = 0;
+
+    void setReason(const Reason &why)
+    {
+        reason = why.text;
+        englishReason = why.english;
+    }
+    QString reasonForScripts() const { return englishReason.isEmpty() ? reason : englishReason; }
+
+    // " Error: " and the reason, as the final message lists it; empty without a reason.
+    QString errorDetail() const;
+};
+
+// Converts one book into its PDF and reports the outcome. The converter writes to a temporary
+// name and the result takes the output's name (see PlaceOutput) only when the converter ended
+// normally with status 0 and left a complete PDF, so a failure never costs an earlier PDF. The
+// outcome names the file written. Steps that fail are reported under their statement number.
+class ConversionJob : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ConversionJob(StepFailureReport report, QObject *parent = nullptr);
+
+    void start(const ConversionTask &task);
+    // Ends the converter and everything it started (politely, then by force after a short grace);
+    // finished() follows with the stopped reason.
+    void stop();
+    // Ends the converter and everything it started at once; finished() is not emitted.
+    void abandon();
+    qint64 converterProcessId() const { return m_runner.processId(); }
+
+    // How long a converter is given to end after the polite request.
+    static constexpr std::chrono::milliseconds Grace{3000};
+
+    // How often the converter's log and files are looked at.
+    static constexpr int WatchMilliseconds = 1000;
+
+signals:
+    void started();
+    // The converter's own percentage, as its log says.
+    void progress(int percent);
+    void finished(const ConversionOutcome &outcome);
+
+private:
+    void converterEnded(const ChildResult &result);
+    void watchForProgress();
+    Reason failureReason(const ChildResult &result);
+    // Removes what the converter left under the temporary name; why it is still there (the
+    // system's number), or 0.
+    int removeLeftovers();
+
+    GuardedSteps m_steps;
+    ChildProcessRunner m_runner;
+    ConversionTask m_task;
+    QString m_temporaryOutput;
+    // The link the converter reads a book without an extension through; empty for other books.
+    QString m_inputLink;
+    FileTime m_runStart{0};
+    std::function<QString()> m_nextOutputPath;
+    QElapsedTimer m_clock;
+    // Progress is what the converter writes: its log, its scratch files and its output.
+    QTimer m_watch;
+    ConverterProgressReader m_progress;
+    QByteArray m_lastActivity;
+    QElapsedTimer m_sinceActivity;
+    enum class Ending { None, Stopped, Stalled } m_ending = Ending::None;
+};

@@ -1,0 +1,314 @@
+#include "convert/output/OutputLocation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+QString OutputPathFor(const QString &inputPath, const OutputChoice &choice, QChar separator)
+{
+    const QString base = StripExtension(FileNameOf(inputPath, separator));
+    QString path;
+    if (choice.intoFolder)
+        path = choice.folderText + separator + base + QStringLiteral(".pdf");
+    else if (choice.besideOriginal)
+        path = FolderOf(inputPath, separator) + separator + base + QStringLiteral(".pdf");
+    return NormalizePath(path, separator);
+}
+
+QString KeptSubFolder(const ListedBook &book)
+{
+    if (book.addedFolder.isEmpty())
+        return QString();
+    const QString folder = QDir::cleanPath(FolderOf(book.path, QLatin1Char('/')));
+    const QString added = QDir::cleanPath(book.addedFolder);
+    const QString prefix = added.endsWith(QLatin1Char('/')) ? added : added + QLatin1Char('/');
+    if (!folder.startsWith(prefix))
+        return QString();
+    const QString below = folder.mid(prefix.size());
+    // A cleaned path holds no "." or ".." below its start; checked all the same, since the
+    // result names folders to make.
+    for (const QString &level : below.split(QLatin1Char('/'))) {
+        if (level.isEmpty() || level == QLatin1String(".") || level == QLatin1String(".."))
+            return QString();
+    }
+    return below;
+}
+
+QString OutputPathFor(const ListedBook &book, const OutputChoice &choice, bool keepFolderTree)
+{
+    const QString flat = OutputPathFor(book.path, choice, QLatin1Char('/'));
+    if (!choice.intoFolder || !keepFolderTree)
+        return flat;
+    const QString below = KeptSubFolder(book);
+    if (below.isEmpty())
+        return flat;
+    return NormalizePath(choice.folderText + QLatin1Char('/') + below + QLatin1Char('/') +
+                             FileNameOf(flat, QLatin1Char('/')),
+                         QLatin1Char('/'));
+}
+
+namespace
+{
+
+// The output folder as the user named it (it may be reached through a link), then the first
+// `depth` levels of `levels` below it, none of them through a link: the folder, or -1.
+int openKeptLevel(const QString &outputFolder, const QStringList &levels, qsizetype depth)
+{
+    int folder =
+        ::open(QFile::encodeName(outputFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (qsizetype i = 0; folder >= 0 && i < depth; ++i) {
+        const int inner = ::openat(folder, QFile::encodeName(levels[i]).constData(),
+                                   O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(folder);
+        folder = inner;
+    }
+    return folder;
+}
+
+// One attempt of MakeKeptSubFolder: the innermost level stays open in `*innermost` on success.
+int makeKeptLevels(const QString &outputFolder, const QString &subFolder, QString *reached,
+                   QStringList *made, int *innermost)
+{
+    int folder =
+        ::open(QFile::encodeName(outputFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return errno;
+    int error = 0;
+    reached->clear();
+    for (const QString &level : subFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        *reached += (reached->isEmpty() ? QString() : QStringLiteral("/")) + level;
+        if (level == QLatin1String(".") || level == QLatin1String("..")) {
+            error = EINVAL;
+            break;
+        }
+        const QByteArray name = QFile::encodeName(level);
+        if (::mkdirat(folder, name.constData(), 0777) == 0) {
+            if (made && !made->contains(*reached))
+                made->append(*reached);
+        } else if (errno != EEXIST) {
+            error = errno;
+            break;
+        }
+        const int inner =
+            ::openat(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (inner < 0) {
+            error = errno;
+            break;
+        }
+        ::close(folder);
+        folder = inner;
+    }
+    if (error != 0) {
+        ::close(folder);
+        return error;
+    }
+    *innermost = folder;
+    return 0;
+}
+
+} // namespace
+
+int MakeKeptSubFolder(const QString &outputFolder, const QString &subFolder, QString *stoppedAt,
+                      QStringList *made, const QString &holderName)
+{
+    QString reached;
+    int error = 0;
+    // A few tries: each lost one means another run removed the folder in that very instant.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        int folder = -1;
+        error = makeKeptLevels(outputFolder, subFolder, &reached, made, &folder);
+        if (error != 0 || holderName.isEmpty()) {
+            if (folder >= 0)
+                ::close(folder);
+            break;
+        }
+        const int holder =
+            ::openat(folder, QFile::encodeName(holderName).constData(),
+                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        const int holdError = holder >= 0 ? 0 : errno;
+        if (holder >= 0)
+            ::close(holder);
+        ::close(folder);
+        // The folder gone under us (ENOENT) is made again; any other trouble with the holder
+        // (already there, a full disk, no right to write) is the PDF's to meet and report.
+        if (holdError != ENOENT)
+            break;
+    }
+    if (stoppedAt)
+        *stoppedAt = error != 0 ? reached : QString();
+    return error;
+}
+
+void RemoveKeptFolderHolder(const QString &outputFolder, const QString &subFolder,
+                            const QString &holderName)
+{
+    const QStringList levels = subFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const int folder = openKeptLevel(outputFolder, levels, levels.size());
+    if (folder < 0)
+        return;
+    ::unlinkat(folder, QFile::encodeName(holderName).constData(), 0);
+    ::close(folder);
+}
+
+void RemoveEmptyMadeFolders(const QString &outputFolder, const QStringList &made)
+{
+    QStringList deepestFirst = made;
+    std::stable_sort(deepestFirst.begin(), deepestFirst.end(),
+                     [](const QString &one, const QString &other) {
+                         return one.count(QLatin1Char('/')) > other.count(QLatin1Char('/'));
+                     });
+    for (const QString &subFolder : std::as_const(deepestFirst)) {
+        const QStringList levels = subFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        if (levels.isEmpty())
+            continue;
+        // Reached as MakeKeptSubFolder reached it.
+        const int folder = openKeptLevel(outputFolder, levels, levels.size() - 1);
+        if (folder < 0)
+            continue;
+        // Only an empty folder goes; a link in its place is refused with ENOTDIR.
+        ::unlinkat(folder, QFile::encodeName(levels.last()).constData(), AT_REMOVEDIR);
+        ::close(folder);
+    }
+}
+
+bool OutputFolderUsable(const OutputChoice &choice)
+{
+    return choice.besideOriginal || FolderExists(choice.folderText);
+}
+
+QString FolderTextFor(const QString &chosen, QChar separator)
+{
+    return chosen.endsWith(separator) ? chosen : chosen + separator;
+}
+
+int NameMaxFor(const QString &folder)
+{
+    const long limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    return limit > 0 ? static_cast<int>(limit) : 255;
+}
+
+QString FitName(const QString &stem, const QString &suffix, int maxBytes)
+{
+    const qsizetype suffixBytes = suffix.toUtf8().size();
+    if (suffixBytes > maxBytes)
+        return QString();
+    qsizetype room = maxBytes - suffixBytes;
+    QString kept;
+    // Whole code points only, so a shortened name never ends in half a character.
+    for (const char32_t codePoint : stem.toUcs4()) {
+        const QString character = QString::fromUcs4(&codePoint, 1);
+        const qsizetype bytes = character.toUtf8().size();
+        if (bytes > room)
+            break;
+        room -= bytes;
+        kept += character;
+    }
+    return kept + suffix;
+}
+
+QString TemporaryOutputPath(const QString &outputPath, const QString &tag, int nameMax)
+{
+    const QString folder = FolderOf(outputPath, QLatin1Char('/'));
+    const QString base = StripExtension(FileNameOf(outputPath, QLatin1Char('/')));
+    const QString ours = QStringLiteral(".quiremill-") + tag + QStringLiteral(".pdf");
+    const QString name = FitName(QLatin1Char('.') + base, ours, nameMax);
+    // A name cut down to its leading dot (or one with no room at all) is ours alone.
+    return folder + (name.isEmpty() || name == QLatin1Char('.') + ours ? ours : name);
+}
+
+namespace
+{
+
+QString absoluteClean(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// A name as a case-folding file system compares it: composed, then case-folded.
+QString foldedName(const QString &name)
+{
+    return name.normalized(QString::NormalizationForm_C)
+        .toCaseFolded()
+        .normalized(QString::NormalizationForm_C);
+}
+
+// Where a path points, as a key: its folder as the disk knows it (device and inode, when the
+// folder exists) and its name folded.
+QString nameKey(const QString &absolutePath)
+{
+    const QString folder = FolderOf(absolutePath, QLatin1Char('/'));
+    const QString name = FileNameOf(absolutePath, QLatin1Char('/'));
+    struct stat info;
+    const QString where =
+        ::stat(QFile::encodeName(folder).constData(), &info) == 0
+            ? QStringLiteral("%1:%2/").arg(quint64(info.st_dev)).arg(quint64(info.st_ino))
+            : foldedName(folder);
+    return where + foldedName(name);
+}
+
+std::optional<QPair<quint64, quint64>> fileIdentity(const QString &path, bool followLink)
+{
+    struct stat info;
+    const QByteArray name = QFile::encodeName(path);
+    const int result =
+        followLink ? ::stat(name.constData(), &info) : ::lstat(name.constData(), &info);
+    if (result != 0)
+        return std::nullopt;
+    return qMakePair(quint64(info.st_dev), quint64(info.st_ino));
+}
+
+} // namespace
+
+OutputNames::OutputNames(const QStringList &inputs)
+{
+    for (const QString &input : inputs) {
+        const QString path = absoluteClean(input);
+        m_taken.insert(nameKey(path));
+        // A link given as a book: neither the link nor the file it names may be replaced.
+        for (const bool followLink : {false, true}) {
+            if (const auto identity = fileIdentity(path, followLink))
+                m_inputFiles.insert(*identity);
+        }
+    }
+}
+
+bool OutputNames::isTaken(const QString &path) const
+{
+    if (m_taken.contains(nameKey(path)))
+        return true;
+    // What a rename onto the path would replace is the entry itself, a link not followed.
+    const auto identity = fileIdentity(path, false);
+    return identity && m_inputFiles.contains(*identity);
+}
+
+QString OutputNames::take(const QString &outputPath, int nameMax)
+{
+    const QString wanted = absoluteClean(outputPath);
+    const QString name = FileNameOf(wanted, QLatin1Char('/'));
+    if (name.toUtf8().size() > nameMax)
+        return QString();
+    QString given = wanted;
+    if (isTaken(given)) {
+        const QString folder = FolderOf(wanted, QLatin1Char('/'));
+        const QString stem = StripExtension(name);
+        const QString extension = name.mid(stem.size());
+        for (int number = 2;; ++number) {
+            const QString numbered =
+                FitName(stem, QStringLiteral(" (%1)").arg(number) + extension, nameMax);
+            if (numbered.isEmpty())
+                return QString();
+            given = folder + numbered;
+            if (!isTaken(given))
+                break;
+        }
+    }
+    m_taken.insert(nameKey(given));
+    return given;
+}

@@ -1,0 +1,155 @@
+#include "convert/run/BookPlan.h"
+
+#include "base/FilePaths.h"
+#include "convert/output/OutputPlacement.h"
+#include "convert/output/RunLeftovers.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+
+namespace
+{
+
+QString inputKey(const QString &input)
+{
+    return QDir::cleanPath(QFileInfo(input).absoluteFilePath());
+}
+
+QStringList pathsOf(const QList<ListedBook> &books)
+{
+    QStringList paths;
+    paths.reserve(books.size());
+    for (const ListedBook &book : books)
+        paths.append(book.path);
+    return paths;
+}
+
+} // namespace
+
+BookPlan::BookPlan(const QList<ListedBook> &books, OutputRule outputRule, bool keepFolderTree,
+                   StepFailureReport report, std::function<bool()> stillWanted)
+    : m_books(books), m_outputRule(std::move(outputRule)), m_keepFolderTree(keepFolderTree),
+      m_report(std::move(report)), m_stillWanted(std::move(stillWanted)),
+      m_firstIndex(books.size()), m_naming(books.size()), m_names(pathsOf(books)),
+      // Named as a temporary PDF of this run, so that a run killed before removing its holders
+      // has them cleared with its other leftovers.
+      m_holderName(QStringLiteral(".quiremill-") + TemporaryPdfTag() + QStringLiteral(".pdf"))
+{
+    QHash<QString, int> seen;
+    for (int i = 0; i < books.size(); ++i) {
+        const QString key = inputKey(books[i].path);
+        m_firstIndex[i] = seen.value(key, i);
+        seen.insert(key, m_firstIndex[i]);
+    }
+}
+
+void BookPlan::nameUpTo(int index)
+{
+    for (; m_named <= index && m_stillWanted(); ++m_named) {
+        // A repeat takes no name: it shares the outcome of the first of its path.
+        if (!isRepeat(m_named))
+            name(m_named);
+    }
+}
+
+void BookPlan::name(int book)
+{
+    Naming &naming = m_naming[book];
+    GuardedSteps steps(m_report);
+    // The output choice is read afresh for every book, so a change during the run counts.
+    const ListedBook &listed = m_books[book];
+    OutputChoice choice;
+    steps.step(156, [&] {
+        choice = m_outputRule();
+        naming.output = OutputPathFor(listed, choice, m_keepFolderTree);
+    });
+    if (!m_stillWanted())
+        return;
+    // The first book of the run that goes into a folder clears the temporary PDFs that runs
+    // killed meanwhile left there.
+    if (const QString folder = FolderOf(naming.output, QLatin1Char('/'));
+        !folder.isEmpty() && !m_swept.contains(folder)) {
+        m_swept.insert(folder);
+        RemoveDeadRunsTemporaryPdfs(folder);
+    }
+    // The sub-folder is made before the name is given: names are told apart by their folder as
+    // the disk knows it.
+    if (const QString below =
+            choice.intoFolder && m_keepFolderTree ? KeptSubFolder(listed) : QString();
+        !below.isEmpty()) {
+        QString stoppedAt;
+        if (const int error = MakeKeptSubFolder(choice.folderText, below, &stoppedAt,
+                                                &m_madeFolders[choice.folderText], m_holderName);
+            error != 0) {
+            naming.failure = KeptFolderReason(
+                QDir::cleanPath(choice.folderText + QLatin1Char('/') + stoppedAt), error);
+            return;
+        }
+        m_heldFolders[choice.folderText].insert(below);
+    }
+    naming.nameMax =
+        NameMaxFor(FolderOf(QFileInfo(naming.output).absoluteFilePath(), QLatin1Char('/')));
+    naming.given = m_names.take(naming.output, naming.nameMax);
+}
+
+bool BookPlan::isUpToDate(int index)
+{
+    nameUpTo(index);
+    const QString given = givenPath(index);
+    return !given.isEmpty() && PdfIsUpToDate(given, input(firstOf(index)));
+}
+
+std::optional<BookPlan::Refusal> BookPlan::checkBeforeStart(int index, const Wording &notPrepared)
+{
+    const QString &book = input(index);
+    // A book moved or deleted since it was listed: the converter would only end with a status.
+    if (!QFileInfo::exists(book))
+        return Refusal{NoSuchFileReason(), QString()};
+    // A named pipe would hold the converter until something writes to it; a device or socket is
+    // no book either.
+    if (IsNonRegularFile(book))
+        return Refusal{NotRegularFileReason(), QString()};
+    // The converter would only say that it could not read a header.
+    if (IsEmptyRegularFile(book))
+        return Refusal{EmptyFileReason(), QString()};
+    // Nor would it say in words that it may not read the book, only with what status it ended.
+    if (const int error = FileReadError(book))
+        return Refusal{UnreadableFileReason(error), QString()};
+    if (!notPrepared.text.isEmpty())
+        return Refusal{NotPreparedReason(notPrepared), QString()};
+
+    nameUpTo(index);
+    const Naming &naming = m_naming[index];
+    if (naming.failure)
+        return Refusal{*naming.failure, naming.output};
+    if (naming.given.isEmpty())
+        return Refusal{NameTooLongReason(naming.output, naming.nameMax), naming.output};
+    // A folder that takes no new file would fail the book only once the converter has done all
+    // its work, and in words about a hidden temporary file. A PDF already there and up to date
+    // never comes here.
+    if (const QString folder = QFileInfo(naming.given).absolutePath();
+        const int error = FolderWriteError(folder))
+        return Refusal{FolderNotWritableReason(folder, error), naming.given};
+    // A memory card's file system refuses names with ":" or "?": the converter would fail only at
+    // the end of its work, and in words about a hidden file. A file of ours under the name the
+    // converter is to write, with the book's characters in it, is made and removed to know.
+    if (const int error =
+            NewFileError(TemporaryOutputPath(naming.given, TemporaryPdfTag(), naming.nameMax));
+        error == EINVAL || error == EILSEQ)
+        return Refusal{NameRefusedReason(naming.given), naming.given};
+    return std::nullopt;
+}
+
+void BookPlan::releaseFolders()
+{
+    for (auto held = m_heldFolders.cbegin(); held != m_heldFolders.cend(); ++held) {
+        for (const QString &subFolder : held.value())
+            RemoveKeptFolderHolder(held.key(), subFolder, m_holderName);
+    }
+    m_heldFolders.clear();
+    for (auto made = m_madeFolders.cbegin(); made != m_madeFolders.cend(); ++made)
+        RemoveEmptyMadeFolders(made.key(), made.value());
+    m_madeFolders.clear();
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "base/GuardedSteps.h"
+#include "base/ListedBook.h"
+#include "convert/book/Reasons.h"
+#include "convert/output/OutputLocation.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// Where each book's PDF goes, asked as the book is named.
+using OutputRule = std::function<OutputChoice()>;
+
+// What each book of a run becomes before any converter starts: which books repeat an earlier
+// one's path, the PDF each is given (its name, and its kept sub-folder when the folder tree is
+// kept), whether that PDF is already up to date, and whether the book may start at all. Books
+// are named in the run's order whatever order they start in, so the same list always gives the
+// same names. It makes the kept sub-folders it needs and holds them until releaseFolders().
+class BookPlan
+{
+public:
+    // `report` takes the failed statements; `stillWanted` says whether the run that asked is still
+    // the one going on, since a report may end it.
+    BookPlan(const QList<ListedBook> &books, OutputRule outputRule, bool keepFolderTree,
+             StepFailureReport report, std::function<bool()> stillWanted);
+
+    int size() const { return static_cast<int>(m_books.size()); }
+    const QString &input(int index) const { return m_books[index].path; }
+    // The first book of the run with the same file as the book at `index` (itself when none came
+    // before); a repeat is converted once, with its first.
+    int firstOf(int index) const { return m_firstIndex[index]; }
+    bool isRepeat(int index) const { return m_firstIndex[index] != index; }
+
+    // Names every book up to `index`, in the run's order. The output rule is asked once a book.
+    void nameUpTo(int index);
+    // The PDF the book at `index` is given, once named (its first's for a repeat); empty when it
+    // has none.
+    QString givenPath(int index) const { return m_naming[m_firstIndex[index]].given; }
+    // Whether the book's PDF, named as it would be, is already there and up to date.
+    bool isUpToDate(int index);
+
+    // Why the book at `index` may not start, with the PDF path its outcome names; nothing when
+    // it may. It is named first. `notPrepared`: why the converter could not be prepared, if so.
+    struct Refusal {
+        Reason reason;
+        QString outputPath;
+    };
+    std::optional<Refusal> checkBeforeStart(int index, const Wording &notPrepared);
+    // What the book at `index` asked for and the room its folder has for a name, for the next
+    // free name should its PDF not take the one it was given.
+    QString requestedPath(int index) const { return m_naming[index].output; }
+    int nameMax(int index) const { return m_naming[index].nameMax; }
+    // The next free name for `outputPath`, taken; empty when none fits.
+    QString takeName(const QString &outputPath, int nameMax)
+    {
+        return m_names.take(outputPath, nameMax);
+    }
+
+    // Takes the run's holders out of the kept sub-folders, then removes those it made that no PDF
+    // went into.
+    void releaseFolders();
+
+private:
+    struct Naming {
+        QString output;
+        int nameMax = 0;
+        QString given;
+        std::optional<Reason> failure;
+    };
+    void name(int book);
+
+    QList<ListedBook> m_books;
+    OutputRule m_outputRule;
+    bool m_keepFolderTree = false;
+    StepFailureReport m_report;
+    std::function<bool()> m_stillWanted;
+    QList<int> m_firstIndex;
+    QList<Naming> m_naming;
+    int m_named = 0;
+    OutputNames m_names;
+    // The folders cleared of the temporary PDFs of killed runs.
+    QSet<QString> m_swept;
+    // The kept sub-folders made, by the output folder they were made below.
+    QHash<QString, QStringList> m_madeFolders;
+    // The kept sub-folders held while the run lives, by their output folder, and the name of the
+    // run's empty file in each that keeps another run ending meanwhile from removing them.
+    QHash<QString, QSet<QString>> m_heldFolders;
+    QString m_holderName;
+};

@@ -1,0 +1,304 @@
+#include "convert/run/ConverterCount.h"
+#include "convert/run/MachineLoad.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <numeric>
+
+Q_DECLARE_METATYPE(BookFacts)
+
+// How many converters the automatic count runs: each book's memory estimate, the admission rule
+// on given machines, the machine's readings, and the order books start in.
+class TestConverterCount : public QObject
+{
+    Q_OBJECT
+private slots:
+    void memoryEstimate_data();
+    void memoryEstimate();
+    void admission_data();
+    void admission();
+    void aFullMachineStartsNothingMore();
+    void aSetCountIsExact();
+    void readings_data();
+    void readings();
+    void memoryIsRead();
+    void thisMachineIsRead();
+    void startOrder_data();
+    void startOrder();
+    void typicalAutomaticCount_data();
+    void typicalAutomaticCount();
+};
+
+namespace
+{
+
+constexpr qint64 MB = 1024ll * 1024;
+constexpr qint64 GB = 1024 * MB;
+
+// Books as the converter's tests and the calibration made them: a page holds about 2.4 KB of
+// text, a file holds its text compressed to about half.
+BookFacts smallBook()
+{
+    return BookFacts{12 * 1024, 5 * 1024};
+}
+BookFacts pagesOfText(int pages)
+{
+    const qint64 text = pages * 2400ll;
+    return BookFacts{text / 2, text};
+}
+BookFacts manual900Pages()
+{
+    BookFacts book = pagesOfText(900);
+    book.fileBytes += 30 * MB; // many pictures
+    return book;
+}
+
+QList<qint64> estimates(const QList<BookFacts> &books)
+{
+    QList<qint64> result;
+    for (const BookFacts &book : books)
+        result.append(ConverterMemoryFor(book));
+    return result;
+}
+
+QList<BookFacts> repeated(const BookFacts &book, int count)
+{
+    return QList<BookFacts>(count, book);
+}
+
+} // namespace
+
+void TestConverterCount::memoryEstimate_data()
+{
+    QTest::addColumn<BookFacts>("book");
+    QTest::addColumn<int>("leastMB");
+    QTest::addColumn<int>("mostMB");
+    // The books the converter was measured on (see ConverterCount.cpp): never below the memory
+    // it took from the machine, and not so far above that the estimate wastes the machine.
+    QTest::newRow("small book: 190 MB") << smallBook() << 190 << 400;
+    QTest::newRow("20 chapters: 188 MB") << BookFacts{35819, 72601} << 188 << 400;
+    QTest::newRow("170 pages: 221 MB") << BookFacts{84691, 217294} << 221 << 450;
+    QTest::newRow("850 pages: about 270 MB") << BookFacts{382806, 1094732} << 270 << 700;
+    QTest::newRow("20 pictures: about 290 MB") << BookFacts{14450658, 74908} << 290 << 900;
+    QTest::newRow("900-page manual with pictures") << manual900Pages() << 500 << 2000;
+    QTest::newRow("not a book: its size as text")
+        << BookFacts{2000000, std::nullopt} << 230 << 1000;
+    QTest::newRow("empty file") << BookFacts{0, std::nullopt} << 190 << 300;
+}
+
+void TestConverterCount::memoryEstimate()
+{
+    QFETCH(BookFacts, book);
+    QFETCH(int, leastMB);
+    QFETCH(int, mostMB);
+    const qint64 estimate = ConverterMemoryFor(book);
+    QVERIFY2(estimate >= leastMB * MB && estimate <= mostMB * MB,
+             qPrintable(QString::number(estimate / MB)));
+    // More text or more pictures never need less.
+    BookFacts more = book;
+    more.fileBytes += 10 * MB;
+    if (more.textBytes)
+        *more.textBytes += 100000;
+    QVERIFY(ConverterMemoryFor(more) > estimate);
+}
+
+void TestConverterCount::admission_data()
+{
+    QTest::addColumn<int>("cores");
+    QTest::addColumn<qint64>("available");
+    QTest::addColumn<QList<BookFacts>>("books");
+    QTest::addColumn<int>("least");
+    QTest::addColumn<int>("most");
+    const QList<BookFacts> small = repeated(smallBook(), 16);
+    QTest::newRow("4-core laptop, 4 GB available") << 4 << 4 * GB << small << 8 << 16;
+    QTest::newRow("1 GB available") << 4 << 1 * GB << small << 1 << 1;
+    QTest::newRow("little more than the reserve") << 8 << 1200 * MB << small << 1 << 1;
+    QTest::newRow("2 cores, 24 GB: the cap per core") << 2 << 24 * GB << small << 16 << 16;
+    QTest::newRow("memory unknown: the cap") << 2 << qint64(0) << small << 16 << 16;
+    QTest::newRow("900-page manual first, 4 GB")
+        << 4 << 4 * GB << QList<BookFacts>{manual900Pages()} + small << 1 << 16;
+    QTest::newRow("900-page manuals, 6 GB")
+        << 8 << 6 * GB << repeated(manual900Pages(), 8) << 1 << 8;
+    QTest::newRow("fewer books than fit") << 4 << 16 * GB << repeated(smallBook(), 3) << 3 << 3;
+}
+
+// With the CPU idle, converters start until the next book's estimate would not fit the budget:
+// never more than it holds, and never fewer than fit.
+void TestConverterCount::admission()
+{
+    QFETCH(int, cores);
+    QFETCH(qint64, available);
+    QFETCH(QList<BookFacts>, books);
+    QFETCH(int, least);
+    QFETCH(int, most);
+    const ConverterAdmission admission(0, MachineResources{cores, available});
+    const QList<qint64> need = estimates(books);
+    const int count = ConvertersThatFit(admission, need);
+    QVERIFY2(count >= least && count <= most, qPrintable(QString::number(count)));
+    QCOMPARE(ConversionsAtOnceFor(0, need, MachineResources{cores, available}),
+             std::min<int>(count, books.size()));
+    if (available == 0)
+        return;
+    const qint64 budget = available - DesktopReserve;
+    QCOMPARE(*admission.budget(), std::max<qint64>(0, budget));
+    const qint64 taken = std::accumulate(need.begin(), need.begin() + count, qint64(0));
+    if (count > 1)
+        QVERIFY2(taken <= budget, qPrintable(QString::number(taken / MB)));
+    if (count < std::min<int>(books.size(), cores * MostConvertersPerCore))
+        QVERIFY(taken + need[count] > budget);
+}
+
+// Another program took the memory while the run went on: however much the budget holds, nothing
+// more starts, though the first converter always does.
+void TestConverterCount::aFullMachineStartsNothingMore()
+{
+    const ConverterAdmission admission(0, MachineResources{4, 16 * GB});
+    const qint64 next = ConverterMemoryFor(smallBook());
+    QVERIFY(admission.memoryAdmits(3, 3 * next, next, 8 * GB));
+    QVERIFY(admission.memoryAdmits(3, 3 * next, next, DesktopReserve + next));
+    QVERIFY(!admission.memoryAdmits(3, 3 * next, next, DesktopReserve + next - 1));
+    QVERIFY(!admission.memoryAdmits(1, next, next, DesktopReserve / 2));
+    QVERIFY(admission.memoryAdmits(0, 0, next, DesktopReserve / 2));
+    // The CPU: busy, idle, unknown.
+    QVERIFY(!admission.cpuAdmits(3, 0.2));
+    QVERIFY(admission.cpuAdmits(3, 1.5));
+    QVERIFY(!admission.cpuAdmits(3, std::nullopt));
+    QVERIFY(admission.cpuAdmits(0, std::nullopt));
+    QVERIFY(!admission.cpuAdmits(4 * MostConvertersPerCore, 4.0));
+}
+
+// A set count is the number that runs, whatever the machine's memory and CPU.
+void TestConverterCount::aSetCountIsExact()
+{
+    const ConverterAdmission admission(3, MachineResources{1, 512 * MB});
+    QCOMPARE(admission.mostAtOnce(), 3);
+    QVERIFY(admission.memoryAdmits(2, 10 * GB, 10 * GB, 1));
+    QVERIFY(admission.cpuAdmits(2, 0.0));
+    QVERIFY(!admission.cpuAdmits(3, 2.0));
+    QCOMPARE(ConvertersThatFit(admission, estimates(repeated(manual900Pages(), 8))), 3);
+    QCOMPARE(ConversionsAtOnceFor(3, QList<qint64>(2, GB), MachineResources{1, 512 * MB}), 2);
+    QCOMPARE(ConversionsAtOnceFor(0, QList<qint64>(), MachineResources{4, 8 * GB}), 1);
+}
+
+void TestConverterCount::readings_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<int>("cores");
+    QTest::addColumn<double>("idleCores");
+    // user nice system idle iowait irq softirq steal guest guest_nice
+    QTest::newRow("half idle") << QByteArray("cpu  100 0 100 800 0 0 0 0 0 0\ncpu0 1 2 3\n")
+                               << QByteArray("cpu  150 0 150 900 0 0 0 0 0 0\ncpu0 1 2 3\n") << 2
+                               << 1.0;
+    // Our converters run niced: that time is busy, not idle.
+    QTest::newRow("niced work is busy") << QByteArray("cpu  0 0 0 0 0 0 0 0 0 0\n")
+                                        << QByteArray("cpu  10 180 10 0 0 0 0 0 0 0\n") << 2 << 0.0;
+    QTest::newRow("waiting for the disk is idle")
+        << QByteArray("cpu  0 0 0 0 0 0 0 0 0 0\n")
+        << QByteArray("cpu  100 0 0 200 100 0 0 0 0 0\n") << 4 << 3.0;
+    QTest::newRow("stolen time is busy") << QByteArray("cpu  0 0 0 0 0 0 0 0\n")
+                                         << QByteArray("cpu  0 0 0 50 0 0 0 50\n") << 2 << 1.0;
+    QTest::newRow("no time passed") << QByteArray("cpu  1 2 3 4 5 6 7 8 0 0\n")
+                                    << QByteArray("cpu  1 2 3 4 5 6 7 8 0 0\n") << 2 << -1.0;
+    QTest::newRow("not the cpu line")
+        << QByteArray("intr 1 2 3 4 5\n") << QByteArray("intr 2 3 4 5 6\n") << 2 << -1.0;
+}
+
+void TestConverterCount::readings()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(int, cores);
+    QFETCH(double, idleCores);
+    const std::optional<CpuTimes> first = CpuTimesIn(before);
+    const std::optional<CpuTimes> second = CpuTimesIn(after);
+    if (!first || !second) {
+        QCOMPARE(idleCores, -1.0);
+        return;
+    }
+    const std::optional<double> idle = IdleCoresBetween(*first, *second, cores);
+    if (idleCores < 0)
+        QVERIFY(!idle);
+    else
+        QCOMPARE(idle.value_or(-1), idleCores);
+}
+
+void TestConverterCount::memoryIsRead()
+{
+    const QByteArray meminfo("MemTotal:       24683340 kB\nMemFree:        20000000 kB\n"
+                             "MemAvailable:    4194304 kB\nBuffers:            1234 kB\n");
+    QCOMPARE(MemAvailableIn(meminfo), 4 * GB);
+    QCOMPARE(MemTotalIn(meminfo), 24683340ll * 1024);
+    QCOMPARE(MemAvailableIn("MemTotal: 1 kB\n"), qint64(0));
+}
+
+void TestConverterCount::thisMachineIsRead()
+{
+    if (!QFile::exists(QStringLiteral("/proc/stat")))
+        QSKIP("no /proc here");
+    ProcMachineReadings machine;
+    QVERIFY(machine.cores() >= 1);
+    QVERIFY2(machine.availableMemory() > 64 * MB,
+             qPrintable(QString::number(machine.availableMemory())));
+    QVERIFY(!machine.idleCores());
+    QTest::qWait(200);
+    const std::optional<double> idle = machine.idleCores();
+    QVERIFY(idle);
+    QVERIFY2(*idle >= 0 && *idle <= machine.cores(), qPrintable(QString::number(*idle)));
+    const MachineResources resources = CurrentMachineResources();
+    QCOMPARE(resources.cores, machine.cores());
+    QVERIFY(resources.availableMemory > 64 * MB);
+}
+
+void TestConverterCount::startOrder_data()
+{
+    QTest::addColumn<QList<qint64>>("work");
+    QTest::addColumn<int>("setCount");
+    QTest::addColumn<QList<int>>("expected");
+    const QList<qint64> mixed{5000, 2400000, 5000, 72000, 217000, 5000};
+    QTest::newRow("one at a time keeps the list's order")
+        << mixed << 1 << QList<int>{0, 1, 2, 3, 4, 5};
+    QTest::newRow("several: largest first, ties in order")
+        << mixed << 4 << QList<int>{1, 4, 3, 0, 2, 5};
+    QTest::newRow("automatic: largest first") << mixed << 0 << QList<int>{1, 4, 3, 0, 2, 5};
+    QTest::newRow("all alike") << QList<qint64>(4, 100) << 0 << QList<int>{0, 1, 2, 3};
+    QTest::newRow("none") << QList<qint64>() << 0 << QList<int>();
+}
+
+void TestConverterCount::startOrder()
+{
+    QFETCH(QList<qint64>, work);
+    QFETCH(int, setCount);
+    QFETCH(QList<int>, expected);
+    QCOMPARE(StartOrder(work, setCount), expected);
+}
+
+void TestConverterCount::typicalAutomaticCount_data()
+{
+    QTest::addColumn<int>("cores");
+    QTest::addColumn<qint64>("availableMegabytes");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("memory to spare: the most a core takes") << 2 << qint64(64000) << 16;
+    QTest::newRow("the desktop's share only: one") << 8 << qint64(1024) << 1;
+    QTest::newRow("less than the desktop's share: still one") << 8 << qint64(300) << 1;
+    QTest::newRow("one core, memory to spare") << 1 << qint64(64000) << 8;
+}
+
+void TestConverterCount::typicalAutomaticCount()
+{
+    QFETCH(int, cores);
+    QFETCH(qint64, availableMegabytes);
+    QTEST(TypicalAutomaticCount(MachineResources{cores, availableMegabytes * 1024 * 1024}),
+          "expected");
+    // In between, memory decides: more of it never gives fewer converters.
+    int previous = 0;
+    for (qint64 megabytes = 1024; megabytes <= 8192; megabytes += 512) {
+        const int count = TypicalAutomaticCount(MachineResources{cores, megabytes * 1024 * 1024});
+        QVERIFY(count >= previous && count <= cores * MostConvertersPerCore);
+        previous = count;
+    }
+}
+
+QTEST_GUILESS_MAIN(TestConverterCount)
+#include "test_converter_count.moc"
