@@ -1,8 +1,8 @@
 #include "app/EntryMenu.h"
 
 #include "app/BookStates.h"
-#include "app/InputList.h"
 #include "app/Dialogs.h"
+#include "app/InputList.h"
 #include "base/FilePaths.h"
 
 #include <QClipboard>

@@ -1,8 +1,8 @@
 #include "app/SampleFiles.h"
 
 #include "app/AppEnvironment.h"
-#include "app/InputList.h"
 #include "app/Dialogs.h"
+#include "app/InputList.h"
 #include "base/FilePaths.h"
 #include "base/SettingsStore.h"
 #include "inputs/FolderScan.h"
