@@ -21,7 +21,7 @@ struct AppEnvironment {
     // The temporary folder the converter is unpacked into.
     QString tempFolder;
     // The converter's tool set to unpack; empty for the one compiled into the program.
-    QByteArray engineArchive;
+    QByteArray toolSetArchive;
 };
 
 inline const QString ProductName = QStringLiteral("Quiremill");

@@ -85,7 +85,7 @@ void ConversionRun::start()
     m_serial = settings.conversionsAtOnce == 1;
     RunSettings run = RunSettingsFor(settings);
     run.tempFolder = m_controls.tempFolder;
-    run.engineArchive = m_controls.engineArchive;
+    run.toolSetArchive = m_controls.toolSetArchive;
     m_converting.clear();
     m_done = 0;
     m_shownProgress = 0;

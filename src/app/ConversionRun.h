@@ -35,7 +35,7 @@ struct ConversionControls {
     std::function<OutputChoice()> outputChoice;
     std::function<QString()> appTitle;
     QString tempFolder;
-    QByteArray engineArchive;
+    QByteArray toolSetArchive;
 };
 
 inline const QString ConversionLocation =

@@ -415,7 +415,7 @@ void Form1::wireConversion()
     controls.outputChoice = [this] { return outputChoice(); };
     controls.appTitle = [this] { return m_appTitle; };
     controls.tempFolder = m_environment.tempFolder;
-    controls.engineArchive = m_environment.engineArchive;
+    controls.toolSetArchive = m_environment.toolSetArchive;
     m_conversion = new ConversionRun(controls, this);
     connect(PushButton2, &QPushButton::clicked, m_conversion, &ConversionRun::start);
     // Word on the desktop: progress on the dock during a run, and a notification when a run ends

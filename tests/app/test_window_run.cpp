@@ -407,7 +407,7 @@ void TestWindowRun::aRunThatCannotBePreparedIsShownOnce()
     QFETCH(QString, why);
     AppEnvironment environment = m_test->environment();
     if (unusable == QLatin1String("tool set"))
-        environment.engineArchive = "not a ZIP archive";
+        environment.toolSetArchive = "not a ZIP archive";
     else
         environment.tempFolder = m_test->workFolder() + QStringLiteral("/no such folder");
     makeForm(environment);
@@ -445,7 +445,7 @@ void TestWindowRun::aConverterThatCannotStartSaysWhy()
     QFile archive(dir.filePath(QStringLiteral("tools.zip")));
     QVERIFY(archive.open(QIODevice::ReadOnly));
     AppEnvironment environment = m_test->environment();
-    environment.engineArchive = archive.readAll();
+    environment.toolSetArchive = archive.readAll();
     makeForm(environment);
     const QStringList inputs = books({"a.azw3"});
     start();

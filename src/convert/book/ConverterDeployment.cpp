@@ -15,9 +15,9 @@
 #include <memory>
 
 // Registers the resource; called at global scope, as Q_INIT_RESOURCE requires.
-static void initEngineResource()
+static void initToolSetResource()
 {
-    Q_INIT_RESOURCE(quiremill_engine);
+    Q_INIT_RESOURCE(quiremill_toolset);
 }
 
 ToolInvocation InvocationOf(const QString &toolPath)
@@ -77,9 +77,9 @@ WorkingFolder MakeWorkingFolder(const QString &tempValue)
     return WorkingFolder{QFile::decodeName(pattern)};
 }
 
-QByteArray LoadEngineArchive()
+QByteArray LoadToolSetArchive()
 {
-    initEngineResource();
+    initToolSetResource();
     QFile resource(QStringLiteral(":/CUSTOM/101"));
     if (!resource.open(QIODevice::ReadOnly))
         throw RuntimeError(
@@ -89,7 +89,7 @@ QByteArray LoadEngineArchive()
     return resource.readAll();
 }
 
-UnpackOutcome UnpackEngine(const QString &archivePath, const QString &engineFolder)
+UnpackOutcome UnpackToolSet(const QString &archivePath, const QString &engineFolder)
 {
     UnpackOutcome outcome;
     int step = 130;

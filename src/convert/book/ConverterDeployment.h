@@ -45,7 +45,7 @@ WorkingFolder MakeWorkingFolder(const QString &tempValue);
 
 // The converter tool set compiled into the program (the resource :/CUSTOM/101, a ZIP archive).
 // Throws RuntimeError when the program was built without it.
-QByteArray LoadEngineArchive();
+QByteArray LoadToolSetArchive();
 
 // How unpacking went; failedStep names the statement that failed, 0 when none did.
 struct UnpackOutcome {
@@ -57,4 +57,4 @@ struct UnpackOutcome {
 // Unpacks the archive into the engine folder with its folders kept: the statements 130 to 138 of
 // the run. An unpack that fails without an error of its own fails statement 138 with what the
 // unzip component said. Touches no widget, so it may run on a worker thread.
-UnpackOutcome UnpackEngine(const QString &archivePath, const QString &engineFolder);
+UnpackOutcome UnpackToolSet(const QString &archivePath, const QString &engineFolder);

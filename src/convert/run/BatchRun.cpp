@@ -158,22 +158,22 @@ void BatchRun::start(const QList<ListedBook> &books, OutputRule outputRule,
         return;
     if (m_folder.root.isEmpty()) {
         // Without a working folder there is nowhere to unpack to.
-        engineUnpacked();
+        toolSetUnpacked();
         return;
     }
     emit preparing();
     if (generation != m_generation)
         return;
-    QByteArray archive = m_settings.engineArchive;
+    QByteArray archive = m_settings.toolSetArchive;
     if (archive.isEmpty())
-        steps.step(122, [&] { archive = LoadEngineArchive(); });
+        steps.step(122, [&] { archive = LoadToolSetArchive(); });
     if (generation != m_generation)
         return;
     // The folder is new, so the archive is always written from the program's own bytes.
     steps.step(126, [&] { SaveBytesToFile(archive, m_folder.archivePath()); });
     if (generation != m_generation)
         return;
-    m_settings.engineArchive = QByteArray();
+    m_settings.toolSetArchive = QByteArray();
     deploy();
 }
 
@@ -185,16 +185,16 @@ void BatchRun::deploy()
     const auto abandoned = m_abandoned;
     const WorkingFolder folder = m_folder;
     m_unpack = std::make_unique<QFutureWatcher<UnpackOutcome>>();
-    connect(m_unpack.get(), &QFutureWatcherBase::finished, this, &BatchRun::engineUnpacked);
+    connect(m_unpack.get(), &QFutureWatcherBase::finished, this, &BatchRun::toolSetUnpacked);
     m_unpack->setFuture(QtConcurrent::run([folder, abandoned] {
-        const UnpackOutcome outcome = UnpackEngine(folder.archivePath(), folder.engineFolder());
+        const UnpackOutcome outcome = UnpackToolSet(folder.archivePath(), folder.engineFolder());
         if (abandoned->load())
             DeleteFolderTree(folder.root);
         return outcome;
     }));
 }
 
-void BatchRun::engineUnpacked()
+void BatchRun::toolSetUnpacked()
 {
     const quint64 generation = m_generation;
     GuardedSteps steps(m_report);

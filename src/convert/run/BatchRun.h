@@ -38,7 +38,7 @@ struct RunSettings {
     // Where the private working folder is made.
     QString tempFolder;
     // The tool set to unpack; empty for the one compiled into the program.
-    QByteArray engineArchive;
+    QByteArray toolSetArchive;
     // Books from an added folder keep their place below it when the output goes into a folder.
     bool keepFolderTree = false;
     // Books whose PDF is already at the path they get, complete and not older than the book, are
@@ -118,7 +118,7 @@ private:
     enum class State { Idle, Preparing, Converting, Stopping };
 
     void deploy();
-    void engineUnpacked();
+    void toolSetUnpacked();
     void scheduleMore();
     bool mayStartNext();
     void tick();

@@ -41,14 +41,14 @@ void TestConverterDeployment::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     const QString archive = m_dir.filePath(QStringLiteral("calibre.zip"));
-    const QByteArray bytes = LoadEngineArchive();
+    const QByteArray bytes = LoadToolSetArchive();
     QVERIFY(bytes.startsWith("PK\x03\x04"));
     QFile file(archive);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     file.close();
     m_engine = m_dir.filePath(QStringLiteral("calibre"));
-    const UnpackOutcome outcome = UnpackEngine(archive, m_engine);
+    const UnpackOutcome outcome = UnpackToolSet(archive, m_engine);
     QVERIFY(outcome.unpacked);
     QCOMPARE(outcome.failedStep, 0);
 

@@ -681,7 +681,7 @@ void TestBatchRun::aToolSetThatCannotBeUnpackedIsReported()
     const QStringList inputs{StandInConverter::writeBook(work + "/a.azw3"),
                              StandInConverter::writeBook(work + "/b.azw3")};
     RunSettings broken = settings(2);
-    broken.engineArchive = archive;
+    broken.toolSetArchive = archive;
     BatchRun engine;
     std::optional<GermanSystemMessages> german(std::in_place);
     const Result result = run(engine, inputs, broken, {false, true, QString()});
@@ -710,8 +710,8 @@ void TestBatchRun::aToolSetThatCannotBeWrittenOutIsReportedByItsCause()
     QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(noise.data()),
                                   noise.size() / sizeof(quint32));
     RunSettings tight = settings(1);
-    tight.engineArchive = toolSet(true, {FileEntry("noise", noise)});
-    QVERIFY(tight.engineArchive.size() > noise.size());
+    tight.toolSetArchive = toolSet(true, {FileEntry("noise", noise)});
+    QVERIFY(tight.toolSetArchive.size() > noise.size());
     const QString work = m_test->workFolder();
     const QStringList inputs{StandInConverter::writeBook(work + "/a.azw3"),
                              StandInConverter::writeBook(work + "/b.azw3")};
@@ -735,8 +735,8 @@ void TestBatchRun::aConverterThatCannotStartIsReported()
 {
     const QString work = m_test->workFolder();
     RunSettings broken = settings(1);
-    broken.engineArchive = toolSet(false);
-    QVERIFY(!broken.engineArchive.isEmpty());
+    broken.toolSetArchive = toolSet(false);
+    QVERIFY(!broken.toolSetArchive.isEmpty());
     BatchRun engine;
     const Result result =
         run(engine, {StandInConverter::writeBook(work + "/a.azw3")}, broken, {false, true, {}});
