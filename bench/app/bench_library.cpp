@@ -264,7 +264,7 @@ int main(int argc, char **argv)
     std::unique_ptr<Form1> form = environment.showWindow();
     if (!form)
         return 2;
-    InputList *list = form->ListView1;
+    InputList *list = form->bookList;
     {
         Responsiveness watch(list);
         QElapsedTimer clock;
@@ -284,8 +284,8 @@ int main(int argc, char **argv)
     }
 
     // The window: a run of every book.
-    form->Text1->setText(out + QLatin1Char('/'));
-    form->Option1->click();
+    form->outputFolderEdit->setText(out + QLatin1Char('/'));
+    form->intoFolderOption->click();
     {
         Responsiveness watch(list);
         const qint64 residentBefore = statusKilobytes(::getpid(), "VmRSS");
@@ -293,7 +293,7 @@ int main(int argc, char **argv)
         QSignalSpy finished(form->conversion(), &ConversionRun::finished);
         QElapsedTimer clock;
         clock.start();
-        QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+        QTest::mouseClick(form->startButton, Qt::LeftButton);
         if (!finished.wait(3600000))
             return 2;
         const double seconds = clock.elapsed() / 1000.0;
@@ -341,7 +341,7 @@ int main(int argc, char **argv)
                 failing.exitCode, failing.jsonLines, failing.seconds, qPrintable(failing.lastLine));
     {
         QSignalSpy finished(form->conversion(), &ConversionRun::finished);
-        QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+        QTest::mouseClick(form->startButton, Qt::LeftButton);
         if (!finished.wait(3600000))
             return 2;
         const QString text = environment.dialogs.texts().value(1);

@@ -93,21 +93,21 @@ void Form1::buildControls()
     setAutoFillBackground(true);
     setMouseTracking(true);
 
-    ListView1 = new InputList(this);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setGeometry(twipRect(120, 120, 7800, 2535));
-    ListView1->setFont(arialBold(9));
+    bookList = new InputList(this);
+    bookList->setObjectName(QStringLiteral("ListView1"));
+    bookList->setGeometry(twipRect(120, 120, 7800, 2535));
+    bookList->setFont(arialBold(9));
     const QString listHint =
         tr("Drag and drop files here. Double-click item to remove it. Move | line to right and out "
            "of window to reveal full names.");
-    ListView1->setToolTip(listHint);
-    ListView1->setAccessibleName(tr("AZW File(s)"));
-    ListView1->setAccessibleDescription(listHint);
+    bookList->setToolTip(listHint);
+    bookList->setAccessibleName(tr("AZW File(s)"));
+    bookList->setAccessibleDescription(listHint);
 
-    ProgressBar1 = new CaptionedProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setGeometry(twipRect(120, 6160, 7800, 405));
-    ProgressBar1->setCaption(RestingBarCaption());
+    progressBar = new CaptionedProgressBar(this);
+    progressBar->setObjectName(QStringLiteral("ProgressBar1"));
+    progressBar->setGeometry(twipRect(120, 6160, 7800, 405));
+    progressBar->setCaption(RestingBarCaption());
 
     const auto makeButton = [this](QWidget *parent, const char *name, const QString &caption,
                                    QRect geometry) {
@@ -120,81 +120,84 @@ void Form1::buildControls()
         button->installEventFilter(this);
         return button;
     };
-    PushButton1 =
+    addFilesButton =
         makeButton(this, "PushButton1", tr("Add AZW File(s)"), twipRect(120, 2750, 3840, 405));
-    PushButton4 = makeButton(this, "PushButton4", tr("Add All AZW File(s) In Folder"),
-                             twipRect(4080, 2750, 3840, 405));
-    PushButton2 =
+    addFolderButton = makeButton(this, "PushButton4", tr("Add All AZW File(s) In Folder"),
+                                 twipRect(4080, 2750, 3840, 405));
+    startButton =
         makeButton(this, "PushButton2", StartConvertingText(), twipRect(120, 5640, 7800, 405));
-    PushButton6 = makeButton(this, "PushButton6", tr("Clear List"), twipRect(120, 3260, 3840, 405));
-    PushButton7 = makeButton(this, "PushButton7", tr("Load Sample/Example Files"),
-                             twipRect(4080, 3260, 3840, 405));
+    clearListButton =
+        makeButton(this, "PushButton6", tr("Clear List"), twipRect(120, 3260, 3840, 405));
+    samplesButton = makeButton(this, "PushButton7", tr("Load Sample/Example Files"),
+                               twipRect(4080, 3260, 3840, 405));
 
-    Frame5 = new QGroupBox(tr("Save Option"), this);
-    Frame5->setObjectName(QStringLiteral("Frame5"));
-    Frame5->setGeometry(twipRect(120, 3700, 7800, 1815));
-    Frame5->setAccessibleName(tr("Save Option"));
+    saveOptionFrame = new QGroupBox(tr("Save Option"), this);
+    saveOptionFrame->setObjectName(QStringLiteral("Frame5"));
+    saveOptionFrame->setGeometry(twipRect(120, 3700, 7800, 1815));
+    saveOptionFrame->setAccessibleName(tr("Save Option"));
 
-    Option1 = new QRadioButton(tr("Save results to this folder:"), Frame5);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    Option1->setGeometry(twipRect(240, 300, 3615, 255));
-    Option1->setChecked(true);
-    Option1->setAccessibleName(Option1->text());
+    intoFolderOption = new QRadioButton(tr("Save results to this folder:"), saveOptionFrame);
+    intoFolderOption->setObjectName(QStringLiteral("Option1"));
+    intoFolderOption->setGeometry(twipRect(240, 300, 3615, 255));
+    intoFolderOption->setChecked(true);
+    intoFolderOption->setAccessibleName(intoFolderOption->text());
 
-    Option2 = new QRadioButton(tr("Save results in folder of original file"), Frame5);
-    Option2->setObjectName(QStringLiteral("Option2"));
-    Option2->setGeometry(twipRect(240, 1410, 3615, 255));
-    Option2->setAccessibleName(Option2->text());
+    besideOriginalOption =
+        new QRadioButton(tr("Save results in folder of original file"), saveOptionFrame);
+    besideOriginalOption->setObjectName(QStringLiteral("Option2"));
+    besideOriginalOption->setGeometry(twipRect(240, 1410, 3615, 255));
+    besideOriginalOption->setAccessibleName(besideOriginalOption->text());
 
-    Frame3 = new QGroupBox(Frame5);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
-    Frame3->setGeometry(twipRect(480, 510, 6840, 810));
-    Frame3->setAccessibleName(tr("Output folder"));
+    outputFolderFrame = new QGroupBox(saveOptionFrame);
+    outputFolderFrame->setObjectName(QStringLiteral("Frame3"));
+    outputFolderFrame->setGeometry(twipRect(480, 510, 6840, 810));
+    outputFolderFrame->setAccessibleName(tr("Output folder"));
 
-    Text1 = new QLineEdit(Frame3);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(twipRect(240, 300, 5670, 345));
-    Text1->setAccessibleName(tr("Output folder"));
+    outputFolderEdit = new QLineEdit(outputFolderFrame);
+    outputFolderEdit->setObjectName(QStringLiteral("Text1"));
+    outputFolderEdit->setGeometry(twipRect(240, 300, 5670, 345));
+    outputFolderEdit->setAccessibleName(tr("Output folder"));
 
-    PushButton9 =
-        makeButton(Frame3, "PushButton9", QStringLiteral("..."), twipRect(6000, 300, 600, 345));
-    PushButton9->setAccessibleName(tr("Browse for the output folder"));
-    PushButton9->setToolTip(tr("Choose the folder the PDF files are saved to"));
+    browseButton = makeButton(outputFolderFrame, "PushButton9", QStringLiteral("..."),
+                              twipRect(6000, 300, 600, 345));
+    browseButton->setAccessibleName(tr("Browse for the output folder"));
+    browseButton->setToolTip(tr("Choose the folder the PDF files are saved to"));
 
     // In the frame's free corner beside the second option, its right edge on the folder box's.
-    OptionsButton =
-        makeButton(Frame5, "OptionsButton", tr("Options..."), twipRect(3960, 1365, 3360, 405));
-    OptionsButton->setToolTip(tr("The page, type and extras of the PDFs, and how a batch runs"));
-    OptionsButton->setAccessibleDescription(OptionsButton->toolTip());
+    optionsButton = makeButton(saveOptionFrame, "OptionsButton", tr("Options..."),
+                               twipRect(3960, 1365, 3360, 405));
+    optionsButton->setToolTip(tr("The page, type and extras of the PDFs, and how a batch runs"));
+    optionsButton->setAccessibleDescription(optionsButton->toolTip());
 
-    for (QWidget *surface : {static_cast<QWidget *>(Frame5), static_cast<QWidget *>(Frame3)}) {
+    for (QWidget *surface :
+         {static_cast<QWidget *>(saveOptionFrame), static_cast<QWidget *>(outputFolderFrame)}) {
         surface->setMouseTracking(true);
         surface->installEventFilter(this);
     }
     installEventFilter(this);
-    ListView1->viewport()->setMouseTracking(true);
-    ListView1->viewport()->installEventFilter(this);
+    bookList->viewport()->setMouseTracking(true);
+    bookList->viewport()->installEventFilter(this);
 
-    setTabOrder(ListView1, PushButton1);
-    setTabOrder(PushButton1, PushButton4);
-    setTabOrder(PushButton4, PushButton2);
-    setTabOrder(PushButton2, PushButton6);
-    setTabOrder(PushButton6, PushButton7);
-    setTabOrder(PushButton7, Option1);
-    setTabOrder(Option1, Option2);
-    setTabOrder(Option2, Text1);
-    setTabOrder(Text1, PushButton9);
-    setTabOrder(PushButton9, OptionsButton);
+    setTabOrder(bookList, addFilesButton);
+    setTabOrder(addFilesButton, addFolderButton);
+    setTabOrder(addFolderButton, startButton);
+    setTabOrder(startButton, clearListButton);
+    setTabOrder(clearListButton, samplesButton);
+    setTabOrder(samplesButton, intoFolderOption);
+    setTabOrder(intoFolderOption, besideOriginalOption);
+    setTabOrder(besideOriginalOption, outputFolderEdit);
+    setTabOrder(outputFolderEdit, browseButton);
+    setTabOrder(browseButton, optionsButton);
 
-    connect(Option1, &QRadioButton::clicked, this, &Form1::optionClicked);
-    connect(Option2, &QRadioButton::clicked, this, &Form1::optionClicked);
-    connect(Text1, &QLineEdit::textChanged, this, &Form1::folderTextChanged);
-    connect(PushButton9, &QPushButton::clicked, this, &Form1::browseOutputFolder);
-    connect(OptionsButton, &QPushButton::clicked, this, &Form1::openOptions);
+    connect(intoFolderOption, &QRadioButton::clicked, this, &Form1::optionClicked);
+    connect(besideOriginalOption, &QRadioButton::clicked, this, &Form1::optionClicked);
+    connect(outputFolderEdit, &QLineEdit::textChanged, this, &Form1::folderTextChanged);
+    connect(browseButton, &QPushButton::clicked, this, &Form1::browseOutputFolder);
+    connect(optionsButton, &QPushButton::clicked, this, &Form1::openOptions);
     wireInputList();
-    connect(PushButton7, &QPushButton::clicked, this, [this] {
+    connect(samplesButton, &QPushButton::clicked, this, [this] {
         GuardedSteps steps = ErrorBoxSteps(*m_environment.dialogs, this, SamplesLocation);
-        steps.step(100, [this] { LoadSampleFiles(*ListView1, m_environment, this, m_appTitle); });
+        steps.step(100, [this] { LoadSampleFiles(*bookList, m_environment, this, m_appTitle); });
     });
 }
 
@@ -216,8 +219,8 @@ void Form1::runStartup()
         setWindowIcon(QApplication::windowIcon());
         m_appTitle = AppTitleFrom(ProductName);
     });
-    steps.step(132, [this] { ListView1->setHeaderLabels({tr("AZW File(s)")}); });
-    steps.step(134, [this] { ListView1->setColumnWidth(0, px(7000)); });
+    steps.step(132, [this] { bookList->setHeaderLabels({tr("AZW File(s)")}); });
+    steps.step(134, [this] { bookList->setColumnWidth(0, px(7000)); });
     restoreOutputOptions(steps);
 }
 
@@ -226,32 +229,32 @@ void Form1::restoreOutputOptions(GuardedSteps &steps)
     SettingsStore &settings = *m_environment.settings;
     steps.step(136, [&] {
         const QString fallback = DesktopFolder();
-        Text1->setText(settings.read(SettingKey::Text1, fallback));
+        outputFolderEdit->setText(settings.read(SettingKey::Text1, fallback));
     });
     // Selecting an option runs its click behaviour, which writes both options back.
     bool selected = false;
     steps.step(138, [&] {
         if (settings.switchValue(SettingKey::Option1, true)) {
-            Option1->setChecked(true);
+            intoFolderOption->setChecked(true);
             optionClicked();
             selected = true;
         }
     });
     steps.step(140, [&] {
         if (settings.switchValue(SettingKey::Option2, false)) {
-            Option2->setChecked(true);
+            besideOriginalOption->setChecked(true);
             optionClicked();
             selected = true;
         }
     });
-    // Stored values that select neither option fall back to the default choice, Option1, which
-    // the window was built with.
-    if (!selected && Option1->isChecked())
+    // Stored values that select neither option fall back to the default choice, intoFolderOption,
+    // which the window was built with.
+    if (!selected && intoFolderOption->isChecked())
         optionClicked();
-    if (steps.test(142, [this] { return Option1->isChecked(); }))
-        steps.step(144, [this] { Frame3->setEnabled(true); });
+    if (steps.test(142, [this] { return intoFolderOption->isChecked(); }))
+        steps.step(144, [this] { outputFolderFrame->setEnabled(true); });
     else
-        steps.step(146, [this] { Frame3->setEnabled(false); });
+        steps.step(146, [this] { outputFolderFrame->setEnabled(false); });
 }
 
 void Form1::applySkin()
@@ -281,21 +284,22 @@ void Form1::maybeOpenHomePage()
 
 OutputChoice Form1::outputChoice() const
 {
-    return OutputChoice{Option1->isChecked(), Option2->isChecked(), Text1->text()};
+    return OutputChoice{intoFolderOption->isChecked(), besideOriginalOption->isChecked(),
+                        outputFolderEdit->text()};
 }
 
 void Form1::optionClicked()
 {
     SettingsStore &settings = *m_environment.settings;
     try {
-        settings.writeSwitch(SettingKey::Option1, Option1->isChecked());
-        settings.writeSwitch(SettingKey::Option2, Option2->isChecked());
+        settings.writeSwitch(SettingKey::Option1, intoFolderOption->isChecked());
+        settings.writeSwitch(SettingKey::Option2, besideOriginalOption->isChecked());
     } catch (const RuntimeError &) {
         // The choice still takes effect; only remembering it failed.
     }
-    Frame3->setEnabled(Option1->isChecked());
+    outputFolderFrame->setEnabled(intoFolderOption->isChecked());
     // Tab stops at the chosen option only; the arrow keys move between the two.
-    for (QRadioButton *option : {Option1, Option2})
+    for (QRadioButton *option : {intoFolderOption, besideOriginalOption})
         option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
@@ -321,7 +325,7 @@ void Form1::browseOutputFolder()
     if (steps.test(104, [&] { return chosen.isEmpty(); }))
         return;
     steps.step(106, [&] { settings.write(SettingKey::LastFolderDot, chosen); });
-    steps.step(108, [&] { Text1->setText(FolderTextFor(chosen)); });
+    steps.step(108, [&] { outputFolderEdit->setText(FolderTextFor(chosen)); });
 }
 
 void Form1::openOptions()
@@ -350,8 +354,8 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
     if (type == QEvent::Enter || type == QEvent::MouseMove) {
         if (qobject_cast<QPushButton *>(watched))
             m_pointer.hoverButton();
-        else if (watched == this || watched == Frame5 || watched == Frame3 ||
-                 watched == ListView1->viewport())
+        else if (watched == this || watched == saveOptionFrame || watched == outputFolderFrame ||
+                 watched == bookList->viewport())
             m_pointer.hoverBackground();
     }
     return QWidget::eventFilter(watched, event);
@@ -372,7 +376,7 @@ void Form1::showEvent(QShowEvent *event)
 
 InputListContext Form1::inputListContext()
 {
-    return InputListContext{*m_environment.dialogs, this, *ListView1, m_pointer,
+    return InputListContext{*m_environment.dialogs, this, *bookList, m_pointer,
                             *m_environment.settings};
 }
 
@@ -383,23 +387,23 @@ FolderScanJob *Form1::listPaths(const QStringList &paths, const QStringList &unr
 
 void Form1::wireInputList()
 {
-    ListView1->setBusyCheck([this] { return m_pointer.isBusy(); });
-    ListView1->setDragPointerFile(m_environment.programFolder + QStringLiteral("/drag.ico"));
-    ListView1->setScanFailureReport([this](int line, const QString &description) {
+    bookList->setBusyCheck([this] { return m_pointer.isBusy(); });
+    bookList->setDragPointerFile(m_environment.programFolder + QStringLiteral("/drag.ico"));
+    bookList->setScanFailureReport([this](int line, const QString &description) {
         ReportFolderScanFailure(*m_environment.dialogs, this, m_appTitle, line, description);
     });
-    ListView1->setPassedOverReport([this](const QList<PassedOver> &passed) {
+    bookList->setPassedOverReport([this](const QList<PassedOver> &passed) {
         m_environment.dialogs->showMessage(this, m_appTitle, PassedOverMessage(passed),
                                            Dialogs::Icon::None);
     });
-    ListView1->setEntryMenu([this](QTreeWidgetItem *entry, QWidget *parent) {
-        return BuildEntryMenu(*ListView1, entry, *m_environment.dialogs, m_appTitle, parent);
+    bookList->setEntryMenu([this](QTreeWidgetItem *entry, QWidget *parent) {
+        return BuildEntryMenu(*bookList, entry, *m_environment.dialogs, m_appTitle, parent);
     });
-    connect(PushButton1, &QPushButton::clicked, this,
+    connect(addFilesButton, &QPushButton::clicked, this,
             [this] { AddFilesFromDialog(inputListContext()); });
-    connect(PushButton4, &QPushButton::clicked, this,
+    connect(addFolderButton, &QPushButton::clicked, this,
             [this] { AddAllFilesInFolder(inputListContext()); });
-    connect(PushButton6, &QPushButton::clicked, this,
+    connect(clearListButton, &QPushButton::clicked, this,
             [this] { ClearInputList(inputListContext()); });
 }
 
@@ -408,8 +412,8 @@ void Form1::wireConversion()
     ConversionControls controls;
     controls.dialogs = m_environment.dialogs;
     controls.owner = this;
-    controls.list = ListView1;
-    controls.bar = ProgressBar1;
+    controls.list = bookList;
+    controls.bar = progressBar;
     controls.pointer = &m_pointer;
     controls.settings = m_environment.settings;
     controls.outputChoice = [this] { return outputChoice(); };
@@ -417,12 +421,12 @@ void Form1::wireConversion()
     controls.tempFolder = m_environment.tempFolder;
     controls.toolSetArchive = m_environment.toolSetArchive;
     m_conversion = new ConversionRun(controls, this);
-    connect(PushButton2, &QPushButton::clicked, m_conversion, &ConversionRun::start);
+    connect(startButton, &QPushButton::clicked, m_conversion, &ConversionRun::start);
     // Word on the desktop: progress on the dock during a run, and a notification when a run ends
     // while the user is elsewhere.
     auto *notifier = new DesktopNotifier(this);
     auto *launcher = new LauncherEntry(QDBusConnection::sessionBus(), this);
-    connect(ProgressBar1, &QProgressBar::valueChanged, launcher, [this, launcher](int value) {
+    connect(progressBar, &QProgressBar::valueChanged, launcher, [this, launcher](int value) {
         if (m_conversion->engine().isRunning())
             launcher->setProgress(value / 100.0);
     });
@@ -440,13 +444,13 @@ void Form1::wireConversion()
     const auto showStoppable = [this, escape](bool stoppable) {
         escape->setEnabled(stoppable);
         const QString text = stoppable ? StopConvertingText() : StartConvertingText();
-        PushButton2->setText(text);
-        PushButton2->setAccessibleName(text);
+        startButton->setText(text);
+        startButton->setAccessibleName(text);
     };
     connect(m_conversion, &ConversionRun::busyChanged, this, showStoppable);
     // A run keeps to the options it started with: they cannot be changed until it is over.
-    connect(m_conversion, &ConversionRun::busyChanged, OptionsButton,
-            [this](bool busy) { OptionsButton->setEnabled(!busy); });
+    connect(m_conversion, &ConversionRun::busyChanged, optionsButton,
+            [this](bool busy) { optionsButton->setEnabled(!busy); });
     // Once the conversion is over there is nothing to stop, even while its message is still open.
     connect(m_conversion, &ConversionRun::runEnded, this,
             [showStoppable] { showStoppable(false); });

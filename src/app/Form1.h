@@ -27,28 +27,29 @@ public:
     explicit Form1(const AppEnvironment &environment, QWidget *parent = nullptr);
     ~Form1() override;
 
-    // The controls, named as everywhere else in the program.
-    InputList *ListView1 = nullptr;
-    CaptionedProgressBar *ProgressBar1 = nullptr;
-    QPushButton *PushButton1 = nullptr; // Add AZW File(s)
-    QPushButton *PushButton4 = nullptr; // Add All AZW File(s) In Folder
-    QPushButton *PushButton2 = nullptr; // Start Converting
-    QPushButton *PushButton6 = nullptr; // Clear List
-    QPushButton *PushButton7 = nullptr; // Load Sample/Example Files
-    QGroupBox *Frame5 = nullptr;
-    QRadioButton *Option1 = nullptr;
-    QRadioButton *Option2 = nullptr;
-    QGroupBox *Frame3 = nullptr;
-    QLineEdit *Text1 = nullptr;
-    QPushButton *PushButton9 = nullptr; // "..."
+    // The controls. Their object names (the names of the classic window's controls, which the
+    // settings keys and the accessibility tree keep) are set where they are made.
+    InputList *bookList = nullptr;
+    CaptionedProgressBar *progressBar = nullptr;
+    QPushButton *addFilesButton = nullptr;  // Add AZW File(s)
+    QPushButton *addFolderButton = nullptr; // Add All AZW File(s) In Folder
+    QPushButton *startButton = nullptr;     // Start Converting
+    QPushButton *clearListButton = nullptr; // Clear List
+    QPushButton *samplesButton = nullptr;   // Load Sample/Example Files
+    QGroupBox *saveOptionFrame = nullptr;
+    QRadioButton *intoFolderOption = nullptr;
+    QRadioButton *besideOriginalOption = nullptr;
+    QGroupBox *outputFolderFrame = nullptr;
+    QLineEdit *outputFolderEdit = nullptr;
+    QPushButton *browseButton = nullptr; // "..."
     // Beside the second save option: opens the dialog of the PDF's layout and the batch.
-    QPushButton *OptionsButton = nullptr;
+    QPushButton *optionsButton = nullptr;
 
     WindowPointer &pointer() { return m_pointer; }
     const QString &appTitle() const { return m_appTitle; }
     const AppEnvironment &environment() const { return m_environment; }
     OutputChoice outputChoice() const;
-    // The "Start Converting" run behind PushButton2.
+    // The "Start Converting" run behind startButton.
     ConversionRun *conversion() const { return m_conversion; }
     // Lists the books the program was started with; see ListStartupPaths.
     FolderScanJob *listPaths(const QStringList &paths, const QStringList &unrepresentable = {});

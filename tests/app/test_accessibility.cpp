@@ -40,8 +40,9 @@ QList<QWidget *> controlsOf(Form1 &form)
     for (QWidget *widget : form.findChildren<QWidget *>()) {
         if (widget->objectName().isEmpty() || widget->parentWidget() == nullptr)
             continue;
-        if (widget == form.ListView1 || widget->parentWidget() == &form ||
-            widget->parentWidget() == form.Frame5 || widget->parentWidget() == form.Frame3)
+        if (widget == form.bookList || widget->parentWidget() == &form ||
+            widget->parentWidget() == form.saveOptionFrame ||
+            widget->parentWidget() == form.outputFolderFrame)
             controls.append(widget);
     }
     return controls;
@@ -71,17 +72,17 @@ void TestAccessibility::everyControlIsNamedForScreenReaders()
         if (auto *box = qobject_cast<QGroupBox *>(control); box && !box->title().isEmpty())
             QCOMPARE(name, box->title());
     }
-    QCOMPARE(accessibleText(form.ProgressBar1, QAccessible::Name), form.ProgressBar1->caption());
+    QCOMPARE(accessibleText(form.progressBar, QAccessible::Name), form.progressBar->caption());
 }
 
 void TestAccessibility::listAndBrowseButtonAreDescribed()
 {
     TestEnvironment test;
     Form1 form(test.environment());
-    QVERIFY(!form.ListView1->toolTip().isEmpty());
-    QCOMPARE(accessibleText(form.ListView1, QAccessible::Description), form.ListView1->toolTip());
-    QCOMPARE(accessibleText(form.PushButton9, QAccessible::Description),
-             form.PushButton9->toolTip());
+    QVERIFY(!form.bookList->toolTip().isEmpty());
+    QCOMPARE(accessibleText(form.bookList, QAccessible::Description), form.bookList->toolTip());
+    QCOMPARE(accessibleText(form.browseButton, QAccessible::Description),
+             form.browseButton->toolTip());
 }
 
 void TestAccessibility::tabOrderFollowsTheWindow_data()
@@ -107,11 +108,11 @@ void TestAccessibility::tabOrderFollowsTheWindow()
     QFETCH(QStringList, expected);
     TestEnvironment test;
     Form1 form(test.environment());
-    (saveToChosenFolder ? form.Option1 : form.Option2)->click();
+    (saveToChosenFolder ? form.intoFolderOption : form.besideOriginalOption)->click();
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
 
-    form.ListView1->setFocus(Qt::TabFocusReason);
+    form.bookList->setFocus(Qt::TabFocusReason);
     QStringList forward{QApplication::focusWidget()->objectName()};
     for (int i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -120,7 +121,7 @@ void TestAccessibility::tabOrderFollowsTheWindow()
     QCOMPARE(forward, expected);
     // One more Tab comes round to the list; Shift+Tab walks back the same way.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form.ListView1);
+    QCOMPARE(QApplication::focusWidget(), form.bookList);
     QStringList backward;
     for (int i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -154,7 +155,7 @@ void TestAccessibility::buttonsWorkFromTheKeyboard()
     QVERIFY(target);
 
     // Reach the button the way a keyboard user does, by tabbing from the list.
-    form.ListView1->setFocus(Qt::TabFocusReason);
+    form.bookList->setFocus(Qt::TabFocusReason);
     for (int i = 0; i < 14 && QApplication::focusWidget() != target; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), target);
@@ -176,16 +177,16 @@ void TestAccessibility::arrowKeysChooseTheSaveOption()
     Form1 form(test.environment());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.Option1->setFocus(Qt::TabFocusReason);
+    form.intoFolderOption->setFocus(Qt::TabFocusReason);
 
-    QTest::keyClick(form.Option1, Qt::Key_Down);
-    QVERIFY(form.Option2->isChecked());
-    QVERIFY(!form.Frame3->isEnabled());
+    QTest::keyClick(form.intoFolderOption, Qt::Key_Down);
+    QVERIFY(form.besideOriginalOption->isChecked());
+    QVERIFY(!form.outputFolderFrame->isEnabled());
     QCOMPARE(test.settings().read(QStringLiteral("Option2"), QString()), QStringLiteral("True"));
 
-    QTest::keyClick(form.Option2, Qt::Key_Up);
-    QVERIFY(form.Option1->isChecked());
-    QVERIFY(form.Frame3->isEnabled());
+    QTest::keyClick(form.besideOriginalOption, Qt::Key_Up);
+    QVERIFY(form.intoFolderOption->isChecked());
+    QVERIFY(form.outputFolderFrame->isEnabled());
     QCOMPARE(test.settings().read(QStringLiteral("Option1"), QString()), QStringLiteral("True"));
 }
 

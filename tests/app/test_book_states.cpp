@@ -228,8 +228,8 @@ std::unique_ptr<Form1> TestBookStates::makeForm(TestEnvironment &test,
     if (!QTest::qWaitForWindowExposed(form.get()))
         return nullptr;
     QDir().mkpath(outFolder(test));
-    form->Text1->setText(outFolder(test) + QLatin1Char('/'));
-    form->Option1->click();
+    form->outputFolderEdit->setText(outFolder(test) + QLatin1Char('/'));
+    form->intoFolderOption->click();
     return form;
 }
 
@@ -374,7 +374,7 @@ void TestBookStates::statesFollowTheRun()
     TestEnvironment test;
     auto form = makeForm(test, conversionsAtOnce);
     QVERIFY(form);
-    InputList *list = form->ListView1;
+    InputList *list = form->bookList;
     const QString books = test.workFolder() + QStringLiteral("/books");
     const QStringList paths{
         StandInConverter::writeBook(books + "/first.azw3", QStringLiteral("pdf"), 0.6),
@@ -390,7 +390,7 @@ void TestBookStates::statesFollowTheRun()
 
     StateSampler sampler(list);
     sampler.sample();
-    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+    QTest::mouseClick(form->startButton, Qt::LeftButton);
     sampler.sample();
     QVERIFY(runToEnd(*form));
     sampler.sample();
@@ -436,14 +436,14 @@ void TestBookStates::statesLastUntilTheNextRun()
     TestEnvironment test;
     auto form = makeForm(test, QStringLiteral("1"));
     QVERIFY(form);
-    InputList *list = form->ListView1;
+    InputList *list = form->bookList;
     const QString books = test.workFolder() + QStringLiteral("/books");
     const QString good = StandInConverter::writeBook(books + "/good.azw3");
     const QString bad = StandInConverter::writeBook(books + "/bad.azw3", "fail", 1);
     const QString later = StandInConverter::writeBook(books + "/later.azw3");
     list->AppendAll({good, bad});
 
-    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+    QTest::mouseClick(form->startButton, Qt::LeftButton);
     // An entry added during the run is not part of it and says nothing.
     list->Append(later);
     QCOMPARE(statusAt(list, 2).state, BookState::None);
@@ -454,14 +454,14 @@ void TestBookStates::statesLastUntilTheNextRun()
     QVERIFY(list->topLevelItem(2)->toolTip(0).isEmpty());
 
     // A refused run changes nothing; a new run wipes the old outcomes before anything else.
-    const QString folder = form->Text1->text();
-    form->Text1->setText(test.workFolder() + QStringLiteral("/missing/"));
-    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+    const QString folder = form->outputFolderEdit->text();
+    form->outputFolderEdit->setText(test.workFolder() + QStringLiteral("/missing/"));
+    QTest::mouseClick(form->startButton, Qt::LeftButton);
     QVERIFY(!form->conversion()->ConversionBusy());
     QCOMPARE(statusAt(list, 1).state, BookState::NotConverted);
-    form->Text1->setText(folder);
+    form->outputFolderEdit->setText(folder);
     StandInConverter::writeBook(bad, "pdf", 1);
-    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+    QTest::mouseClick(form->startButton, Qt::LeftButton);
     for (int row = 0; row < 3; ++row)
         QCOMPARE(statusAt(list, row), (BookStatus{BookState::Waiting, QString()}));
     QVERIFY(runToEnd(*form));
@@ -475,13 +475,13 @@ void TestBookStates::sameBookListedTwiceGetsBothStates()
     TestEnvironment test;
     auto form = makeForm(test, QStringLiteral("1"));
     QVERIFY(form);
-    InputList *list = form->ListView1;
+    InputList *list = form->bookList;
     const QString books = test.workFolder() + QStringLiteral("/books");
     const QString twice = StandInConverter::writeBook(books + "/twice.azw3", "pdf", 1.5);
     const QString bad = StandInConverter::writeBook(books + "/bad.azw3", "fail", 0.3);
     list->AppendAll({twice, bad, twice});
 
-    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+    QTest::mouseClick(form->startButton, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(statusAt(list, 0).state, BookState::Converting, 30000);
     // While the first is converted, the second copy changes places with the failing book.
     DragThroughRows(*list, {2, 1});
@@ -499,7 +499,7 @@ void TestBookStates::movedEntriesKeepTheirOwnState()
     TestEnvironment test;
     auto form = makeForm(test, QStringLiteral("1"));
     QVERIFY(form);
-    InputList *list = form->ListView1;
+    InputList *list = form->bookList;
     const QString books = test.workFolder() + QStringLiteral("/books");
     const QString a = StandInConverter::writeBook(books + "/a.azw3");
     const QString b = StandInConverter::writeBook(books + "/b.azw3", "pdf", 2.5);
@@ -509,7 +509,7 @@ void TestBookStates::movedEntriesKeepTheirOwnState()
     list->AppendBooks({{a, books}, {b, QString()}, {c, books}, {d, QString()}});
     const QString out = outFolder(test);
 
-    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+    QTest::mouseClick(form->startButton, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(statusAt(list, 0).state == BookState::Converted &&
                                  statusAt(list, 1).state == BookState::Converting,
                              30000);
@@ -577,7 +577,7 @@ void TestBookStates::menuEnablesWhatApplies()
     QFETCH(QList<bool>, enabled);
     TestEnvironment test;
     Form1 form(test.environment());
-    InputList *list = form.ListView1;
+    InputList *list = form.bookList;
     list->AppendAll({"/books/entry.azw3", "/books/other.azw3"});
     const QString detail = state == BookState::Converted ? QStringLiteral("/out/entry.pdf")
                                                          : QStringLiteral("ValueError: no");
@@ -607,7 +607,7 @@ void TestBookStates::menuActionsReachTheDesktopAndTheList()
     TestEnvironment test;
     auto form = makeForm(test, QStringLiteral("3"));
     QVERIFY(form);
-    InputList *list = form->ListView1;
+    InputList *list = form->bookList;
     const QString books = test.workFolder() + QStringLiteral("/books");
     const QString kept1 = StandInConverter::writeBook(books + "/kept1.azw3", "fail");
     const QString done1 = StandInConverter::writeBook(books + "/done1.azw3");
@@ -615,7 +615,7 @@ void TestBookStates::menuActionsReachTheDesktopAndTheList()
     const QString done2 = StandInConverter::writeBook(books + "/done2.azw3");
     const QString fresh = StandInConverter::writeBook(books + "/fresh.azw3");
     list->AppendAll({kept1, done1, kept2, done2});
-    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+    QTest::mouseClick(form->startButton, Qt::LeftButton);
     QVERIFY(runToEnd(*form));
     list->Append(fresh);
     const auto menuFor = [&](int row) {
@@ -662,9 +662,9 @@ void TestBookStates::menuSaysWhenThePdfOrItsFolderIsGone()
     TestEnvironment test;
     auto form = makeForm(test, QStringLiteral("1"));
     QVERIFY(form);
-    InputList *list = form->ListView1;
+    InputList *list = form->bookList;
     list->Append(StandInConverter::writeBook(test.workFolder() + "/books/done.azw3"));
-    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+    QTest::mouseClick(form->startButton, Qt::LeftButton);
     QVERIFY(runToEnd(*form));
     const QString pdf = outFolder(test) + QStringLiteral("/done.pdf");
     QVERIFY(QFile::remove(pdf));
@@ -690,7 +690,7 @@ void TestBookStates::menuRemovalRefusedDuringARun()
     TestEnvironment test;
     auto form = makeForm(test, QStringLiteral("1"));
     QVERIFY(form);
-    InputList *list = form->ListView1;
+    InputList *list = form->bookList;
     const QString books = test.workFolder() + QStringLiteral("/books");
     const QString quick = StandInConverter::writeBook(books + "/quick.azw3");
     const QString slow = StandInConverter::writeBook(books + "/slow.azw3", "pdf", 3);
@@ -700,7 +700,7 @@ void TestBookStates::menuRemovalRefusedDuringARun()
         BuildEntryMenu(*list, list->topLevelItem(0), test.dialogs, QString(), nullptr));
     QVERIFY(actionNamed(before.get(), RemoveFromListText())->isEnabled());
 
-    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+    QTest::mouseClick(form->startButton, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(statusAt(list, 0).state == BookState::Converted &&
                                  statusAt(list, 1).state == BookState::Converting,
                              30000);
@@ -739,7 +739,7 @@ void TestBookStates::menuOpensFromKeyboardAndMouse()
     auto form = makeForm(test, QStringLiteral("1"));
     QVERIFY(form);
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    InputList *list = form->ListView1;
+    InputList *list = form->bookList;
     const QStringList paths{"/books/a.azw3", "/books/b.azw3", "/books/c.azw3"};
     list->AppendAll(paths);
     SetEntryStatus(list->topLevelItem(1), {BookState::Converted, "/out/b.pdf"});
@@ -803,9 +803,9 @@ void TestBookStates::realConverterOutcomesShowOnTheEntries()
 
     auto form = makeForm(test, QStringLiteral("2"));
     QVERIFY(form);
-    InputList *list = form->ListView1;
+    InputList *list = form->bookList;
     list->AppendAll({good, corrupt});
-    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+    QTest::mouseClick(form->startButton, Qt::LeftButton);
     QSignalSpy finished(form->conversion(), &ConversionRun::finished);
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 300000);
 

@@ -109,11 +109,11 @@ void TestConversionRun::refusals()
     QVERIFY(form);
     const QString book = copyFile(m_alpha, test.workFolder() + QStringLiteral("/book.azw3"));
     if (withFile)
-        form->ListView1->Append(book);
-    form->Text1->setText(test.workFolder() + QLatin1Char('/') + folderText);
+        form->bookList->Append(book);
+    form->outputFolderEdit->setText(test.workFolder() + QLatin1Char('/') + folderText);
     QSignalSpy finished(form->conversion(), &ConversionRun::finished);
 
-    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+    QTest::mouseClick(form->startButton, Qt::LeftButton);
 
     QCOMPARE(finished.count(), 1);
     QVERIFY(!form->conversion()->ConversionBusy());
@@ -122,10 +122,10 @@ void TestConversionRun::refusals()
     QCOMPARE(test.dialogs.messages[0].title, form->appTitle());
     QCOMPARE(test.dialogs.messages[0].icon, Dialogs::Icon::None);
     QVERIFY(!form->pointer().isBusy());
-    QCOMPARE(form->ProgressBar1->caption(), QStringLiteral("Progress Bar"));
-    QCOMPARE(form->ProgressBar1->value(), 0);
+    QCOMPARE(form->progressBar->caption(), QStringLiteral("Progress Bar"));
+    QCOMPARE(form->progressBar->value(), 0);
     QVERIFY(entriesBelow(test.tempFolder()).isEmpty());
-    QCOMPARE(form->ListView1->Count(), withFile ? 1 : 0);
+    QCOMPARE(form->bookList->Count(), withFile ? 1 : 0);
 }
 
 void TestConversionRun::mixedBatch()
@@ -152,38 +152,38 @@ void TestConversionRun::mixedBatch()
     QVERIFY(!alpha.isEmpty() && !beta.isEmpty() && !odd.isEmpty() && !extra.isEmpty());
 
     for (const QString &input : {alpha, beta, odd, corrupt, text})
-        form->ListView1->Append(input);
-    form->Text1->setText(out + QLatin1Char('/'));
-    QVERIFY(form->Option1->isChecked());
+        form->bookList->Append(input);
+    form->outputFolderEdit->setText(out + QLatin1Char('/'));
+    QVERIFY(form->intoFolderOption->isChecked());
 
-    BarRecorder recorder(form->ProgressBar1);
+    BarRecorder recorder(form->progressBar);
     QSignalSpy finished(form->conversion(), &ConversionRun::finished);
-    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+    QTest::mouseClick(form->startButton, Qt::LeftButton);
     QVERIFY(form->conversion()->ConversionBusy());
     QVERIFY(form->pointer().isBusy());
 
     // While the run goes on the window answers: a second press only offers to stop (No lets the
     // run go on), Delete and "Clear List" are refused, and a file added now waits for the next
     // run.
-    QCOMPARE(form->PushButton2->text(), QStringLiteral("Stop Converting"));
-    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+    QCOMPARE(form->startButton->text(), QStringLiteral("Stop Converting"));
+    QTest::mouseClick(form->startButton, Qt::LeftButton);
     QCOMPARE(test.dialogs.messages.size(), 1);
     QVERIFY(test.dialogs.messages[0].question);
     QCOMPARE(test.dialogs.messages[0].text,
              QStringLiteral("Stop converting? Books already converted keep their PDFs."));
     QCOMPARE(test.dialogs.messages[0].defaultAnswer, Dialogs::Default::No);
     QVERIFY(form->conversion()->ConversionBusy());
-    form->ListView1->setCurrentItem(form->ListView1->topLevelItem(0));
-    QTest::keyClick(form->ListView1, Qt::Key_Delete);
-    QTest::mouseClick(form->PushButton6, Qt::LeftButton);
-    QCOMPARE(form->ListView1->Count(), 5);
-    form->ListView1->Append(extra);
+    form->bookList->setCurrentItem(form->bookList->topLevelItem(0));
+    QTest::keyClick(form->bookList, Qt::Key_Delete);
+    QTest::mouseClick(form->clearListButton, Qt::LeftButton);
+    QCOMPARE(form->bookList->Count(), 5);
+    form->bookList->Append(extra);
 
     // Once the first file is under way, later files go beside their originals.
-    QTRY_COMPARE_WITH_TIMEOUT(form->ProgressBar1->caption(),
+    QTRY_COMPARE_WITH_TIMEOUT(form->progressBar->caption(),
                               QStringLiteral("Processing: alpha.azw3"), 30000);
-    QTest::mouseClick(form->Option2, Qt::LeftButton);
-    QVERIFY(form->Option2->isChecked());
+    QTest::mouseClick(form->besideOriginalOption, Qt::LeftButton);
+    QVERIFY(form->besideOriginalOption->isChecked());
 
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 300000);
     QVERIFY(!form->conversion()->ConversionBusy());
@@ -223,12 +223,12 @@ void TestConversionRun::mixedBatch()
                             "Processing: notabook.azw"},
                            recorder.captions),
              qPrintable(recorder.captions.join(" | ")));
-    QCOMPARE(form->ProgressBar1->caption(), QStringLiteral("Progress Bar"));
-    QCOMPARE(form->ProgressBar1->value(), 0);
+    QCOMPARE(form->progressBar->caption(), QStringLiteral("Progress Bar"));
+    QCOMPARE(form->progressBar->value(), 0);
     QVERIFY(!form->pointer().isBusy());
-    QCOMPARE(form->PushButton2->text(), QStringLiteral("Start Converting"));
-    QCOMPARE(form->PushButton2->accessibleName(), QStringLiteral("Start Converting"));
-    QCOMPARE(form->ListView1->paths(), (QStringList{alpha, beta, odd, corrupt, text, extra}));
+    QCOMPARE(form->startButton->text(), QStringLiteral("Start Converting"));
+    QCOMPARE(form->startButton->accessibleName(), QStringLiteral("Start Converting"));
+    QCOMPARE(form->bookList->paths(), (QStringList{alpha, beta, odd, corrupt, text, extra}));
     QVERIFY2(entriesBelow(test.tempFolder()).isEmpty(),
              qPrintable(entriesBelow(test.tempFolder()).join(", ")));
 }
@@ -250,11 +250,11 @@ void TestConversionRun::allConvertedSaysDoneAndIgnoresPlantedFiles()
     const QStringList planted = entriesBelow(test.tempFolder());
 
     const QString book = copyFile(m_beta, test.workFolder() + QStringLiteral("/one.azw"));
-    form->ListView1->Append(book);
-    QTest::mouseClick(form->Option2, Qt::LeftButton);
-    BarRecorder recorder(form->ProgressBar1);
+    form->bookList->Append(book);
+    QTest::mouseClick(form->besideOriginalOption, Qt::LeftButton);
+    BarRecorder recorder(form->progressBar);
     QSignalSpy finished(form->conversion(), &ConversionRun::finished);
-    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+    QTest::mouseClick(form->startButton, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 120000);
 
     QCOMPARE(test.dialogs.texts(), QStringList{"Done."});
@@ -274,10 +274,10 @@ void TestConversionRun::missingConverterIsNamedInTheReport()
     auto form = test.showWindow();
     QVERIFY(form);
     const QString book = copyFile(m_alpha, test.workFolder() + QStringLiteral("/a.azw3"));
-    form->ListView1->Append(book);
-    QTest::mouseClick(form->Option2, Qt::LeftButton);
+    form->bookList->Append(book);
+    QTest::mouseClick(form->besideOriginalOption, Qt::LeftButton);
     QSignalSpy finished(form->conversion(), &ConversionRun::finished);
-    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+    QTest::mouseClick(form->startButton, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
 
     QCOMPARE(test.dialogs.texts(),
@@ -315,10 +315,10 @@ void TestConversionRun::closingTheWindowStopsTheRun()
     QVERIFY(form);
     const QString book = copyFile(m_alpha, test.workFolder() + QStringLiteral("/a.azw3"));
     writeFile(test.workFolder() + QStringLiteral("/a.pdf"), "earlier result");
-    form->ListView1->Append(book);
-    QTest::mouseClick(form->Option2, Qt::LeftButton);
+    form->bookList->Append(book);
+    QTest::mouseClick(form->besideOriginalOption, Qt::LeftButton);
     QSignalSpy finished(form->conversion(), &ConversionRun::finished);
-    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+    QTest::mouseClick(form->startButton, Qt::LeftButton);
 
     QTRY_VERIFY_WITH_TIMEOUT(form->conversion()->converterProcessId() > 0, 30000);
     const qint64 converter = form->conversion()->converterProcessId();

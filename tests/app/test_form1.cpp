@@ -102,12 +102,12 @@ void TestForm1::windowIsFixedAndTitled()
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
-    QCOMPARE(form.ListView1->headerItem()->text(0), QStringLiteral("AZW File(s)"));
-    QCOMPARE(form.ListView1->columnWidth(0), 467);
-    QVERIFY(form.ListView1->toolTip().startsWith("Drag and drop files here. Double-click item"));
+    QCOMPARE(form.bookList->headerItem()->text(0), QStringLiteral("AZW File(s)"));
+    QCOMPARE(form.bookList->columnWidth(0), 467);
+    QVERIFY(form.bookList->toolTip().startsWith("Drag and drop files here. Double-click item"));
     QCOMPARE(form.font().family(), QStringLiteral("Arial"));
     QVERIFY(form.font().bold());
-    QCOMPARE(form.PushButton2->font().pointSizeF(), 11.25);
+    QCOMPARE(form.startButton->font().pointSizeF(), 11.25);
 
     QVERIFY(test.dialogs.messages.isEmpty());
 }
@@ -120,11 +120,11 @@ void TestForm1::firstStartWritesTheDefaults()
     const QString text1 = raw.value("Quiremill/Text1").toString();
     QVERIFY(text1.endsWith('/'));
     QVERIFY(QFileInfo(text1).isDir());
-    QCOMPARE(form.Text1->text(), text1);
+    QCOMPARE(form.outputFolderEdit->text(), text1);
     QCOMPARE(raw.value("Quiremill/Option1").toString(), QStringLiteral("True"));
     QCOMPARE(raw.value("Quiremill/Option2").toString(), QStringLiteral("False"));
-    QVERIFY(form.Option1->isChecked());
-    QVERIFY(form.Frame3->isEnabled());
+    QVERIFY(form.intoFolderOption->isChecked());
+    QVERIFY(form.outputFolderFrame->isEnabled());
     QVERIFY(test.dialogs.messages.isEmpty());
 }
 
@@ -155,10 +155,10 @@ void TestForm1::storedOptionsAreRestored()
     test.settings().write("Option2", option2);
     test.settings().write("Text1", "/somewhere/else/");
     Form1 form(test.environment());
-    QCOMPARE(form.Option1->isChecked(), expectOption1);
-    QCOMPARE(form.Option2->isChecked(), !expectOption1);
-    QCOMPARE(form.Frame3->isEnabled(), expectOption1);
-    QCOMPARE(form.Text1->text(), QStringLiteral("/somewhere/else/"));
+    QCOMPARE(form.intoFolderOption->isChecked(), expectOption1);
+    QCOMPARE(form.besideOriginalOption->isChecked(), !expectOption1);
+    QCOMPARE(form.outputFolderFrame->isEnabled(), expectOption1);
+    QCOMPARE(form.outputFolderEdit->text(), QStringLiteral("/somewhere/else/"));
     QCOMPARE(test.settings().read("Option1", ""), writtenOption1);
     QVERIFY(test.dialogs.messages.isEmpty());
 }
@@ -175,8 +175,8 @@ void TestForm1::unreadableOptionReportsLine138AndGoesOn()
     QCOMPARE(box.icon, Dialogs::Icon::Warning);
     QVERIFY(box.text.contains("in Vellumio2021/08/31.Form1.Form_Load at line 138\r\r"));
     // Start-up went on: the design-time choice stands and the folder box is usable.
-    QVERIFY(form.Option1->isChecked());
-    QVERIFY(form.Frame3->isEnabled());
+    QVERIFY(form.intoFolderOption->isChecked());
+    QVERIFY(form.outputFolderFrame->isEnabled());
 }
 
 void TestForm1::homePageOpensOnlyOnSeven()
@@ -197,16 +197,18 @@ void TestForm1::optionClicksStoreBothAndToggleTheFolderBox()
     Form1 form(test.environment());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTest::mouseClick(form.Option2, Qt::LeftButton, {}, QPoint(5, form.Option2->height() / 2));
-    QVERIFY(form.Option2->isChecked());
-    QVERIFY(!form.Frame3->isEnabled());
-    QVERIFY(!form.Text1->isEnabled());
-    QVERIFY(!form.PushButton9->isEnabled());
+    QTest::mouseClick(form.besideOriginalOption, Qt::LeftButton, {},
+                      QPoint(5, form.besideOriginalOption->height() / 2));
+    QVERIFY(form.besideOriginalOption->isChecked());
+    QVERIFY(!form.outputFolderFrame->isEnabled());
+    QVERIFY(!form.outputFolderEdit->isEnabled());
+    QVERIFY(!form.browseButton->isEnabled());
     QCOMPARE(test.settings().read("Option1", ""), QStringLiteral("False"));
     QCOMPARE(test.settings().read("Option2", ""), QStringLiteral("True"));
 
-    QTest::mouseClick(form.Option1, Qt::LeftButton, {}, QPoint(5, form.Option1->height() / 2));
-    QVERIFY(form.Frame3->isEnabled());
+    QTest::mouseClick(form.intoFolderOption, Qt::LeftButton, {},
+                      QPoint(5, form.intoFolderOption->height() / 2));
+    QVERIFY(form.outputFolderFrame->isEnabled());
     QCOMPARE(test.settings().read("Option1", ""), QStringLiteral("True"));
     QCOMPARE(test.settings().read("Option2", ""), QStringLiteral("False"));
 }
@@ -215,10 +217,10 @@ void TestForm1::typingStoresTheFolder()
 {
     TestEnvironment test;
     Form1 form(test.environment());
-    form.Text1->clear();
-    QTest::keyClicks(form.Text1, "/no/such");
+    form.outputFolderEdit->clear();
+    QTest::keyClicks(form.outputFolderEdit, "/no/such");
     QCOMPARE(test.settings().read("Text1", "unset"), QStringLiteral("/no/such"));
-    QTest::keyClick(form.Text1, Qt::Key_Backspace);
+    QTest::keyClick(form.outputFolderEdit, Qt::Key_Backspace);
     QCOMPARE(test.settings().read("Text1", "unset"), QStringLiteral("/no/suc"));
 }
 
@@ -230,22 +232,22 @@ void TestForm1::browseForTheOutputFolder()
     Form1 form(test.environment());
 
     // Cancel: nothing changes; the browser opened with no remembered folder.
-    QTest::mouseClick(form.PushButton9, Qt::LeftButton);
+    QTest::mouseClick(form.browseButton, Qt::LeftButton);
     QCOMPARE(test.dialogs.folderStarts, QStringList{QString()});
-    QCOMPARE(form.Text1->text(), QStringLiteral("/before/"));
+    QCOMPARE(form.outputFolderEdit->text(), QStringLiteral("/before/"));
     QCOMPARE(test.settings().read("LastFolderDot", "unset"), QStringLiteral("unset"));
 
     test.dialogs.folderAnswers << "/home/u/Out"
                                << "/";
-    QTest::mouseClick(form.PushButton9, Qt::LeftButton);
-    QCOMPARE(form.Text1->text(), QStringLiteral("/home/u/Out/"));
+    QTest::mouseClick(form.browseButton, Qt::LeftButton);
+    QCOMPARE(form.outputFolderEdit->text(), QStringLiteral("/home/u/Out/"));
     QCOMPARE(test.settings().read("Text1", ""), QStringLiteral("/home/u/Out/"));
     QCOMPARE(test.settings().read("LastFolderDot", ""), QStringLiteral("/home/u/Out"));
 
     // The root keeps its one separator; the browser starts where the last choice was.
-    QTest::mouseClick(form.PushButton9, Qt::LeftButton);
+    QTest::mouseClick(form.browseButton, Qt::LeftButton);
     QCOMPARE(test.dialogs.folderStarts.last(), QStringLiteral("/home/u/Out"));
-    QCOMPARE(form.Text1->text(), QStringLiteral("/"));
+    QCOMPARE(form.outputFolderEdit->text(), QStringLiteral("/"));
     // The folder scan's memory is a separate key.
     QCOMPARE(test.settings().read("LastFolder", ""), QStringLiteral("/scan/folder"));
     QVERIFY(test.dialogs.messages.isEmpty());
@@ -256,7 +258,7 @@ void TestForm1::skinFileTurnsTheWindowGrey()
     TestEnvironment plain;
     Form1 white(plain.environment());
     QCOMPARE(white.palette().color(QPalette::Window), QColor(Qt::white));
-    QCOMPARE(white.Frame5->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(white.saveOptionFrame->palette().color(QPalette::Window), QColor(Qt::white));
 
     TestEnvironment skinned;
     writeFile(skinned.programFolder() + "/x/o.cjs");
@@ -264,8 +266,8 @@ void TestForm1::skinFileTurnsTheWindowGrey()
     const QColor face = grey.palette().color(QPalette::Button);
     QVERIFY(face != QColor(Qt::white));
     QCOMPARE(grey.palette().color(QPalette::Window), face);
-    QCOMPARE(grey.Frame5->palette().color(QPalette::Window), face);
-    QCOMPARE(grey.Option2->palette().color(QPalette::Window), face);
+    QCOMPARE(grey.saveOptionFrame->palette().color(QPalette::Window), face);
+    QCOMPARE(grey.besideOriginalOption->palette().color(QPalette::Window), face);
 }
 
 void TestForm1::brokenPointerFileReportsLine104()
@@ -287,15 +289,15 @@ void TestForm1::pointerOverControls()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
     QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(form.PushButton2, &enter);
+    QApplication::sendEvent(form.startButton, &enter);
     QCOMPARE(form.pointer().kind(), WindowPointer::Hand);
     QCOMPARE(form.cursor().shape(), Qt::PointingHandCursor);
-    QTest::mouseMove(form.Frame5, QPoint(2, 2));
+    QTest::mouseMove(form.saveOptionFrame, QPoint(2, 2));
     QCOMPARE(form.pointer().kind(), WindowPointer::Default);
 
     // Hovering never replaces the busy pointer.
     form.pointer().holdBusy(this);
-    QApplication::sendEvent(form.PushButton9, &enter);
+    QApplication::sendEvent(form.browseButton, &enter);
     QTest::mouseMove(&form, QPoint(530, 440));
     QCOMPARE(form.pointer().kind(), WindowPointer::Busy);
     QCOMPARE(form.cursor().shape(), Qt::WaitCursor);

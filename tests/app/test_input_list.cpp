@@ -61,7 +61,7 @@ private slots:
 private:
     QStringList fill(const QStringList &paths);
     QPoint rowCentre(int row) const;
-    QWidget *viewport() const { return m_form->ListView1->viewport(); }
+    QWidget *viewport() const { return m_form->bookList->viewport(); }
     void waitForScans() const;
     bool dropFiles(const QList<QUrl> &urls);
     // Adds a folder's books the way a row of addFolderWays says: dropped, or chosen with the
@@ -78,7 +78,7 @@ void TestInputList::init()
     m_form = std::make_unique<Form1>(m_env->environment());
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    m_form->ListView1->clear();
+    m_form->bookList->clear();
     m_env->dialogs.messages.clear();
 }
 
@@ -97,9 +97,9 @@ void TestInputList::waitForScans() const
 
 QStringList TestInputList::fill(const QStringList &paths)
 {
-    m_form->ListView1->clear();
+    m_form->bookList->clear();
     for (const QString &path : paths)
-        m_form->ListView1->Append(path);
+        m_form->bookList->Append(path);
     return paths;
 }
 
@@ -123,13 +123,13 @@ bool TestInputList::addFolder(const QString &folder, bool dropped)
     if (dropped)
         return dropFiles({QUrl::fromLocalFile(folder)});
     m_env->dialogs.folderAnswers.enqueue(folder);
-    QTest::mouseClick(m_form->PushButton4, Qt::LeftButton);
+    QTest::mouseClick(m_form->addFolderButton, Qt::LeftButton);
     return true;
 }
 
 QPoint TestInputList::rowCentre(int row) const
 {
-    return m_form->ListView1->visualItemRect(m_form->ListView1->topLevelItem(row)).center();
+    return m_form->bookList->visualItemRect(m_form->bookList->topLevelItem(row)).center();
 }
 
 void TestInputList::longPathsKeepTheBookNameInSight()
@@ -140,7 +140,7 @@ void TestInputList::longPathsKeepTheBookNameInSight()
                             QStringLiteral("A rather long author's name/").repeated(4);
     const QStringList paths = fill({folders + QStringLiteral("The first volume.azw3"),
                                     folders + QStringLiteral("The second volume.azw3")});
-    InputList *list = m_form->ListView1;
+    InputList *list = m_form->bookList;
     const QFontMetrics metrics(list->font());
     for (int row = 0; row < paths.size(); ++row) {
         const int room = list->visualItemRect(list->topLevelItem(row)).width();
@@ -179,7 +179,7 @@ void TestInputList::removeSelectedEntry()
     QFETCH(int, selectedRow);
     QFETCH(QStringList, entries);
     QFETCH(QStringList, left);
-    InputList *list = m_form->ListView1;
+    InputList *list = m_form->bookList;
     fill(entries);
     list->clearSelection();
     if (busy)
@@ -202,7 +202,7 @@ void TestInputList::removeSelectedEntry()
 
 void TestInputList::deleteRemovesOnlyTheSelectedDuplicate()
 {
-    InputList *list = m_form->ListView1;
+    InputList *list = m_form->bookList;
     fill({"/b/same.azw3", "/b/other.azw3", "/b/same.azw3"});
     list->setCurrentItem(list->topLevelItem(2));
     QTest::keyClick(list, Qt::Key_Delete, Qt::ShiftModifier);
@@ -229,8 +229,8 @@ void TestInputList::clearList()
     fill({"/b/1.azw3", "/b/2.azw3", "/b/3.azw3"});
     if (busy)
         m_form->pointer().holdBusy(this);
-    QTest::mouseClick(m_form->PushButton6, Qt::LeftButton);
-    QCOMPARE(m_form->ListView1->Count(), left);
+    QTest::mouseClick(m_form->clearListButton, Qt::LeftButton);
+    QCOMPARE(m_form->bookList->Count(), left);
     QCOMPARE(m_env->dialogs.messages.size(), 0);
     QCOMPARE(m_form->pointer().isBusy(), busy);
 }
@@ -259,7 +259,7 @@ void TestInputList::reorderByDragging()
     QFETCH(QStringList, entries);
     QFETCH(QList<int>, rowsVisited);
     QFETCH(QStringList, order);
-    InputList *list = m_form->ListView1;
+    InputList *list = m_form->bookList;
     fill(entries);
     QTest::mousePress(viewport(), Qt::LeftButton, {}, rowCentre(rowsVisited.first()));
     QVERIFY(list->buttonHeld());
@@ -300,7 +300,7 @@ void TestInputList::reorderFromTheKeyboard()
     QFETCH(int, selected);
     QFETCH(QList<int>, keys);
     QFETCH(QStringList, order);
-    InputList *list = m_form->ListView1;
+    InputList *list = m_form->bookList;
     const QStringList entries = fill({"1", "2", "3", "4"});
     list->setFocus();
     list->setCurrentItem(list->topLevelItem(selected));
@@ -314,7 +314,7 @@ void TestInputList::reorderFromTheKeyboard()
 
 void TestInputList::pressOnEmptySpaceDragsTheLastClickedEntry()
 {
-    InputList *list = m_form->ListView1;
+    InputList *list = m_form->bookList;
     fill({"1", "2", "3"});
     QTest::mouseClick(viewport(), Qt::LeftButton, {}, rowCentre(0));
     const QPoint empty(rowCentre(2).x(), list->visualItemRect(list->topLevelItem(2)).bottom() + 30);
@@ -327,7 +327,7 @@ void TestInputList::pressOnEmptySpaceDragsTheLastClickedEntry()
 
 void TestInputList::draggedEntryRemovedMeanwhileCausesNoSwap()
 {
-    InputList *list = m_form->ListView1;
+    InputList *list = m_form->bookList;
     fill({"1", "2", "3", "4"});
     QTest::mousePress(viewport(), Qt::LeftButton, {}, rowCentre(1));
     QVERIFY(list->draggedItem() != nullptr);
@@ -341,7 +341,7 @@ void TestInputList::draggedEntryRemovedMeanwhileCausesNoSwap()
     // The same after "Clear List" in the middle of a gesture.
     fill({"1", "2"});
     QTest::mousePress(viewport(), Qt::LeftButton, {}, rowCentre(0));
-    QTest::mouseClick(m_form->PushButton6, Qt::LeftButton);
+    QTest::mouseClick(m_form->clearListButton, Qt::LeftButton);
     fill({"5", "6"});
     QTest::mouseMove(viewport(), rowCentre(1));
     QTest::mouseRelease(viewport(), Qt::LeftButton, {}, rowCentre(1));
@@ -350,7 +350,7 @@ void TestInputList::draggedEntryRemovedMeanwhileCausesNoSwap()
 
 void TestInputList::dragPointerFromTheProgramFolder()
 {
-    InputList *list = m_form->ListView1;
+    InputList *list = m_form->bookList;
     fill({"1", "2"});
     // Without drag.ico the gesture works with the ordinary pointer.
     QTest::mousePress(viewport(), Qt::LeftButton, {}, rowCentre(0));
@@ -389,7 +389,7 @@ void TestInputList::dragNearAnEdgeScrolls_data()
 void TestInputList::dragNearAnEdgeScrolls()
 {
     QFETCH(QString, edge);
-    InputList *list = m_form->ListView1;
+    InputList *list = m_form->bookList;
     QStringList entries;
     for (int i = 1; i <= 40; ++i)
         entries << QString::number(i);
@@ -452,7 +452,7 @@ void TestInputList::dragOverNeedsFiles()
     QCOMPARE(drop.isAccepted(), accepted);
     if (accepted)
         QCOMPARE(drop.dropAction(), Qt::CopyAction); // never invites the source to delete
-    QTRY_COMPARE(m_form->ListView1->Count(), accepted ? 1 : 0);
+    QTRY_COMPARE(m_form->bookList->Count(), accepted ? 1 : 0);
 }
 
 void TestInputList::dropAppendsFilesAndExpandsFolders()
@@ -469,17 +469,17 @@ void TestInputList::dropAppendsFilesAndExpandsFolders()
                               base + "/A/B/D/d.txt"};
 
     fill({"/already/there.azw3"});
-    QSignalSpy expanded(m_form->ListView1, &InputList::dropExpanded);
+    QSignalSpy expanded(m_form->bookList, &InputList::dropExpanded);
     QVERIFY(
         dropFiles({QUrl::fromLocalFile(loose), QUrl::fromLocalFile(base + "/A"),
                    QUrl::fromLocalFile(base + "/.Hidden"), QUrl::fromLocalFile(base + "/Second")}));
     QVERIFY(expanded.wait());
     const QStringList expected = QStringList{"/already/there.azw3", loose} + folderA +
                                  QStringList{base + "/.Hidden", base + "/Second/s.azw"};
-    QCOMPARE(m_form->ListView1->paths(), expected);
+    QCOMPARE(m_form->bookList->paths(), expected);
     // The books of a dropped folder remember it; the files dropped themselves remember none.
     QStringList folders;
-    for (const ListedBook &book : m_form->ListView1->books())
+    for (const ListedBook &book : m_form->bookList->books())
         folders << book.addedFolder;
     QCOMPARE(folders, QStringList({"", "", base + "/A", base + "/A", base + "/A", base + "/A", "",
                                    base + "/Second"}));
@@ -508,9 +508,9 @@ void TestInputList::addFilesThroughTheDialog()
     QFETCH(QStringList, listed);
     for (const QStringList &answer : answers) {
         m_env->dialogs.fileAnswers.enqueue(answer);
-        QTest::mouseClick(m_form->PushButton1, Qt::LeftButton);
+        QTest::mouseClick(m_form->addFilesButton, Qt::LeftButton);
     }
-    QCOMPARE(m_form->ListView1->paths(), listed);
+    QCOMPARE(m_form->bookList->paths(), listed);
     QCOMPARE(m_env->dialogs.fileDialogTitles.size(), answers.size());
     QCOMPARE(m_env->dialogs.fileDialogTitles.first(),
              QString("Add File(s) - Hold Ctrl to select multiple files"));
@@ -521,11 +521,11 @@ void TestInputList::addFilesThroughTheDialog()
 void TestInputList::addFolderCancelledChangesNothing()
 {
     m_env->settings().write("LastFolder", "/remembered/books");
-    QTest::mouseClick(m_form->PushButton4, Qt::LeftButton);
+    QTest::mouseClick(m_form->addFolderButton, Qt::LeftButton);
     QCOMPARE(m_env->dialogs.folderStarts, QStringList{"/remembered/books"});
     QCOMPARE(m_env->settings().read("LastFolder", QString()), QString("/remembered/books"));
     QVERIFY(!m_form->pointer().isBusy());
-    QCOMPARE(m_form->ListView1->Count(), 0);
+    QCOMPARE(m_form->bookList->Count(), 0);
     QCOMPARE(m_env->dialogs.messages.size(), 0);
 }
 
@@ -550,20 +550,20 @@ void TestInputList::addFolderScansTheTreeWhileBusy()
     m_env->settings().write("LastFolder", "/before");
     fill({"/first.azw3"});
     m_env->dialogs.folderAnswers.enqueue(top);
-    QTest::mouseClick(m_form->PushButton4, Qt::LeftButton);
+    QTest::mouseClick(m_form->addFolderButton, Qt::LeftButton);
     QCOMPARE(m_env->dialogs.folderStarts, QStringList{"/before"});
     QCOMPARE(m_env->settings().read("LastFolder", QString()), top);
     // The scan runs on; until it ends the window is busy and list edits are refused.
     QVERIFY(m_form->pointer().isBusy());
     QCOMPARE(m_form->cursor().shape(), Qt::WaitCursor);
-    m_form->ListView1->setCurrentItem(m_form->ListView1->topLevelItem(0));
-    QTest::keyClick(m_form->ListView1, Qt::Key_Delete);
-    QTest::mouseClick(m_form->PushButton6, Qt::LeftButton);
-    QCOMPARE(m_form->ListView1->paths().first(), QString("/first.azw3"));
+    m_form->bookList->setCurrentItem(m_form->bookList->topLevelItem(0));
+    QTest::keyClick(m_form->bookList, Qt::Key_Delete);
+    QTest::mouseClick(m_form->clearListButton, Qt::LeftButton);
+    QCOMPARE(m_form->bookList->paths().first(), QString("/first.azw3"));
 
     QTRY_VERIFY(!m_form->pointer().isBusy());
-    QCOMPARE(m_form->ListView1->paths(), QStringList{"/first.azw3"} + expected);
-    const QList<ListedBook> books = m_form->ListView1->books();
+    QCOMPARE(m_form->bookList->paths(), QStringList{"/first.azw3"} + expected);
+    const QList<ListedBook> books = m_form->bookList->books();
     QCOMPARE(books.first().addedFolder, QString());
     for (qsizetype i = 1; i < books.size(); ++i)
         QCOMPARE(books[i].addedFolder, top);
@@ -607,7 +607,7 @@ void TestInputList::addFolderSkipsUnreadableFoldersAndSaysSo()
     }
     for (const char *name : {"/A", "/C\nD"})
         ::chmod(QFile::encodeName(top + name).constData(), 0755);
-    QCOMPARE(m_form->ListView1->paths(), QStringList({top + "/B/b.azw3", top + "/B/B1/b1.azw3"}));
+    QCOMPARE(m_form->bookList->paths(), QStringList({top + "/B/b.azw3", top + "/B/B1/b1.azw3"}));
     const ScriptedDialogs::Message box = m_env->dialogs.messages.first();
     QCOMPARE(box.title, m_form->appTitle());
     QCOMPARE(box.icon, Dialogs::Icon::None);
@@ -623,7 +623,7 @@ void TestInputList::addFolderReportsOtherFailuresWithTheAppTitle()
     // permissions or absence: that is reported, and the scan still ends normally.
     const QString chosen = m_env->workFolder() + "/" + QString(300, QLatin1Char('x'));
     m_env->dialogs.folderAnswers.enqueue(chosen);
-    QTest::mouseClick(m_form->PushButton4, Qt::LeftButton);
+    QTest::mouseClick(m_form->addFolderButton, Qt::LeftButton);
     QTRY_VERIFY(!m_form->pointer().isBusy());
     QCOMPARE(m_env->dialogs.messages.size(), 1);
     const ScriptedDialogs::Message box = m_env->dialogs.messages.first();
@@ -633,7 +633,7 @@ void TestInputList::addFolderReportsOtherFailuresWithTheAppTitle()
     QVERIFY2(box.text.contains(
                  "\r\nin CorvinTitle2021/08/31.AddFolder.GetSubDirectories2016 at line 102\r\r"),
              qPrintable(box.text));
-    QCOMPARE(m_form->ListView1->Count(), 0);
+    QCOMPARE(m_form->bookList->Count(), 0);
 }
 
 void TestInputList::pathsShowWholeOnTheirLine_data()
@@ -657,12 +657,12 @@ void TestInputList::pathsShowWholeOnTheirLine()
 {
     QFETCH(QString, path);
     QFETCH(QString, shown);
-    m_form->ListView1->Append(path);
-    const QModelIndex entry = m_form->ListView1->model()->index(0, 0);
-    const auto *delegate = qobject_cast<QStyledItemDelegate *>(m_form->ListView1->itemDelegate());
+    m_form->bookList->Append(path);
+    const QModelIndex entry = m_form->bookList->model()->index(0, 0);
+    const auto *delegate = qobject_cast<QStyledItemDelegate *>(m_form->bookList->itemDelegate());
     QVERIFY(delegate != nullptr);
     QCOMPARE(delegate->displayText(entry.data(), QLocale()), shown);
-    QCOMPARE(m_form->ListView1->paths(), QStringList{path});
+    QCOMPARE(m_form->bookList->paths(), QStringList{path});
     QCOMPARE(entry.data().toString(), path);
 }
 
@@ -686,7 +686,7 @@ void TestInputList::scansSayWhatTheyPassOver()
     QVERIFY(addFolder(top, dropped));
     QTRY_COMPARE(m_env->dialogs.messages.size(), 1);
     QVERIFY(!m_form->pointer().isBusy());
-    QCOMPARE(m_form->ListView1->paths(), QStringList{cheese});
+    QCOMPARE(m_form->bookList->paths(), QStringList{cheese});
     const ScriptedDialogs::Message box = m_env->dialogs.messages.first();
     QCOMPARE(box.title, m_form->appTitle());
     QCOMPARE(box.icon, Dialogs::Icon::None);
@@ -703,7 +703,7 @@ void TestInputList::closingTheWindowDuringAScan()
             writeFile(QString("%1/f%2/sub/book %3.azw3").arg(top).arg(folder).arg(file));
     }
     m_env->dialogs.folderAnswers.enqueue(top);
-    QTest::mouseClick(m_form->PushButton4, Qt::LeftButton);
+    QTest::mouseClick(m_form->addFolderButton, Qt::LeftButton);
     QVERIFY(m_form->pointer().isBusy());
     QVERIFY(dropFiles({QUrl::fromLocalFile(top)}));
     m_form->close();

@@ -60,7 +60,7 @@ QList<QVariant> TestLibraryWindow::convert()
 {
     QSignalSpy ended(m_form->conversion(), &ConversionRun::runEnded);
     QSignalSpy finished(m_form->conversion(), &ConversionRun::finished);
-    QTest::mouseClick(m_form->PushButton2, Qt::LeftButton);
+    QTest::mouseClick(m_form->startButton, Qt::LeftButton);
     if (!finished.wait(60000) || ended.isEmpty())
         return {};
     return ended.first();
@@ -74,13 +74,13 @@ void TestLibraryWindow::aFolderKeepsItsTreeAndUpToDateBooksShowAsSuch()
     for (const char *name :
          {"Austen/Volume 10.azw3", "Austen/Volume 2.azw3", "Bronte/Notes.azw3", "Intro.azw3"})
         StandInConverter::writeBook(books + "/" + name);
-    m_form->Text1->setText(out + "/");
-    m_form->Option1->click();
+    m_form->outputFolderEdit->setText(out + "/");
+    m_form->intoFolderOption->click();
 
     m_test->dialogs.folderAnswers.enqueue(books);
-    QTest::mouseClick(m_form->PushButton4, Qt::LeftButton);
+    QTest::mouseClick(m_form->addFolderButton, Qt::LeftButton);
     QTRY_VERIFY(!m_form->pointer().isBusy());
-    InputList *list = m_form->ListView1;
+    InputList *list = m_form->bookList;
     QCOMPARE(list->paths(),
              QStringList({books + "/Intro.azw3", books + "/Austen/Volume 2.azw3",
                           books + "/Austen/Volume 10.azw3", books + "/Bronte/Notes.azw3"}));

@@ -105,7 +105,7 @@ OptionsDialog *TestOptionsDialog::openDialog()
         m_form = m_test->showWindow();
     if (!m_form)
         return nullptr;
-    QTest::mouseClick(m_form->OptionsButton, Qt::LeftButton);
+    QTest::mouseClick(m_form->optionsButton, Qt::LeftButton);
     auto *dialog = m_form->findChild<OptionsDialog *>();
     if (!dialog || !QTest::qWaitForWindowExposed(dialog))
         return nullptr;
@@ -134,20 +134,20 @@ void TestOptionsDialog::buttonStandsInTheFreeCornerOfTheSaveOption()
 {
     m_form = m_test->showWindow();
     QVERIFY(m_form);
-    QPushButton *button = m_form->OptionsButton;
-    QCOMPARE(button->parentWidget(), m_form->Frame5);
+    QPushButton *button = m_form->optionsButton;
+    QCOMPARE(button->parentWidget(), m_form->saveOptionFrame);
     QCOMPARE(button->text(), QStringLiteral("Options..."));
     QCOMPARE(button->accessibleName(), QStringLiteral("Options..."));
-    QCOMPARE(button->font(), m_form->PushButton1->font());
+    QCOMPARE(button->font(), m_form->addFilesButton->font());
     // Beside the second save option, below the folder box, and within the frame's border.
-    QVERIFY(m_form->Frame5->contentsRect().contains(button->geometry()));
-    QVERIFY(button->geometry().left() > m_form->Option2->geometry().right());
-    QVERIFY(button->geometry().top() > m_form->Frame3->geometry().bottom());
-    QCOMPARE(button->geometry().right(), m_form->Frame3->geometry().right());
+    QVERIFY(m_form->saveOptionFrame->contentsRect().contains(button->geometry()));
+    QVERIFY(button->geometry().left() > m_form->besideOriginalOption->geometry().right());
+    QVERIFY(button->geometry().top() > m_form->outputFolderFrame->geometry().bottom());
+    QCOMPARE(button->geometry().right(), m_form->outputFolderFrame->geometry().right());
     // It covers no other control of the window, frames included.
     const QRect placed(button->mapTo(m_form.get(), QPoint(0, 0)), button->size());
     for (QWidget *other : m_form->findChildren<QWidget *>()) {
-        if (other == button || other == m_form->Frame5 || other->objectName().isEmpty() ||
+        if (other == button || other == m_form->saveOptionFrame || other->objectName().isEmpty() ||
             other->isWindow() || button->isAncestorOf(other))
             continue;
         const QRect rect(other->mapTo(m_form.get(), QPoint(0, 0)), other->size());
@@ -165,18 +165,18 @@ void TestOptionsDialog::buttonIsRefusedDuringARun()
     converter.install();
     m_form = m_test->showWindow();
     QVERIFY(m_form);
-    QTest::mouseClick(m_form->Option2, Qt::LeftButton);
+    QTest::mouseClick(m_form->besideOriginalOption, Qt::LeftButton);
     const QString book = StandInConverter::writeBook(
         m_test->workFolder() + QStringLiteral("/slow.azw3"), QStringLiteral("pdf"), 3);
-    m_form->ListView1->Append(book);
+    m_form->bookList->Append(book);
     QSignalSpy finished(m_form->conversion(), &ConversionRun::finished);
-    QTest::mouseClick(m_form->PushButton2, Qt::LeftButton);
+    QTest::mouseClick(m_form->startButton, Qt::LeftButton);
     QTRY_VERIFY(m_form->conversion()->converterProcessId() > 0);
-    QVERIFY(!m_form->OptionsButton->isEnabled());
-    QTest::mouseClick(m_form->OptionsButton, Qt::LeftButton);
+    QVERIFY(!m_form->optionsButton->isEnabled());
+    QTest::mouseClick(m_form->optionsButton, Qt::LeftButton);
     QVERIFY(!m_form->findChild<OptionsDialog *>());
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
-    QVERIFY(m_form->OptionsButton->isEnabled());
+    QVERIFY(m_form->optionsButton->isEnabled());
     QVERIFY(openDialog());
 }
 

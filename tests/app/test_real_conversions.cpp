@@ -187,9 +187,9 @@ void TestRealConversions::twoAtOnceGiveEveryBookItsOwnPdf()
     const QString third = copyFile(m_gamma, books + QStringLiteral("/two/book.azw3"));
     QVERIFY(!first.isEmpty() && !second.isEmpty() && !third.isEmpty());
     for (const QString &book : {first, second, third})
-        form->ListView1->Append(book);
-    form->Text1->setText(out + QLatin1Char('/'));
-    QVERIFY(form->Option1->isChecked());
+        form->bookList->Append(book);
+    form->outputFolderEdit->setText(out + QLatin1Char('/'));
+    QVERIFY(form->intoFolderOption->isChecked());
 
     // How many converters run side by side, sampled while the run goes on.
     qsizetype mostAtOnce = 0;
@@ -205,7 +205,7 @@ void TestRealConversions::twoAtOnceGiveEveryBookItsOwnPdf()
     });
     sampler.start(20);
     QSignalSpy finished(form->conversion(), &ConversionRun::finished);
-    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+    QTest::mouseClick(form->startButton, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 600000);
     sampler.stop();
 
@@ -235,11 +235,11 @@ void TestRealConversions::stoppingEndsTheConverterWithItsHelpers()
     QVERIFY(!first.isEmpty() && !second.isEmpty());
     // An earlier PDF of the book being converted when the run is stopped.
     writeFile(out + QStringLiteral("/first.pdf"), "earlier result");
-    form->ListView1->Append(first);
-    form->ListView1->Append(second);
-    form->Text1->setText(out + QLatin1Char('/'));
+    form->bookList->Append(first);
+    form->bookList->Append(second);
+    form->outputFolderEdit->setText(out + QLatin1Char('/'));
     QSignalSpy finished(form->conversion(), &ConversionRun::finished);
-    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+    QTest::mouseClick(form->startButton, Qt::LeftButton);
 
     QTRY_VERIFY_WITH_TIMEOUT(form->conversion()->converterProcessId() > 0, 120000);
     const qint64 converter = form->conversion()->converterProcessId();
@@ -252,7 +252,7 @@ void TestRealConversions::stoppingEndsTheConverterWithItsHelpers()
     // Escape asks first; No, the default, lets the run go on.
     const QString question =
         QStringLiteral("Stop converting? Books already converted keep their PDFs.");
-    QTest::keyClick(form->ListView1, Qt::Key_Escape);
+    QTest::keyClick(form->bookList, Qt::Key_Escape);
     QCOMPARE(test.dialogs.messages.size(), 1);
     QVERIFY(test.dialogs.messages[0].question);
     QCOMPARE(test.dialogs.messages[0].text, question);
@@ -262,9 +262,9 @@ void TestRealConversions::stoppingEndsTheConverterWithItsHelpers()
     QCOMPARE(form->conversion()->converterProcessId(), converter);
 
     // The button asks the same, and Yes stops the run.
-    QCOMPARE(form->PushButton2->text(), QStringLiteral("Stop Converting"));
+    QCOMPARE(form->startButton->text(), QStringLiteral("Stop Converting"));
     test.dialogs.yesNoAnswers.enqueue(true);
-    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+    QTest::mouseClick(form->startButton, Qt::LeftButton);
     QCOMPARE(test.dialogs.messages.size(), 2);
     QVERIFY(test.dialogs.messages[1].question);
     QCOMPARE(test.dialogs.messages[1].text, question);
@@ -286,11 +286,11 @@ void TestRealConversions::stoppingEndsTheConverterWithItsHelpers()
              qPrintable(entriesBelow(test.tempFolder()).join(", ")));
     QCOMPARE(filesIn(out), QStringList{"first.pdf"});
     QCOMPARE(readFile(out + QStringLiteral("/first.pdf")), QByteArray("earlier result"));
-    QCOMPARE(form->PushButton2->text(), QStringLiteral("Start Converting"));
-    QCOMPARE(form->ProgressBar1->caption(), QStringLiteral("Progress Bar"));
+    QCOMPARE(form->startButton->text(), QStringLiteral("Start Converting"));
+    QCOMPARE(form->progressBar->caption(), QStringLiteral("Progress Bar"));
 
     // Nothing of the stopped run is in the way of the next.
-    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+    QTest::mouseClick(form->startButton, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 600000);
     QCOMPARE(test.dialogs.messages.size(), 4);
     QCOMPARE(test.dialogs.messages[3].text, DoneMessage);
@@ -335,15 +335,15 @@ void TestRealConversions::longNamesAreConverted()
     const QString asciiBook = copyFile(m_alpha, books + QLatin1Char('/') + ascii + ".azw3");
     const QString wideBook = copyFile(m_gamma, books + QLatin1Char('/') + wide + ".azw3");
     QVERIFY(!asciiBook.isEmpty() && !wideBook.isEmpty());
-    form->ListView1->Append(asciiBook);
-    form->ListView1->Append(wideBook);
-    form->Text1->setText(out + QLatin1Char('/'));
+    form->bookList->Append(asciiBook);
+    form->bookList->Append(wideBook);
+    form->outputFolderEdit->setText(out + QLatin1Char('/'));
     if (besideOriginals)
-        QTest::mouseClick(form->Option2, Qt::LeftButton);
-    QCOMPARE(form->Option2->isChecked(), besideOriginals);
+        QTest::mouseClick(form->besideOriginalOption, Qt::LeftButton);
+    QCOMPARE(form->besideOriginalOption->isChecked(), besideOriginals);
 
     QSignalSpy finished(form->conversion(), &ConversionRun::finished);
-    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+    QTest::mouseClick(form->startButton, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 600000);
 
     QCOMPARE(test.dialogs.texts(), QStringList{DoneMessage});
@@ -383,10 +383,10 @@ void TestRealConversions::aFullFileSystemCostsNoEarlierPdf()
     QVERIFY(form);
     const QString book = copyFile(m_long, test.workFolder() + QStringLiteral("/books/big.azw3"));
     QVERIFY(!book.isEmpty());
-    form->ListView1->Append(book);
-    form->Text1->setText(small + QLatin1Char('/'));
+    form->bookList->Append(book);
+    form->outputFolderEdit->setText(small + QLatin1Char('/'));
     QSignalSpy finished(form->conversion(), &ConversionRun::finished);
-    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+    QTest::mouseClick(form->startButton, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 600000);
 
     // The book is reported with the converter's own complaint.
@@ -439,10 +439,10 @@ void TestRealConversions::pageSizeComesFromTheSettingOrTheLocale()
     QVERIFY(form);
     const QString book = copyFile(m_alpha, test.workFolder() + QStringLiteral("/page.azw3"));
     QVERIFY(!book.isEmpty());
-    form->ListView1->Append(book);
-    QTest::mouseClick(form->Option2, Qt::LeftButton);
+    form->bookList->Append(book);
+    QTest::mouseClick(form->besideOriginalOption, Qt::LeftButton);
     QSignalSpy finished(form->conversion(), &ConversionRun::finished);
-    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+    QTest::mouseClick(form->startButton, Qt::LeftButton);
 
     // The converter is told the size by name.
     QTRY_VERIFY_WITH_TIMEOUT(form->conversion()->converterProcessId() > 0, 120000);
@@ -478,13 +478,13 @@ void TestRealConversions::theOptionsDialogLaysOutThePdf()
     QVERIFY(form);
     const QString copy = copyFile(book, test.workFolder() + QStringLiteral("/river.azw3"));
     QVERIFY(!copy.isEmpty());
-    form->ListView1->Append(copy);
-    QTest::mouseClick(form->Option2, Qt::LeftButton);
+    form->bookList->Append(copy);
+    QTest::mouseClick(form->besideOriginalOption, Qt::LeftButton);
     const QString pdf = test.workFolder() + QStringLiteral("/river.pdf");
 
     // Chooses the preset in the dialog, as a user does, and converts with it.
     const auto convertWith = [&](LayoutPreset preset) -> std::optional<PdfPages> {
-        QTest::mouseClick(form->OptionsButton, Qt::LeftButton);
+        QTest::mouseClick(form->optionsButton, Qt::LeftButton);
         auto *dialog = form->findChild<OptionsDialog *>();
         if (!dialog || !QTest::qWaitForWindowExposed(dialog))
             return std::nullopt;
@@ -499,7 +499,7 @@ void TestRealConversions::theOptionsDialogLaysOutThePdf()
         if (!QTest::qWaitFor([&] { return !form->findChild<OptionsDialog *>(); }))
             return std::nullopt;
         QSignalSpy finished(form->conversion(), &ConversionRun::finished);
-        QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+        QTest::mouseClick(form->startButton, Qt::LeftButton);
         if (!finished.wait(300000))
             return std::nullopt;
         return PdfPages{PdfPageTexts(pdf)};

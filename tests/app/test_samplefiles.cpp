@@ -59,7 +59,7 @@ QStringList makeSamples(TestEnvironment &test, const QStringList &names)
 
 QStringList listedPaths(const Form1 &form)
 {
-    return form.ListView1->paths();
+    return form.bookList->paths();
 }
 
 // Dialogs whose desktop hand-off fails, to see the error box of the button.
@@ -214,7 +214,7 @@ void TestSampleFiles::firstStartStoresTheList()
     QCOMPARE(storedEntries(test),
              SampleEntries(SampleListFor(test.programFolder(),
                                          ListFiles(test.programFolder() + "/Samples", "*.*"))));
-    QCOMPARE(form.ListView1->Count(), 0);
+    QCOMPARE(form.bookList->Count(), 0);
     QVERIFY(test.dialogs.messages.isEmpty());
 }
 
@@ -239,13 +239,13 @@ void TestSampleFiles::pressingTwiceAddsEachSampleOnceAndAsksTwice()
     Form1 form(test.environment());
     const QStringList remembered = storedEntries(test);
     // A sample the user had already added stays where it is and is not added again.
-    form.ListView1->Append(remembered.at(1));
+    form.bookList->Append(remembered.at(1));
 
-    QTest::mouseClick(form.PushButton7, Qt::LeftButton);
+    QTest::mouseClick(form.samplesButton, Qt::LeftButton);
     const QStringList expected = {remembered.at(1), remembered.at(0), remembered.at(2)};
     QCOMPARE(listedPaths(form), expected);
 
-    QTest::mouseClick(form.PushButton7, Qt::LeftButton);
+    QTest::mouseClick(form.samplesButton, Qt::LeftButton);
     QCOMPARE(listedPaths(form), expected);
 
     QCOMPARE(test.dialogs.messages.size(), 2);
@@ -267,7 +267,7 @@ void TestSampleFiles::deletedSampleIsSkippedSilently()
     const QStringList paths = makeSamples(test, {"a.azw3", "b.azw", "c.azw3"});
     Form1 form(test.environment());
     QVERIFY(QFile::remove(paths.at(1)));
-    QTest::mouseClick(form.PushButton7, Qt::LeftButton);
+    QTest::mouseClick(form.samplesButton, Qt::LeftButton);
     QCOMPARE(sorted(listedPaths(form)), QStringList({paths.at(0), paths.at(2)}));
     QCOMPARE(test.dialogs.texts(), QStringList({SampleFolderQuestion()}));
 }
@@ -294,14 +294,14 @@ void TestSampleFiles::emptyOrMissingFolderIsListedAgainNextStart()
     {
         Form1 form(test.environment());
         QCOMPARE(storedSnapshot(test), QString()); // written, and written empty
-        QTest::mouseClick(form.PushButton7, Qt::LeftButton);
-        QCOMPARE(form.ListView1->Count(), 0);
+        QTest::mouseClick(form.samplesButton, Qt::LeftButton);
+        QCOMPARE(form.bookList->Count(), 0);
         QCOMPARE(test.dialogs.texts(), QStringList({SampleFolderQuestion()}));
     }
     const QStringList later = makeSamples(test, {"late.azw3"});
     Form1 next(test.environment());
     QCOMPARE(storedEntries(test), later);
-    QTest::mouseClick(next.PushButton7, Qt::LeftButton);
+    QTest::mouseClick(next.samplesButton, Qt::LeftButton);
     QCOMPARE(listedPaths(next), later);
 }
 
@@ -319,8 +319,8 @@ void TestSampleFiles::answerDecidesWhetherTheFolderOpens()
     makeSamples(test, {"a.azw3"});
     Form1 form(test.environment());
     test.dialogs.yesNoAnswers.enqueue(answer);
-    QTest::mouseClick(form.PushButton7, Qt::LeftButton);
-    QCOMPARE(form.ListView1->Count(), 1);
+    QTest::mouseClick(form.samplesButton, Qt::LeftButton);
+    QCOMPARE(form.bookList->Count(), 1);
     const QList<QUrl> expected =
         answer ? QList<QUrl>{QUrl::fromLocalFile(test.programFolder() + "/Samples/")}
                : QList<QUrl>{};
@@ -351,8 +351,8 @@ void TestSampleFiles::failureInTheButtonReportsLine100()
     environment.dialogs = &dialogs;
     makeSamples(test, {"a.azw3"});
     Form1 form(environment);
-    QTest::mouseClick(form.PushButton7, Qt::LeftButton);
-    QCOMPARE(form.ListView1->Count(), 1);
+    QTest::mouseClick(form.samplesButton, Qt::LeftButton);
+    QCOMPARE(form.bookList->Count(), 1);
     QCOMPARE(dialogs.messages.size(), 2);
     const ScriptedDialogs::Message &box = dialogs.messages.at(1);
     QCOMPARE(box.title, QStringLiteral("Application Error"));

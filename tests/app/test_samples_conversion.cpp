@@ -34,11 +34,11 @@ void TestSamplesConversion::samplesConvertOnAFreshStart()
     environment.programFolder = binFolder; // the books the build put beside the program
     Form1 form(environment);
 
-    QTest::mouseClick(form.PushButton7, Qt::LeftButton);
-    QCOMPARE(form.ListView1->Count(), 3);
+    QTest::mouseClick(form.samplesButton, Qt::LeftButton);
+    QCOMPARE(form.bookList->Count(), 3);
 
     QSignalSpy finished(form.conversion(), &ConversionRun::finished);
-    QTest::mouseClick(form.PushButton2, Qt::LeftButton);
+    QTest::mouseClick(form.startButton, Qt::LeftButton);
     QVERIFY(finished.wait(600000));
 
     // The sample question, then "Done." alone: nothing failed.

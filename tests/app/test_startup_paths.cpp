@@ -49,7 +49,7 @@ void TestStartupPaths::givenFilesAndFoldersAreListed()
     // A folder gives its books only (as "Add All AZW File(s) In Folder" does), by name with
     // numbers by value, and remembers where they came from; a path that names nothing is left
     // out.
-    QCOMPARE(form.ListView1->books(),
+    QCOMPARE(form.bookList->books(),
              (QList<ListedBook>{{work + "/books/a.azw3", work + "/books"},
                                 {work + "/books/Volume 2.azw3", work + "/books"},
                                 {work + "/books/Volume 10.azw3", work + "/books"},
@@ -65,7 +65,7 @@ void TestStartupPaths::noPathsListNothing()
     TestEnvironment test;
     Form1 form(test.environment());
     QCOMPARE(form.listPaths({}), nullptr);
-    QCOMPARE(form.ListView1->Count(), 0);
+    QCOMPARE(form.bookList->Count(), 0);
     QVERIFY(!form.pointer().isBusy());
 }
 
@@ -83,7 +83,7 @@ void TestStartupPaths::namesNotUtf8AreSaidOnceListed()
     QVERIFY(job);
     QSignalSpy finished(job, &FolderScanJob::finished);
     QVERIFY(finished.wait(10000));
-    QCOMPARE(form.ListView1->paths(), QStringList{book});
+    QCOMPARE(form.bookList->paths(), QStringList{book});
     QTRY_COMPARE(test.dialogs.messages.size(), 1);
     QCOMPARE(test.dialogs.messages.first().text,
              "These files:\r\n\r\n" + work +
@@ -92,7 +92,7 @@ void TestStartupPaths::namesNotUtf8AreSaidOnceListed()
 
 void TestStartupPaths::storedSaveOptionIsTheWindows_data()
 {
-    // Option1, Option2 and Text1 as stored; "-" for not stored.
+    // intoFolderOption, besideOriginalOption and outputFolderEdit as stored; "-" for not stored.
     QTest::addColumn<QStringList>("stored");
     QTest::newRow("beside the original") << QStringList{"False", "True", "/pdfs/"};
     QTest::newRow("numbers") << QStringList{"0", "-1", "/pdfs/"};

@@ -72,20 +72,20 @@ QMap<QString, QString> sessionTexts()
         if (auto *box = qobject_cast<QGroupBox *>(control))
             add(name + ".title", box->title());
     }
-    add("ListView1.header", form->ListView1->headerItem()->text(0));
-    add("ProgressBar1.caption", form->ProgressBar1->caption());
+    add("ListView1.header", form->bookList->headerItem()->text(0));
+    add("ProgressBar1.caption", form->progressBar->caption());
 
     // The messages: an empty list refused, the samples' question, and a run's final message.
-    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
-    QTest::mouseClick(form->PushButton7, Qt::LeftButton);
-    QTest::mouseClick(form->Option2, Qt::LeftButton); // each PDF beside its book
+    QTest::mouseClick(form->startButton, Qt::LeftButton);
+    QTest::mouseClick(form->samplesButton, Qt::LeftButton);
+    QTest::mouseClick(form->besideOriginalOption, Qt::LeftButton); // each PDF beside its book
     const QString books = test.workFolder() + "/books/";
-    form->ListView1->AppendAll({StandInConverter::writeBook(books + "good.azw3"),
-                                StandInConverter::writeBook(books + "half.azw3", "half")});
+    form->bookList->AppendAll({StandInConverter::writeBook(books + "good.azw3"),
+                               StandInConverter::writeBook(books + "half.azw3", "half")});
     QSignalSpy finished(form->conversion(), &ConversionRun::finished);
-    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
-    add("PushButton2.text during a run", form->PushButton2->text());
-    add("PushButton2.accessibleName during a run", form->PushButton2->accessibleName());
+    QTest::mouseClick(form->startButton, Qt::LeftButton);
+    add("PushButton2.text during a run", form->startButton->text());
+    add("PushButton2.accessibleName during a run", form->startButton->accessibleName());
     if (finished.isEmpty() && !finished.wait(120000))
         return {};
     for (int i = 0; i < test.dialogs.messages.size(); ++i) {
@@ -101,11 +101,11 @@ QMap<QString, QString> sessionTexts()
     }
 
     // Each book's state, and the list's menu on it.
-    for (int row = 0; row < form->ListView1->topLevelItemCount(); ++row) {
-        QTreeWidgetItem *entry = form->ListView1->topLevelItem(row);
+    for (int row = 0; row < form->bookList->topLevelItemCount(); ++row) {
+        QTreeWidgetItem *entry = form->bookList->topLevelItem(row);
         add(QStringLiteral("entry %1 state").arg(row), entry->toolTip(0));
         const std::unique_ptr<QMenu> menu(
-            BuildEntryMenu(*form->ListView1, entry, test.dialogs, QString(), nullptr));
+            BuildEntryMenu(*form->bookList, entry, test.dialogs, QString(), nullptr));
         const QList<QAction *> actions = menu->actions();
         for (int i = 0; i < actions.size(); ++i)
             add(QStringLiteral("entry %1 menu %2").arg(row).arg(i), actions[i]->text());
@@ -195,7 +195,7 @@ void TestWindowLanguages::captionsFitTheirControls()
     for (QPushButton *button : form->findChildren<QPushButton *>()) {
         QStringList captions{button->text()};
         // The start button reads "Stop Converting" during a run.
-        if (button == form->PushButton2)
+        if (button == form->startButton)
             captions << StopConvertingText();
         for (const QString &caption : captions) {
             const int needed = neededWidth(button, caption);
@@ -211,11 +211,11 @@ void TestWindowLanguages::captionsFitTheirControls()
         QVERIFY2(needed <= box->width(), report(box, box->title(), needed).constData());
     }
     for (const QString &caption : {RestingBarCaption(), PreparingCaption(), StoppingCaption()})
-        QVERIFY2(form->ProgressBar1->captionFits(caption), qPrintable(caption));
+        QVERIFY2(form->progressBar->captionFits(caption), qPrintable(caption));
 
     // The options dialog lays itself out around its texts: every one is shown whole, and the
     // dialog still fits a small laptop's screen.
-    QTest::mouseClick(form->OptionsButton, Qt::LeftButton);
+    QTest::mouseClick(form->optionsButton, Qt::LeftButton);
     auto *dialog = form->findChild<QDialog *>();
     QVERIFY(dialog && QTest::qWaitForWindowExposed(dialog));
     QVERIFY2(dialog->width() <= 1024 && dialog->height() <= 700,

@@ -89,7 +89,7 @@ void TestWindowRun::makeForm(const AppEnvironment &environment)
     m_form = std::make_unique<Form1>(environment);
     m_finished = std::make_unique<QSignalSpy>(m_form->conversion(), &ConversionRun::finished);
     // Each PDF beside its book.
-    QTest::mouseClick(m_form->Option2, Qt::LeftButton);
+    QTest::mouseClick(m_form->besideOriginalOption, Qt::LeftButton);
 }
 
 void TestWindowRun::cleanup()
@@ -114,14 +114,14 @@ QStringList TestWindowRun::books(const QStringList &descriptions)
                                         parts.value(2, QStringLiteral("0")).toDouble(),
                                         parts.value(3));
         paths.append(path);
-        m_form->ListView1->Append(path);
+        m_form->bookList->Append(path);
     }
     return paths;
 }
 
 void TestWindowRun::start()
 {
-    QTest::mouseClick(m_form->PushButton2, Qt::LeftButton);
+    QTest::mouseClick(m_form->startButton, Qt::LeftButton);
 }
 
 bool TestWindowRun::waitForEnd(int seconds)
@@ -137,16 +137,16 @@ void TestWindowRun::severalAtOnceShowTheBatch()
     m_test->settings().write(SettingKey::ConversionsAtOnce, QStringLiteral("3"));
     const QStringList inputs = books({"a.azw3:pdf:1.5", "b.azw3:fail:1", "c.azw3:fail:0",
                                       "d.azw3:pdf:1", "e.azw3:pdf:0.5", "f.azw3:pdf:1"});
-    BarRecorder recorder(m_form->ProgressBar1);
+    BarRecorder recorder(m_form->progressBar);
     start();
     QVERIFY(m_form->pointer().isBusy());
-    QCOMPARE(m_form->PushButton2->text(), QStringLiteral("Stop Converting"));
-    QCOMPARE(m_form->PushButton2->accessibleName(), QStringLiteral("Stop Converting"));
+    QCOMPARE(m_form->startButton->text(), QStringLiteral("Stop Converting"));
+    QCOMPARE(m_form->startButton->accessibleName(), QStringLiteral("Stop Converting"));
     // The button reads "Start Converting" again as soon as the conversion is over, even before
     // its message has been shown.
     QSignalSpy ended(m_form->conversion(), &ConversionRun::runEnded);
     QVERIFY(ended.wait(60000));
-    QCOMPARE(m_form->PushButton2->text(), QStringLiteral("Start Converting"));
+    QCOMPARE(m_form->startButton->text(), QStringLiteral("Start Converting"));
     QVERIFY(waitForEnd());
 
     QVERIFY(m_converter->mostAtOnce() <= 3);
@@ -168,10 +168,10 @@ void TestWindowRun::severalAtOnceShowTheBatch()
                          }),
              qPrintable(recorder.captions.join(" | ")));
     for (const QString &caption : recorder.captions)
-        QVERIFY2(m_form->ProgressBar1->captionFits(caption), qPrintable(caption));
-    QCOMPARE(m_form->ProgressBar1->caption(), QStringLiteral("Progress Bar"));
+        QVERIFY2(m_form->progressBar->captionFits(caption), qPrintable(caption));
+    QCOMPARE(m_form->progressBar->caption(), QStringLiteral("Progress Bar"));
     QVERIFY(!m_form->pointer().isBusy());
-    QCOMPARE(m_form->PushButton2->text(), QStringLiteral("Start Converting"));
+    QCOMPARE(m_form->startButton->text(), QStringLiteral("Start Converting"));
     // What the run learned of the machine's speed is kept for the next run's estimate.
     QVERIFY(!m_test->storedValue(SettingKey::ConversionRate, QString()).isEmpty());
     QVERIFY(entriesBelow(m_test->tempFolder()).isEmpty());
@@ -196,7 +196,7 @@ void TestWindowRun::captionsKeepANameOnTheBarsLine()
     QFETCH(QString, atOnce);
     m_test->settings().write(SettingKey::ConversionsAtOnce, atOnce);
     books({"two\nlines.azw3:pdf:1", "b.azw3:pdf:1"});
-    BarRecorder recorder(m_form->ProgressBar1);
+    BarRecorder recorder(m_form->progressBar);
     start();
     QVERIFY(waitForEnd());
     QVERIFY2(std::any_of(recorder.captions.begin(), recorder.captions.end(),
@@ -216,7 +216,7 @@ void TestWindowRun::timeLeftOnlyOnceThereIsEnoughToGoOn()
     QList<qint64> shownAt;
     QTimer sampler;
     connect(&sampler, &QTimer::timeout, this, [&] {
-        if (m_form->ProgressBar1->caption().contains(QStringLiteral(" left")))
+        if (m_form->progressBar->caption().contains(QStringLiteral(" left")))
             shownAt.append(clock.elapsed());
     });
     clock.start();
@@ -233,7 +233,7 @@ void TestWindowRun::oneBigBookMovesTheBarSteadily()
 {
     // Automatic: the display of the whole batch, even for a single book.
     books({"big.azw3:trickle:8"});
-    BarRecorder recorder(m_form->ProgressBar1);
+    BarRecorder recorder(m_form->progressBar);
     start();
     QVERIFY(waitForEnd());
     const QList<int> during = recorder.values.mid(0, recorder.values.size() - 1);
@@ -253,8 +253,8 @@ void TestWindowRun::stopAsksAndNoLetsTheRunGoOn()
     // The button and Escape both ask; No is the default and lets the run go on untouched.
     start();
     // Escape reaches the question wherever the focus is.
-    m_form->ListView1->setFocus();
-    QTest::keyClick(m_form->ListView1, Qt::Key_Escape);
+    m_form->bookList->setFocus();
+    QTest::keyClick(m_form->bookList, Qt::Key_Escape);
     QCOMPARE(m_test->dialogs.messages.size(), 2);
     for (const ScriptedDialogs::Message &question : m_test->dialogs.messages) {
         QVERIFY(question.question);
@@ -307,16 +307,16 @@ void TestWindowRun::stopWithYesEndsTheRunAndANewOneWorks()
     const QString booksFolder = m_test->workFolder() + QStringLiteral("/books");
     QCOMPARE(QDir(booksFolder).entryList({"*.pdf", ".*.pdf"}, QDir::Files | QDir::Hidden),
              (QStringList{"done.pdf", "hangs.pdf"}));
-    QCOMPARE(m_form->ProgressBar1->caption(), QStringLiteral("Progress Bar"));
-    QCOMPARE(m_form->ProgressBar1->value(), 0);
+    QCOMPARE(m_form->progressBar->caption(), QStringLiteral("Progress Bar"));
+    QCOMPARE(m_form->progressBar->value(), 0);
     QVERIFY(!m_form->pointer().isBusy());
-    QCOMPARE(m_form->PushButton2->text(), QStringLiteral("Start Converting"));
+    QCOMPARE(m_form->startButton->text(), QStringLiteral("Start Converting"));
 
     // Nothing of the stopped run goes on, and a new run starts normally.
     const int startedBefore = static_cast<int>(m_converter->started().size());
     QTest::qWait(500);
     QCOMPARE(m_converter->started().size(), startedBefore);
-    m_form->ListView1->clear();
+    m_form->bookList->clear();
     books({"again.azw3"});
     m_finished->clear();
     start();
@@ -338,8 +338,8 @@ void TestWindowRun::reorderingDuringARunChangesOnlyTheList()
     const QStringList inputs = books({"a.azw3:pdf:1.5", "b.azw3:pdf:0.5", "c.azw3:pdf:0.5"});
     start();
     QTRY_VERIFY_WITH_TIMEOUT(!m_converter->started().isEmpty(), 20000);
-    DragThroughRows(*m_form->ListView1, {2, 1, 0});
-    QCOMPARE(m_form->ListView1->paths(), (QStringList{inputs[2], inputs[0], inputs[1]}));
+    DragThroughRows(*m_form->bookList, {2, 1, 0});
+    QCOMPARE(m_form->bookList->paths(), (QStringList{inputs[2], inputs[0], inputs[1]}));
     QVERIFY(waitForEnd());
     // Each once; one at a time also in their first order (at once, they start together).
     QStringList started = m_converter->started();
@@ -361,31 +361,31 @@ void TestWindowRun::scansEndingMidRunLeaveTheRunBusy()
     // "Add All" on a folder, then a book dropped from the file manager, both finish mid-run.
     // The drop waits for the folder's scan so that the list's order is known.
     m_test->dialogs.folderAnswers.enqueue(more + QStringLiteral("/sub"));
-    QTest::mouseClick(m_form->PushButton4, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(m_form->ListView1->Count(), 3, 10000);
+    QTest::mouseClick(m_form->addFolderButton, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(m_form->bookList->Count(), 3, 10000);
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(dropped)});
-    QWidget *viewport = m_form->ListView1->viewport();
+    QWidget *viewport = m_form->bookList->viewport();
     const QPoint where = viewport->rect().center();
     QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, {});
     QCoreApplication::sendEvent(viewport, &enter);
     QDropEvent drop(where, Qt::CopyAction, &data, Qt::LeftButton, {});
     QCoreApplication::sendEvent(viewport, &drop);
-    QTRY_COMPARE_WITH_TIMEOUT(m_form->ListView1->Count(), 4, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_form->bookList->Count(), 4, 10000);
     QVERIFY(m_converter->started().size() == 1);
     // Delete and "Clear List" stay refused for the whole run.
     QVERIFY(m_form->pointer().isBusy());
-    m_form->ListView1->setCurrentItem(m_form->ListView1->topLevelItem(0));
-    QTest::keyClick(m_form->ListView1, Qt::Key_Delete);
-    QTest::mouseClick(m_form->PushButton6, Qt::LeftButton);
-    QCOMPARE(m_form->ListView1->Count(), 4);
+    m_form->bookList->setCurrentItem(m_form->bookList->topLevelItem(0));
+    QTest::keyClick(m_form->bookList, Qt::Key_Delete);
+    QTest::mouseClick(m_form->clearListButton, Qt::LeftButton);
+    QCOMPARE(m_form->bookList->Count(), 4);
     QVERIFY(waitForEnd());
     // The books added meanwhile wait for the next run.
     QCOMPARE(m_converter->started(), inputs);
     QCOMPARE(m_test->dialogs.texts(), QStringList{"Done."});
     QVERIFY(!QFile::exists(more + QStringLiteral("/d.pdf")));
     QVERIFY(!QFile::exists(more + QStringLiteral("/sub/e.pdf")));
-    QCOMPARE(m_form->ListView1->paths(), (QStringList{inputs[0], inputs[1], inFolder, dropped}));
+    QCOMPARE(m_form->bookList->paths(), (QStringList{inputs[0], inputs[1], inFolder, dropped}));
     QVERIFY(!m_form->pointer().isBusy());
 }
 
@@ -430,7 +430,7 @@ void TestWindowRun::aRunThatCannotBePreparedIsShownOnce()
                                                    "\r\n\r\nwere not converted.");
     QVERIFY(m_converter->started().isEmpty());
     QVERIFY(!m_form->pointer().isBusy());
-    QCOMPARE(m_form->ProgressBar1->caption(), QStringLiteral("Progress Bar"));
+    QCOMPARE(m_form->progressBar->caption(), QStringLiteral("Progress Bar"));
     QVERIFY(!QFile::exists(m_test->workFolder() + QStringLiteral("/books/a.pdf")));
 }
 
@@ -466,7 +466,7 @@ void TestWindowRun::aNamedPipeIsNoBook()
     const QString pipe = m_test->workFolder() + QStringLiteral("/books/pipe.azw3");
     QVERIFY(QDir().mkpath(m_test->workFolder() + QStringLiteral("/books")));
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    m_form->ListView1->Append(pipe);
+    m_form->bookList->Append(pipe);
     const QStringList inputs = books({"good.azw3"});
     start();
     QVERIFY(waitForEnd(30));
