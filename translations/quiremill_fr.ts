@@ -755,18 +755,6 @@ Voir quiremill(1).
 <context>
     <name>OptionsDialog</name>
     <message>
-        <source>%1 × %2 mm</source>
-        <translation>%1 × %2 mm</translation>
-    </message>
-    <message>
-        <source>Letter</source>
-        <translation>Lettre US</translation>
-    </message>
-    <message>
-        <source>Legal</source>
-        <translation>Légal US</translation>
-    </message>
-    <message>
         <source>Options</source>
         <translation>Paramètres</translation>
     </message>
@@ -952,6 +940,21 @@ Voir quiremill(1).
     <message>
         <source>Folder does not exist. Please select another folder.</source>
         <translation>Le dossier n&apos;existe pas. Veuillez choisir un autre dossier.</translation>
+    </message>
+</context>
+<context>
+    <name>PaperSize</name>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation>%1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Lettre US</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Légal US</translation>
     </message>
 </context>
 <context>

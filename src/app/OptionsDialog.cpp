@@ -81,24 +81,6 @@ private:
     }
 };
 
-QString sizeText(const PaperMillimetres &size)
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return OptionsDialog::tr("%1 × %2 mm")
-        .arg(locale.toString(size.width, 'g', 5), locale.toString(size.height, 'g', 5));
-}
-
-// A converter's paper name as people write it: "A4", "Letter".
-QString paperTitle(const QString &name)
-{
-    if (name == QLatin1String("letter"))
-        return OptionsDialog::tr("Letter");
-    if (name == QLatin1String("legal"))
-        return OptionsDialog::tr("Legal");
-    return name.toUpper();
-}
-
 // Shows the fields at their full size, and scrolls them only when the screen is too short for
 // them and the buttons below (a small laptop screen at a large scale), so OK stays in reach.
 class FieldsArea : public QScrollArea
@@ -191,29 +173,34 @@ void OptionsDialog::watchText(QAbstractSpinBox *box)
         connect(editor, &QLineEdit::textChanged, this, &OptionsDialog::valuesChanged);
 }
 
-void OptionsDialog::buildFields(int automaticCount)
+QDoubleSpinBox *OptionsDialog::millimetreBox(double least, int decimals, const QString &name)
 {
-    const auto millimetres = [this](double least, int decimals, const QString &name) {
-        auto *box = new MillimetreBox(this);
-        box->setDecimals(decimals);
-        box->setRange(least, MostMillimetres);
-        box->setSuffix(tr(" mm"));
-        box->setAccessibleName(name);
-        watchText(box);
-        return box;
-    };
-    const auto checkBox = [this](const QString &text) {
-        auto *box = new QCheckBox(text, this);
-        box->setAccessibleName(box->text().remove(QLatin1Char('&')));
-        connect(box, &QCheckBox::toggled, this, &OptionsDialog::valuesChanged);
-        return box;
-    };
-    const auto labelFor = [this](const QString &text, QWidget *field) {
-        auto *label = new QLabel(text, this);
-        label->setBuddy(field);
-        return label;
-    };
+    auto *box = new MillimetreBox(this);
+    box->setDecimals(decimals);
+    box->setRange(least, MostMillimetres);
+    box->setSuffix(tr(" mm"));
+    box->setAccessibleName(name);
+    watchText(box);
+    return box;
+}
 
+QCheckBox *OptionsDialog::checkBox(const QString &text)
+{
+    auto *box = new QCheckBox(text, this);
+    box->setAccessibleName(box->text().remove(QLatin1Char('&')));
+    connect(box, &QCheckBox::toggled, this, &OptionsDialog::valuesChanged);
+    return box;
+}
+
+QLabel *OptionsDialog::labelFor(const QString &text, QWidget *field)
+{
+    auto *label = new QLabel(text, this);
+    label->setBuddy(field);
+    return label;
+}
+
+void OptionsDialog::makeLayoutFields()
+{
     presetBox = new QComboBox(this);
     presetBox->setAccessibleName(tr("Preset"));
     for (const LayoutPreset preset : AllLayoutPresets())
@@ -232,22 +219,23 @@ void OptionsDialog::buildFields(int automaticCount)
     QString localeName = PaperSizeNameFor(AutoPaper, m_localePaper);
     paperBox->addItem(
         localeName.isEmpty()
-            ? tr("From the locale: Letter, the converter's default (%1)").arg(sizeText(localeSize))
-            : tr("From the locale: %1 (%2)").arg(paperTitle(localeName), sizeText(localeSize)),
+            ? tr("From the locale: Letter, the converter's default (%1)")
+                  .arg(PaperSizeText(localeSize))
+            : tr("From the locale: %1 (%2)").arg(PaperTitle(localeName), PaperSizeText(localeSize)),
         AutoPaper);
     for (const QString &name : ConverterPaperSizeNames())
-        paperBox->addItem(tr("%1 (%2)").arg(paperTitle(name), sizeText(*ConverterPaperSize(name))),
-                          name);
+        paperBox->addItem(
+            tr("%1 (%2)").arg(PaperTitle(name), PaperSizeText(*ConverterPaperSize(name))), name);
     paperBox->addItem(tr("Custom size"), CustomPaper);
     connect(paperBox, &QComboBox::currentIndexChanged, this, &OptionsDialog::paperChosen);
 
-    pageWidth = millimetres(0, PageSideDecimals, tr("Page width"));
-    pageHeight = millimetres(0, PageSideDecimals, tr("Page height"));
+    pageWidth = millimetreBox(0, PageSideDecimals, tr("Page width"));
+    pageHeight = millimetreBox(0, PageSideDecimals, tr("Page height"));
     pageReason = reasonLabel(this);
-    marginTop = millimetres(-MostMillimetres, MarginDecimals, tr("Top margin"));
-    marginBottom = millimetres(-MostMillimetres, MarginDecimals, tr("Bottom margin"));
-    marginLeft = millimetres(-MostMillimetres, MarginDecimals, tr("Left margin"));
-    marginRight = millimetres(-MostMillimetres, MarginDecimals, tr("Right margin"));
+    marginTop = millimetreBox(-MostMillimetres, MarginDecimals, tr("Top margin"));
+    marginBottom = millimetreBox(-MostMillimetres, MarginDecimals, tr("Bottom margin"));
+    marginLeft = millimetreBox(-MostMillimetres, MarginDecimals, tr("Left margin"));
+    marginRight = millimetreBox(-MostMillimetres, MarginDecimals, tr("Right margin"));
     marginReason = reasonLabel(this);
 
     fontSize = new QSpinBox(this);
@@ -259,7 +247,10 @@ void OptionsDialog::buildFields(int automaticCount)
     hyphenate = checkBox(tr("&Hyphenate long words at the ends of lines"));
     pageNumbers = checkBox(tr("Page &numbers at the foot of every page"));
     contentsPage = checkBox(tr("A table of &contents as the last page"));
+}
 
+void OptionsDialog::makeBatchFields(int automaticCount)
+{
     convertersAtOnce = new QSpinBox(this);
     convertersAtOnce->setRange(0, MostConverters);
     convertersAtOnce->setSpecialValueText(
@@ -284,17 +275,20 @@ void OptionsDialog::buildFields(int automaticCount)
 
     keepFolderTree = checkBox(tr("&Keep the folder tree of an added folder in the output folder"));
     skipUpToDate = checkBox(tr("Skip books whose PDF is &up to date"));
+}
 
+void OptionsDialog::makeButtons()
+{
     buttons = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &OptionsDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &OptionsDialog::reject);
     connect(buttons->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, this,
             &OptionsDialog::restoreDefaults);
+}
 
-    auto *presetRow = new QFormLayout;
-    presetRow->addRow(labelFor(tr("&Preset:"), presetBox), presetBox);
-
+QGroupBox *OptionsDialog::pageGroup()
+{
     auto *page = new QGroupBox(tr("Page"), this);
     auto *pageForm = new QFormLayout(page);
     pageForm->addRow(labelFor(tr("Paper si&ze:"), paperBox), paperBox);
@@ -317,19 +311,31 @@ void OptionsDialog::buildFields(int automaticCount)
     marginGrid->setColumnStretch(4, 1);
     pageForm->addRow(new QLabel(tr("Margins:"), page), marginGrid);
     pageForm->addRow(marginReason);
+    return page;
+}
 
+QGroupBox *OptionsDialog::textGroup()
+{
     auto *text = new QGroupBox(tr("Text"), this);
     auto *textForm = new QFormLayout(text);
     textForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     textForm->addRow(labelFor(tr("T&ype size:"), fontSize), fontSize);
     textForm->addRow(fontReason);
     textForm->addRow(hyphenate);
+    return text;
+}
 
+QGroupBox *OptionsDialog::extrasGroup()
+{
     auto *extras = new QGroupBox(tr("Extras"), this);
     auto *extrasLayout = new QVBoxLayout(extras);
     extrasLayout->addWidget(pageNumbers);
     extrasLayout->addWidget(contentsPage);
+    return extras;
+}
 
+QGroupBox *OptionsDialog::batchGroup()
+{
     auto *batch = new QGroupBox(tr("Batch"), this);
     auto *batchForm = new QFormLayout(batch);
     batchForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
@@ -338,15 +344,26 @@ void OptionsDialog::buildFields(int automaticCount)
                       stallMinutes);
     batchForm->addRow(keepFolderTree);
     batchForm->addRow(skipUpToDate);
+    return batch;
+}
+
+void OptionsDialog::buildFields(int automaticCount)
+{
+    // The fields first, in the order Tab visits them, then the group boxes that show them.
+    makeLayoutFields();
+    makeBatchFields(automaticCount);
+    makeButtons();
+    auto *presetRow = new QFormLayout;
+    presetRow->addRow(labelFor(tr("&Preset:"), presetBox), presetBox);
 
     auto *fields = new QWidget(this);
     auto *fieldsLayout = new QVBoxLayout(fields);
     fieldsLayout->setContentsMargins(0, 0, 0, 0);
     fieldsLayout->addLayout(presetRow);
-    fieldsLayout->addWidget(page);
-    fieldsLayout->addWidget(text);
-    fieldsLayout->addWidget(extras);
-    fieldsLayout->addWidget(batch);
+    fieldsLayout->addWidget(pageGroup());
+    fieldsLayout->addWidget(textGroup());
+    fieldsLayout->addWidget(extrasGroup());
+    fieldsLayout->addWidget(batchGroup());
     fieldsLayout->addStretch();
     auto *area = new FieldsArea(this, buttons);
     area->setFrameShape(QFrame::NoFrame);

@@ -14,6 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
 class QDoubleSpinBox;
+class QGroupBox;
 class QLabel;
 class QSpinBox;
 class SettingsStore;
@@ -64,6 +65,16 @@ protected:
 
 private:
     void buildFields(int automaticCount);
+    void makeLayoutFields();
+    void makeBatchFields(int automaticCount);
+    void makeButtons();
+    QGroupBox *pageGroup();
+    QGroupBox *textGroup();
+    QGroupBox *extrasGroup();
+    QGroupBox *batchGroup();
+    QDoubleSpinBox *millimetreBox(double least, int decimals, const QString &name);
+    QCheckBox *checkBox(const QString &text);
+    QLabel *labelFor(const QString &text, QWidget *field);
     void watchText(QAbstractSpinBox *box);
     void showLayout(const PdfLayout &layout);
     void showBatch(const ConversionSettings &batch);

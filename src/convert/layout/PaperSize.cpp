@@ -1,4 +1,7 @@
-#include "PaperSize.h"
+#include "convert/layout/PaperSize.h"
+
+#include <QCoreApplication>
+#include <QLocale>
 
 #include <cmath>
 
@@ -108,4 +111,26 @@ QString PaperSizeNameFor(const QString &settingValue,
     if (!named.isEmpty())
         return named;
     return localePaper ? ConverterPaperSizeMatching(*localePaper) : QString();
+}
+
+QString PaperTitle(const QString &name)
+{
+    if (name == QLatin1String("letter"))
+        return QCoreApplication::translate("PaperSize", "Letter");
+    if (name == QLatin1String("legal"))
+        return QCoreApplication::translate("PaperSize", "Legal");
+    return name.toUpper();
+}
+
+QString ShownMillimetres(double value)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 5);
+}
+
+QString PaperSizeText(const PaperMillimetres &size)
+{
+    return QCoreApplication::translate("PaperSize", "%1 × %2 mm")
+        .arg(ShownMillimetres(size.width), ShownMillimetres(size.height));
 }

@@ -18,6 +18,14 @@ QStringList ConverterPaperSizeNames();
 // empty string when the converter does not know it.
 QString ConverterPaperSizeName(const QString &text);
 
+// A converter's paper name as people write it: "A4", "Letter".
+QString PaperTitle(const QString &name);
+
+// A length in millimetres as the user reads it: "4", "5.9" or "5,9" as the locale writes it.
+QString ShownMillimetres(double value);
+// A sheet's size as the user reads it: "210 × 297 mm".
+QString PaperSizeText(const PaperMillimetres &size);
+
 // The size the converter gives a sheet of that name (its own spelling), or nothing.
 std::optional<PaperMillimetres> ConverterPaperSize(const QString &name);
 

@@ -60,14 +60,6 @@ bool sameSize(const PaperMillimetres &a, const PaperMillimetres &b)
     return std::abs(a.width - b.width) < SameSizeMm && std::abs(a.height - b.height) < SameSizeMm;
 }
 
-// A length as the user reads it: "4", "5.9" or "5,9".
-QString shown(double value)
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'g', 5);
-}
-
 bool pageInRange(double side)
 {
     return side >= MinimumPageSideMm && side <= MaximumPageSideMm;
@@ -206,7 +198,7 @@ QList<LayoutProblem> ProblemsOf(const PdfLayout &layout,
         problems.append(
             {LayoutField::PageSize,
              QCoreApplication::translate("PdfLayout", "The page must be %1 to %2 mm wide and high.")
-                 .arg(shown(MinimumPageSideMm), shown(MaximumPageSideMm))});
+                 .arg(ShownMillimetres(MinimumPageSideMm), ShownMillimetres(MaximumPageSideMm))});
     }
     const PaperMillimetres page = PageSizeOf(layout, localePaper);
     const double margins[] = {layout.marginTopMm, layout.marginBottomMm, layout.marginLeftMm,
@@ -222,14 +214,14 @@ QList<LayoutProblem> ProblemsOf(const PdfLayout &layout,
                  QCoreApplication::translate(
                      "PdfLayout", "The left and right margins must leave at least %1 mm of the "
                                   "page's %2 mm width for the text.")
-                     .arg(shown(MinimumTextAreaMm), shown(page.width))});
+                     .arg(ShownMillimetres(MinimumTextAreaMm), ShownMillimetres(page.width))});
         if (page.height - layout.marginTopMm - layout.marginBottomMm < MinimumTextAreaMm)
             problems.append(
                 {LayoutField::Margins,
                  QCoreApplication::translate(
                      "PdfLayout", "The top and bottom margins must leave at least %1 mm of the "
                                   "page's %2 mm height for the text.")
-                     .arg(shown(MinimumTextAreaMm), shown(page.height))});
+                     .arg(ShownMillimetres(MinimumTextAreaMm), ShownMillimetres(page.height))});
     }
     const bool fontInRange = layout.fontSizePoints >= MinimumFontSizePoints &&
                              layout.fontSizePoints <= MaximumFontSizePoints;
@@ -246,7 +238,7 @@ QList<LayoutProblem> ProblemsOf(const PdfLayout &layout,
              QCoreApplication::translate(
                  "PdfLayout", "Page numbers need a bottom margin of at least %1 mm with this type "
                               "size.")
-                 .arg(shown(PageNumberMarginMm(layout.fontSizePoints)))});
+                 .arg(ShownMillimetres(PageNumberMarginMm(layout.fontSizePoints)))});
     return problems;
 }
 
