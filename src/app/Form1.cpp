@@ -109,17 +109,6 @@ void Form1::buildControls()
     progressBar->setGeometry(twipRect(120, 6160, 7800, 405));
     progressBar->setCaption(RestingBarCaption());
 
-    const auto makeButton = [this](QWidget *parent, const char *name, const QString &caption,
-                                   QRect geometry) {
-        auto *button = new QPushButton(caption, parent);
-        button->setObjectName(QLatin1String(name));
-        button->setGeometry(geometry);
-        button->setFont(arialBold(11.25));
-        button->setAutoDefault(false);
-        button->setAccessibleName(caption);
-        button->installEventFilter(this);
-        return button;
-    };
     addFilesButton =
         makeButton(this, "PushButton1", tr("Add AZW File(s)"), twipRect(120, 2750, 3840, 405));
     addFolderButton = makeButton(this, "PushButton4", tr("Add All AZW File(s) In Folder"),
@@ -131,6 +120,55 @@ void Form1::buildControls()
     samplesButton = makeButton(this, "PushButton7", tr("Load Sample/Example Files"),
                                twipRect(4080, 3260, 3840, 405));
 
+    buildSaveOption();
+
+    for (QWidget *surface :
+         {static_cast<QWidget *>(saveOptionFrame), static_cast<QWidget *>(outputFolderFrame)}) {
+        surface->setMouseTracking(true);
+        surface->installEventFilter(this);
+    }
+    installEventFilter(this);
+    bookList->viewport()->setMouseTracking(true);
+    bookList->viewport()->installEventFilter(this);
+
+    setTabOrder(bookList, addFilesButton);
+    setTabOrder(addFilesButton, addFolderButton);
+    setTabOrder(addFolderButton, startButton);
+    setTabOrder(startButton, clearListButton);
+    setTabOrder(clearListButton, samplesButton);
+    setTabOrder(samplesButton, intoFolderOption);
+    setTabOrder(intoFolderOption, besideOriginalOption);
+    setTabOrder(besideOriginalOption, outputFolderEdit);
+    setTabOrder(outputFolderEdit, browseButton);
+    setTabOrder(browseButton, optionsButton);
+
+    connect(intoFolderOption, &QRadioButton::clicked, this, &Form1::optionClicked);
+    connect(besideOriginalOption, &QRadioButton::clicked, this, &Form1::optionClicked);
+    connect(outputFolderEdit, &QLineEdit::textChanged, this, &Form1::folderTextChanged);
+    connect(browseButton, &QPushButton::clicked, this, &Form1::browseOutputFolder);
+    connect(optionsButton, &QPushButton::clicked, this, &Form1::openOptions);
+    wireInputList();
+    connect(samplesButton, &QPushButton::clicked, this, [this] {
+        GuardedSteps steps = ErrorBoxSteps(*m_environment.dialogs, this, SamplesLocation);
+        steps.step(100, [this] { LoadSampleFiles(*bookList, m_environment, this, m_appTitle); });
+    });
+}
+
+QPushButton *Form1::makeButton(QWidget *parent, const char *name, const QString &caption,
+                               QRect geometry)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->setFont(arialBold(11.25));
+    button->setAutoDefault(false);
+    button->setAccessibleName(caption);
+    button->installEventFilter(this);
+    return button;
+}
+
+void Form1::buildSaveOption()
+{
     saveOptionFrame = new QGroupBox(tr("Save Option"), this);
     saveOptionFrame->setObjectName(QStringLiteral("Frame5"));
     saveOptionFrame->setGeometry(twipRect(120, 3700, 7800, 1815));
@@ -168,37 +206,6 @@ void Form1::buildControls()
                                twipRect(3960, 1365, 3360, 405));
     optionsButton->setToolTip(tr("The page, type and extras of the PDFs, and how a batch runs"));
     optionsButton->setAccessibleDescription(optionsButton->toolTip());
-
-    for (QWidget *surface :
-         {static_cast<QWidget *>(saveOptionFrame), static_cast<QWidget *>(outputFolderFrame)}) {
-        surface->setMouseTracking(true);
-        surface->installEventFilter(this);
-    }
-    installEventFilter(this);
-    bookList->viewport()->setMouseTracking(true);
-    bookList->viewport()->installEventFilter(this);
-
-    setTabOrder(bookList, addFilesButton);
-    setTabOrder(addFilesButton, addFolderButton);
-    setTabOrder(addFolderButton, startButton);
-    setTabOrder(startButton, clearListButton);
-    setTabOrder(clearListButton, samplesButton);
-    setTabOrder(samplesButton, intoFolderOption);
-    setTabOrder(intoFolderOption, besideOriginalOption);
-    setTabOrder(besideOriginalOption, outputFolderEdit);
-    setTabOrder(outputFolderEdit, browseButton);
-    setTabOrder(browseButton, optionsButton);
-
-    connect(intoFolderOption, &QRadioButton::clicked, this, &Form1::optionClicked);
-    connect(besideOriginalOption, &QRadioButton::clicked, this, &Form1::optionClicked);
-    connect(outputFolderEdit, &QLineEdit::textChanged, this, &Form1::folderTextChanged);
-    connect(browseButton, &QPushButton::clicked, this, &Form1::browseOutputFolder);
-    connect(optionsButton, &QPushButton::clicked, this, &Form1::openOptions);
-    wireInputList();
-    connect(samplesButton, &QPushButton::clicked, this, [this] {
-        GuardedSteps steps = ErrorBoxSteps(*m_environment.dialogs, this, SamplesLocation);
-        steps.step(100, [this] { LoadSampleFiles(*bookList, m_environment, this, m_appTitle); });
-    });
 }
 
 void Form1::runStartup()

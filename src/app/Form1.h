@@ -61,6 +61,10 @@ protected:
 
 private:
     void buildControls();
+    // The frame of the two save options, the folder box and the options button.
+    void buildSaveOption();
+    QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption,
+                            QRect geometry);
     void runStartup();
     void applySkin();
     void loadHandPointer();

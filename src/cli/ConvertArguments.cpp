@@ -282,6 +282,60 @@ QString wrappedDescription(const QString &description, qsizetype indent)
 
 } // namespace
 
+namespace
+{
+
+// The usage error for arguments the parser refused, in the words of the program's other errors.
+ConvertArguments refusedArguments(const QCommandLineParser &parser, const QStringList &arguments)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        const QString &name = unknown.first();
+        // A single dash starts letters run together, so "-dash.azw3" is refused for its "d";
+        // name the argument as typed, and how a book of that name is given.
+        if (name.size() == 1) {
+            for (const QString &argument : arguments) {
+                if (argument == QLatin1String("--"))
+                    break;
+                if (argument.size() > 2 && argument.startsWith(QLatin1Char('-')) &&
+                    argument.at(1) == name.at(0))
+                    return usageError(
+                        QCoreApplication::translate("ConvertArguments", "unknown option %1")
+                            .arg(argument) +
+                        QLatin1Char('\n') +
+                        QCoreApplication::translate("ConvertArguments",
+                                                    "a PATH that begins with - is given as "
+                                                    "./%1")
+                            .arg(argument));
+            }
+        }
+        return usageError(
+            QCoreApplication::translate("ConvertArguments", "unknown option %1%2")
+                .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
+    }
+    QString error = parser.errorText();
+    // The parser's own sentences begin with a capital, which only the language knows how to
+    // drop ("wert" is no German); ours read as the rest of the program's errors.
+    for (const QString &argument : arguments) {
+        if (error == qtText(MissingValueSource).arg(argument))
+            return usageError(
+                QCoreApplication::translate("ConvertArguments", "missing value after '%1'")
+                    .arg(argument));
+        const QString name = argument.section(QLatin1Char('='), 0, 0);
+        if (error == qtText(UnexpectedValueSource).arg(name))
+            return usageError(
+                QCoreApplication::translate("ConvertArguments", "unexpected value after '%1'")
+                    .arg(name));
+    }
+    if (error.endsWith(QLatin1Char('.')))
+        error.chop(1);
+    if (!error.isEmpty())
+        error[0] = error[0].toLower();
+    return usageError(error);
+}
+
+} // namespace
+
 ConvertArguments ParseConvertArguments(const QStringList &arguments, const QString &currentFolder)
 {
     QCommandLineParser parser;
@@ -291,52 +345,8 @@ ConvertArguments ParseConvertArguments(const QStringList &arguments, const QStri
             option.setValueName(text.valueName);
         parser.addOption(option);
     }
-    if (!parser.parse(QStringList{QStringLiteral("quiremill convert")} + arguments)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty()) {
-            const QString &name = unknown.first();
-            // A single dash starts letters run together, so "-dash.azw3" is refused for its "d";
-            // name the argument as typed, and how a book of that name is given.
-            if (name.size() == 1) {
-                for (const QString &argument : arguments) {
-                    if (argument == QLatin1String("--"))
-                        break;
-                    if (argument.size() > 2 && argument.startsWith(QLatin1Char('-')) &&
-                        argument.at(1) == name.at(0))
-                        return usageError(
-                            QCoreApplication::translate("ConvertArguments", "unknown option %1")
-                                .arg(argument) +
-                            QLatin1Char('\n') +
-                            QCoreApplication::translate("ConvertArguments",
-                                                        "a PATH that begins with - is given as "
-                                                        "./%1")
-                                .arg(argument));
-                }
-            }
-            return usageError(
-                QCoreApplication::translate("ConvertArguments", "unknown option %1%2")
-                    .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
-        }
-        QString error = parser.errorText();
-        // The parser's own sentences begin with a capital, which only the language knows how to
-        // drop ("wert" is no German); ours read as the rest of the program's errors.
-        for (const QString &argument : arguments) {
-            if (error == qtText(MissingValueSource).arg(argument))
-                return usageError(
-                    QCoreApplication::translate("ConvertArguments", "missing value after '%1'")
-                        .arg(argument));
-            const QString name = argument.section(QLatin1Char('='), 0, 0);
-            if (error == qtText(UnexpectedValueSource).arg(name))
-                return usageError(
-                    QCoreApplication::translate("ConvertArguments", "unexpected value after '%1'")
-                        .arg(name));
-        }
-        if (error.endsWith(QLatin1Char('.')))
-            error.chop(1);
-        if (!error.isEmpty())
-            error[0] = error[0].toLower();
-        return usageError(error);
-    }
+    if (!parser.parse(QStringList{QStringLiteral("quiremill convert")} + arguments))
+        return refusedArguments(parser, arguments);
 
     ConvertArguments result;
     if (parser.isSet(QStringLiteral("help"))) {
