@@ -59,7 +59,7 @@
     <name>ConversionJob</name>
     <message>
         <source>the run was stopped during its conversion</source>
-        <translation>l&apos;esecuzione è stata interrotta durante la sua conversione</translation>
+        <translation>l&apos;esecuzione è stata interrotta durante la conversione</translation>
     </message>
     <message>
         <source>the run was stopped before it started</source>
@@ -733,7 +733,7 @@ Vedere quiremill(1).
     </message>
     <message>
         <source>Add File(s) - Hold Ctrl to select multiple files</source>
-        <translation>Aggiungi file - Tieni premuto Ctrl per selezionarne più di uno</translation>
+        <translation>Aggiungi file - Tieni premuto Ctrl per selezionare più file</translation>
     </message>
     <message>
         <source>Please select folder:</source>
@@ -749,7 +749,7 @@ Vedere quiremill(1).
     </message>
     <message>
         <source>were not searched for books: they cannot be read.</source>
-        <translation>non vi sono stati cercati libri: impossibile leggerle.</translation>
+        <translation>non sono state esaminate in cerca di libri: non è possibile leggerle.</translation>
     </message>
 </context>
 <context>

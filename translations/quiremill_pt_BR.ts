@@ -59,7 +59,7 @@
     <name>ConversionJob</name>
     <message>
         <source>the run was stopped during its conversion</source>
-        <translation>a execução foi interrompida durante a conversão dele</translation>
+        <translation>a execução foi interrompida durante a conversão</translation>
     </message>
     <message>
         <source>the run was stopped before it started</source>
