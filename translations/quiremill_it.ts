@@ -755,18 +755,6 @@ Vedere quiremill(1).
 <context>
     <name>OptionsDialog</name>
     <message>
-        <source>%1 × %2 mm</source>
-        <translation>%1 × %2 mm</translation>
-    </message>
-    <message>
-        <source>Letter</source>
-        <translation>Letter</translation>
-    </message>
-    <message>
-        <source>Legal</source>
-        <translation>Legal</translation>
-    </message>
-    <message>
         <source>Options</source>
         <translation>Opzioni</translation>
     </message>
@@ -952,6 +940,21 @@ Vedere quiremill(1).
     <message>
         <source>Folder does not exist. Please select another folder.</source>
         <translation>La cartella non esiste. Selezionare un&apos;altra cartella.</translation>
+    </message>
+</context>
+<context>
+    <name>PaperSize</name>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation>%1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Legal</translation>
     </message>
 </context>
 <context>

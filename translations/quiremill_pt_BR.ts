@@ -754,18 +754,6 @@ Veja quiremill(1).
 <context>
     <name>OptionsDialog</name>
     <message>
-        <source>%1 × %2 mm</source>
-        <translation>%1 × %2 mm</translation>
-    </message>
-    <message>
-        <source>Letter</source>
-        <translation>Carta</translation>
-    </message>
-    <message>
-        <source>Legal</source>
-        <translation>Ofício</translation>
-    </message>
-    <message>
         <source>Options</source>
         <translation>Opções</translation>
     </message>
@@ -951,6 +939,21 @@ Veja quiremill(1).
     <message>
         <source>Folder does not exist. Please select another folder.</source>
         <translation>A pasta não existe. Selecione outra pasta.</translation>
+    </message>
+</context>
+<context>
+    <name>PaperSize</name>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation>%1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Ofício</translation>
     </message>
 </context>
 <context>

@@ -760,18 +760,6 @@ SIGHUP (129), SIGQUIT (131) или SIGPIPE (141).
 <context>
     <name>OptionsDialog</name>
     <message>
-        <source>%1 × %2 mm</source>
-        <translation>%1 × %2 мм</translation>
-    </message>
-    <message>
-        <source>Letter</source>
-        <translation>Letter</translation>
-    </message>
-    <message>
-        <source>Legal</source>
-        <translation>Legal</translation>
-    </message>
-    <message>
         <source>Options</source>
         <translation>Параметры</translation>
     </message>
@@ -957,6 +945,21 @@ SIGHUP (129), SIGQUIT (131) или SIGPIPE (141).
     <message>
         <source>Folder does not exist. Please select another folder.</source>
         <translation>Папка не существует. Выберите другую папку.</translation>
+    </message>
+</context>
+<context>
+    <name>PaperSize</name>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation>%1 × %2 мм</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Legal</translation>
     </message>
 </context>
 <context>
