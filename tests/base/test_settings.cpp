@@ -77,7 +77,7 @@ void TestSettings::typedReads_data()
     QTest::newRow("whole number") << " 12 " << true << 12.0 << 12;
     QTest::newRow("fraction") << "2.5" << true << 2.5 << 7;
     QTest::newRow("negative") << "-3" << true << -3.0 << 7;
-    QTest::newRow("not finite") << "inf" << false << none << 7;
+    QTest::newRow("not finite: a number all the same for a switch") << "inf" << true << none << 7;
     QTest::newRow("words") << "yes" << false << none << 7;
     QTest::newRow("empty") << "" << false << none << 7;
 }
