@@ -35,10 +35,6 @@
         <translation>Pruebe «quiremill convert --help» para más información.</translation>
     </message>
     <message>
-        <source>nothing to convert: no *.azw* books in the folders given</source>
-        <translation>nada que convertir: no hay libros *.azw* en las carpetas indicadas</translation>
-    </message>
-    <message>
         <source>nothing to convert</source>
         <translation>nada que convertir</translation>
     </message>
@@ -53,6 +49,10 @@
     <message>
         <source>Try &apos;quiremill --help&apos; for more information.</source>
         <translation>Pruebe «quiremill --help» para más información.</translation>
+    </message>
+    <message>
+        <source>nothing to convert: no *.azw*, *.mobi or *.prc books in the folders given</source>
+        <translation>nada que convertir: no hay libros *.azw*, *.mobi ni *.prc en las carpetas indicadas</translation>
     </message>
 </context>
 <context>
@@ -309,31 +309,6 @@
         <translation>no se indicó ninguna RUTA: indique los libros o carpetas que convertir</translation>
     </message>
     <message>
-        <source>Usage: quiremill convert [OPTION]... PATH...
-       quiremill [FILE|FOLDER]...
-
-Convert AZW and AZW3 e-books to PDF without a window or a display. Each PATH is a
-book or a folder: a folder stands for every *.azw* file in it and its sub-folders.
-Relative paths are taken from the current folder. Options left out take the window&apos;s
-settings (~/.config/Tarnwick/Quiremill.conf). Without &quot;convert&quot;, the window opens
-with the books listed.
-
-Options:
-</source>
-        <translation>Uso: quiremill convert [OPCIÓN]... RUTA...
-     quiremill [ARCHIVO|CARPETA]...
-
-Convierte libros electrónicos AZW y AZW3 a PDF sin ventana ni pantalla gráfica.
-Cada RUTA es un libro o una carpeta: una carpeta representa todos los archivos
-*.azw* que contiene, incluidas sus subcarpetas. Las rutas relativas parten de
-la carpeta actual. Las opciones omitidas toman la configuración de la ventana
-(~/.config/Tarnwick/Quiremill.conf). Sin «convert», la ventana se abre con los
-libros indicados en la lista.
-
-Opciones:
-</translation>
-    </message>
-    <message>
         <source>(none)</source>
         <translation>(ninguna)</translation>
     </message>
@@ -507,6 +482,32 @@ Consulte quiremill(1).
     <message>
         <source>--%1 takes at most %2; &apos;%3&apos; is too large</source>
         <translation>--%1 admite como máximo %2; «%3» es demasiado grande</translation>
+    </message>
+    <message>
+        <source>Usage: quiremill convert [OPTION]... PATH...
+       quiremill [FILE|FOLDER]...
+
+Convert AZW, AZW3 and MOBI e-books to PDF without a window or a display. Each
+PATH is a book or a folder: a folder stands for every *.azw*, *.mobi and *.prc
+file in it and its sub-folders. Relative paths are taken from the current
+folder. Options left out take the window&apos;s settings
+(~/.config/Tarnwick/Quiremill.conf). Without &quot;convert&quot;, the window opens with
+the books listed.
+
+Options:
+</source>
+        <translation>Uso: quiremill convert [OPCIÓN]... RUTA...
+     quiremill [ARCHIVO|CARPETA]...
+
+Convierte libros electrónicos AZW, AZW3 y MOBI a PDF sin ventana ni pantalla
+gráfica. Cada RUTA es un libro o una carpeta: una carpeta representa todos los
+archivos *.azw*, *.mobi y *.prc que contiene, incluidas sus subcarpetas. Las
+rutas relativas parten de la carpeta actual. Las opciones omitidas toman la
+configuración de la ventana (~/.config/Tarnwick/Quiremill.conf). Sin
+«convert», la ventana se abre con los libros indicados en la lista.
+
+Opciones:
+</translation>
     </message>
 </context>
 <context>

@@ -180,7 +180,7 @@ void TestConvertCommand::exitStatus_data()
            "quiremill: nothing to convert\n";
     QTest::newRow("a folder without books: nothing to convert")
         << QStringList{"notes.txt:pdf"} << QStringList{"--output", "out", "books"} << 2 << 0
-        << "quiremill: nothing to convert: no *.azw* books in the folders given";
+        << "quiremill: nothing to convert: no *.azw*, *.mobi or *.prc books in the folders given";
     QTest::newRow("a file is taken whatever its name")
         << QStringList{"notes.txt:pdf"} << QStringList{"--output", "out", "books/notes.txt"} << 0
         << 0 << "converted: %1/books/notes.txt -> %1/out/notes.pdf";
