@@ -947,12 +947,43 @@ Optionen:
         <source>From the locale: Letter, the converter&apos;s default (%1)</source>
         <translation>Aus dem Gebietsschema: Letter, Vorgabe des Konverters (%1)</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
 </context>
 <context>
     <name>OutputLocation</name>
     <message>
         <source>Folder does not exist. Please select another folder.</source>
         <translation>Der Ordner existiert nicht. Bitte einen anderen Ordner auswählen.</translation>
+    </message>
+</context>
+<context>
+    <name>PagePreview</name>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation>%1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 mm margins</source>
+        <translation>Ränder von %1 mm</translation>
+    </message>
+    <message>
+        <source>%1 mm margins at top and bottom, %2 mm at the sides</source>
+        <translation>Ränder von %1 mm oben und unten, %2 mm an den Seiten</translation>
+    </message>
+    <message>
+        <source>margins of %1 mm at the top, %2 mm at the bottom, %3 mm on the left and %4 mm on the right</source>
+        <translation>Ränder von %1 mm oben, %2 mm unten, %3 mm links und %4 mm rechts</translation>
+    </message>
+    <message>
+        <source>%1 page, %2, %3 pt type, page numbers</source>
+        <translation>Seite %1, %2, Schrift %3 pt, mit Seitenzahlen</translation>
+    </message>
+    <message>
+        <source>%1 page, %2, %3 pt type, no page numbers</source>
+        <translation>Seite %1, %2, Schrift %3 pt, ohne Seitenzahlen</translation>
     </message>
 </context>
 <context>

@@ -947,12 +947,43 @@ Opciones:
         <source>From the locale: Letter, the converter&apos;s default (%1)</source>
         <translation>Según la configuración regional: Carta, la predeterminada del conversor (%1)</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
 </context>
 <context>
     <name>OutputLocation</name>
     <message>
         <source>Folder does not exist. Please select another folder.</source>
         <translation>La carpeta no existe. Seleccione otra carpeta.</translation>
+    </message>
+</context>
+<context>
+    <name>PagePreview</name>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation>%1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 mm margins</source>
+        <translation>márgenes de %1 mm</translation>
+    </message>
+    <message>
+        <source>%1 mm margins at top and bottom, %2 mm at the sides</source>
+        <translation>márgenes de %1 mm arriba y abajo, %2 mm a los lados</translation>
+    </message>
+    <message>
+        <source>margins of %1 mm at the top, %2 mm at the bottom, %3 mm on the left and %4 mm on the right</source>
+        <translation>márgenes de %1 mm arriba, %2 mm abajo, %3 mm a la izquierda y %4 mm a la derecha</translation>
+    </message>
+    <message>
+        <source>%1 page, %2, %3 pt type, page numbers</source>
+        <translation>Página %1, %2, letra de %3 pt, con números de página</translation>
+    </message>
+    <message>
+        <source>%1 page, %2, %3 pt type, no page numbers</source>
+        <translation>Página %1, %2, letra de %3 pt, sin números de página</translation>
     </message>
 </context>
 <context>

@@ -947,12 +947,43 @@ Options :
         <source>From the locale: Letter, the converter&apos;s default (%1)</source>
         <translation>Selon les paramètres régionaux&#xa0;: Lettre US, par défaut du convertisseur (%1)</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
 </context>
 <context>
     <name>OutputLocation</name>
     <message>
         <source>Folder does not exist. Please select another folder.</source>
         <translation>Le dossier n&apos;existe pas. Veuillez choisir un autre dossier.</translation>
+    </message>
+</context>
+<context>
+    <name>PagePreview</name>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation>%1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 mm margins</source>
+        <translation>marges de %1 mm</translation>
+    </message>
+    <message>
+        <source>%1 mm margins at top and bottom, %2 mm at the sides</source>
+        <translation>marges de %1 mm en haut et en bas, %2 mm sur les côtés</translation>
+    </message>
+    <message>
+        <source>margins of %1 mm at the top, %2 mm at the bottom, %3 mm on the left and %4 mm on the right</source>
+        <translation>marges de %1 mm en haut, %2 mm en bas, %3 mm à gauche et %4 mm à droite</translation>
+    </message>
+    <message>
+        <source>%1 page, %2, %3 pt type, page numbers</source>
+        <translation>Page %1, %2, texte en %3 pt, avec numéros de page</translation>
+    </message>
+    <message>
+        <source>%1 page, %2, %3 pt type, no page numbers</source>
+        <translation>Page %1, %2, texte en %3 pt, sans numéros de page</translation>
     </message>
 </context>
 <context>

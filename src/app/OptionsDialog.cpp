@@ -1,5 +1,6 @@
 #include "app/OptionsDialog.h"
 
+#include "app/PagePreview.h"
 #include "app/WarningColour.h"
 #include "base/Dialogs.h"
 #include "base/RuntimeError.h"
@@ -87,16 +88,6 @@ QString sizeText(const PaperMillimetres &size)
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return OptionsDialog::tr("%1 × %2 mm")
         .arg(locale.toString(size.width, 'g', 5), locale.toString(size.height, 'g', 5));
-}
-
-// A converter's paper name as people write it: "A4", "Letter".
-QString paperTitle(const QString &name)
-{
-    if (name == QLatin1String("letter"))
-        return OptionsDialog::tr("Letter");
-    if (name == QLatin1String("legal"))
-        return OptionsDialog::tr("Legal");
-    return name.toUpper();
 }
 
 // Shows the fields at their full size, and scrolls them only when the screen is too short for
@@ -233,10 +224,10 @@ void OptionsDialog::buildFields(int automaticCount)
     paperBox->addItem(
         localeName.isEmpty()
             ? tr("From the locale: Letter, the converter's default (%1)").arg(sizeText(localeSize))
-            : tr("From the locale: %1 (%2)").arg(paperTitle(localeName), sizeText(localeSize)),
+            : tr("From the locale: %1 (%2)").arg(PaperTitle(localeName), sizeText(localeSize)),
         AutoPaper);
     for (const QString &name : ConverterPaperSizeNames())
-        paperBox->addItem(tr("%1 (%2)").arg(paperTitle(name), sizeText(*ConverterPaperSize(name))),
+        paperBox->addItem(tr("%1 (%2)").arg(PaperTitle(name), sizeText(*ConverterPaperSize(name))),
                           name);
     paperBox->addItem(tr("Custom size"), CustomPaper);
     connect(paperBox, &QComboBox::currentIndexChanged, this, &OptionsDialog::paperChosen);
@@ -339,13 +330,24 @@ void OptionsDialog::buildFields(int automaticCount)
     batchForm->addRow(keepFolderTree);
     batchForm->addRow(skipUpToDate);
 
+    // The page the layout gives, beside the fields that make it.
+    preview = new PagePreview(this);
+    auto *shown = new QGroupBox(tr("Preview"), this);
+    auto *previewBox = new QVBoxLayout(shown);
+    previewBox->addWidget(preview);
+    auto *layoutFields = new QVBoxLayout;
+    layoutFields->addWidget(page);
+    layoutFields->addWidget(text);
+    layoutFields->addWidget(extras);
+    auto *layoutRow = new QHBoxLayout;
+    layoutRow->addLayout(layoutFields, 1);
+    layoutRow->addWidget(shown);
+
     auto *fields = new QWidget(this);
     auto *fieldsLayout = new QVBoxLayout(fields);
     fieldsLayout->setContentsMargins(0, 0, 0, 0);
     fieldsLayout->addLayout(presetRow);
-    fieldsLayout->addWidget(page);
-    fieldsLayout->addWidget(text);
-    fieldsLayout->addWidget(extras);
+    fieldsLayout->addLayout(layoutRow);
     fieldsLayout->addWidget(batch);
     fieldsLayout->addStretch();
     auto *area = new FieldsArea(this, buttons);
@@ -487,6 +489,8 @@ void OptionsDialog::valuesChanged()
     tell(fontReason, font, {fontSize});
     buttons->button(QDialogButtonBox::Ok)
         ->setEnabled(page.isEmpty() && margins.isEmpty() && font.isEmpty());
+
+    preview->showLayout(layout, m_localePaper);
 
     const std::optional<LayoutPreset> preset = MatchingPreset(layout, m_localePaper);
     presetBox->setCurrentIndex(

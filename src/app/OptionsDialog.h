@@ -8,6 +8,7 @@
 #include <optional>
 
 class Dialogs;
+class PagePreview;
 struct ConversionSettings;
 class QAbstractSpinBox;
 class QCheckBox;
@@ -49,6 +50,7 @@ public:
     QCheckBox *hyphenate = nullptr;
     QCheckBox *pageNumbers = nullptr;
     QCheckBox *contentsPage = nullptr;
+    PagePreview *preview = nullptr;
     QSpinBox *convertersAtOnce = nullptr;
     QSpinBox *stallMinutes = nullptr;
     QCheckBox *keepFolderTree = nullptr;
