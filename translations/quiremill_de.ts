@@ -35,10 +35,6 @@
         <translation>„quiremill convert --help“ liefert weitere Informationen.</translation>
     </message>
     <message>
-        <source>nothing to convert: no *.azw* books in the folders given</source>
-        <translation>nichts zu konvertieren: keine *.azw*-Bücher in den angegebenen Ordnern</translation>
-    </message>
-    <message>
         <source>nothing to convert</source>
         <translation>nichts zu konvertieren</translation>
     </message>
@@ -53,6 +49,10 @@
     <message>
         <source>Try &apos;quiremill --help&apos; for more information.</source>
         <translation>„quiremill --help“ liefert weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>nothing to convert: no *.azw*, *.mobi or *.prc books in the folders given</source>
+        <translation>nichts zu konvertieren: keine *.azw*-, *.mobi- oder *.prc-Bücher in den angegebenen Ordnern</translation>
     </message>
 </context>
 <context>
@@ -309,31 +309,6 @@
         <translation>kein PFAD angegeben: die zu konvertierenden Bücher oder Ordner nennen</translation>
     </message>
     <message>
-        <source>Usage: quiremill convert [OPTION]... PATH...
-       quiremill [FILE|FOLDER]...
-
-Convert AZW and AZW3 e-books to PDF without a window or a display. Each PATH is a
-book or a folder: a folder stands for every *.azw* file in it and its sub-folders.
-Relative paths are taken from the current folder. Options left out take the window&apos;s
-settings (~/.config/Tarnwick/Quiremill.conf). Without &quot;convert&quot;, the window opens
-with the books listed.
-
-Options:
-</source>
-        <translation>Aufruf: quiremill convert [OPTION]... PFAD...
-        quiremill [DATEI|ORDNER]...
-
-Konvertiert E-Books im Format AZW und AZW3 in PDF, ohne Fenster und ohne
-grafische Oberfläche. Jeder PFAD ist ein Buch oder ein Ordner: Ein Ordner steht
-für jede *.azw*-Datei darin und in seinen Unterordnern. Relative Pfade gelten
-ab dem aktuellen Ordner. Nicht angegebene Optionen übernehmen die Einstellungen
-des Fensters (~/.config/Tarnwick/Quiremill.conf). Ohne „convert“ öffnet sich
-das Fenster mit den genannten Büchern in der Liste.
-
-Optionen:
-</translation>
-    </message>
-    <message>
         <source>(none)</source>
         <translation>(keiner)</translation>
     </message>
@@ -507,6 +482,32 @@ Siehe quiremill(1).
     <message>
         <source>--%1 takes at most %2; &apos;%3&apos; is too large</source>
         <translation>--%1 nimmt höchstens %2; „%3“ ist zu groß</translation>
+    </message>
+    <message>
+        <source>Usage: quiremill convert [OPTION]... PATH...
+       quiremill [FILE|FOLDER]...
+
+Convert AZW, AZW3 and MOBI e-books to PDF without a window or a display. Each
+PATH is a book or a folder: a folder stands for every *.azw*, *.mobi and *.prc
+file in it and its sub-folders. Relative paths are taken from the current
+folder. Options left out take the window&apos;s settings
+(~/.config/Tarnwick/Quiremill.conf). Without &quot;convert&quot;, the window opens with
+the books listed.
+
+Options:
+</source>
+        <translation>Aufruf: quiremill convert [OPTION]... PFAD...
+        quiremill [DATEI|ORDNER]...
+
+Konvertiert E-Books im Format AZW, AZW3 und MOBI in PDF, ohne Fenster und ohne
+grafische Oberfläche. Jeder PFAD ist ein Buch oder ein Ordner: Ein Ordner steht
+für jede *.azw*-, *.mobi- und *.prc-Datei darin und in seinen Unterordnern.
+Relative Pfade gelten ab dem aktuellen Ordner. Nicht angegebene Optionen
+übernehmen die Einstellungen des Fensters (~/.config/Tarnwick/Quiremill.conf).
+Ohne „convert“ öffnet sich das Fenster mit den genannten Büchern in der Liste.
+
+Optionen:
+</translation>
     </message>
 </context>
 <context>
@@ -934,6 +935,10 @@ Siehe quiremill(1).
         <source>From the locale: Letter, the converter&apos;s default (%1)</source>
         <translation>Aus dem Gebietsschema: Letter, Vorgabe des Konverters (%1)</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
 </context>
 <context>
     <name>OutputLocation</name>
@@ -944,6 +949,7 @@ Siehe quiremill(1).
 </context>
 <context>
     <name>PaperSize</name>
+    <name>PagePreview</name>
     <message>
         <source>%1 × %2 mm</source>
         <translation>%1 × %2 mm</translation>
@@ -955,6 +961,24 @@ Siehe quiremill(1).
     <message>
         <source>Legal</source>
         <translation>Legal</translation>
+        <source>%1 mm margins</source>
+        <translation>Ränder von %1 mm</translation>
+    </message>
+    <message>
+        <source>%1 mm margins at top and bottom, %2 mm at the sides</source>
+        <translation>Ränder von %1 mm oben und unten, %2 mm an den Seiten</translation>
+    </message>
+    <message>
+        <source>margins of %1 mm at the top, %2 mm at the bottom, %3 mm on the left and %4 mm on the right</source>
+        <translation>Ränder von %1 mm oben, %2 mm unten, %3 mm links und %4 mm rechts</translation>
+    </message>
+    <message>
+        <source>%1 page, %2, %3 pt type, page numbers</source>
+        <translation>Seite %1, %2, Schrift %3 pt, mit Seitenzahlen</translation>
+    </message>
+    <message>
+        <source>%1 page, %2, %3 pt type, no page numbers</source>
+        <translation>Seite %1, %2, Schrift %3 pt, ohne Seitenzahlen</translation>
     </message>
 </context>
 <context>

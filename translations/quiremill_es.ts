@@ -35,10 +35,6 @@
         <translation>Pruebe «quiremill convert --help» para más información.</translation>
     </message>
     <message>
-        <source>nothing to convert: no *.azw* books in the folders given</source>
-        <translation>nada que convertir: no hay libros *.azw* en las carpetas indicadas</translation>
-    </message>
-    <message>
         <source>nothing to convert</source>
         <translation>nada que convertir</translation>
     </message>
@@ -53,6 +49,10 @@
     <message>
         <source>Try &apos;quiremill --help&apos; for more information.</source>
         <translation>Pruebe «quiremill --help» para más información.</translation>
+    </message>
+    <message>
+        <source>nothing to convert: no *.azw*, *.mobi or *.prc books in the folders given</source>
+        <translation>nada que convertir: no hay libros *.azw*, *.mobi ni *.prc en las carpetas indicadas</translation>
     </message>
 </context>
 <context>
@@ -309,31 +309,6 @@
         <translation>no se indicó ninguna RUTA: indique los libros o carpetas que convertir</translation>
     </message>
     <message>
-        <source>Usage: quiremill convert [OPTION]... PATH...
-       quiremill [FILE|FOLDER]...
-
-Convert AZW and AZW3 e-books to PDF without a window or a display. Each PATH is a
-book or a folder: a folder stands for every *.azw* file in it and its sub-folders.
-Relative paths are taken from the current folder. Options left out take the window&apos;s
-settings (~/.config/Tarnwick/Quiremill.conf). Without &quot;convert&quot;, the window opens
-with the books listed.
-
-Options:
-</source>
-        <translation>Uso: quiremill convert [OPCIÓN]... RUTA...
-     quiremill [ARCHIVO|CARPETA]...
-
-Convierte libros electrónicos AZW y AZW3 a PDF sin ventana ni pantalla gráfica.
-Cada RUTA es un libro o una carpeta: una carpeta representa todos los archivos
-*.azw* que contiene, incluidas sus subcarpetas. Las rutas relativas parten de
-la carpeta actual. Las opciones omitidas toman la configuración de la ventana
-(~/.config/Tarnwick/Quiremill.conf). Sin «convert», la ventana se abre con los
-libros indicados en la lista.
-
-Opciones:
-</translation>
-    </message>
-    <message>
         <source>(none)</source>
         <translation>(ninguna)</translation>
     </message>
@@ -507,6 +482,32 @@ Consulte quiremill(1).
     <message>
         <source>--%1 takes at most %2; &apos;%3&apos; is too large</source>
         <translation>--%1 admite como máximo %2; «%3» es demasiado grande</translation>
+    </message>
+    <message>
+        <source>Usage: quiremill convert [OPTION]... PATH...
+       quiremill [FILE|FOLDER]...
+
+Convert AZW, AZW3 and MOBI e-books to PDF without a window or a display. Each
+PATH is a book or a folder: a folder stands for every *.azw*, *.mobi and *.prc
+file in it and its sub-folders. Relative paths are taken from the current
+folder. Options left out take the window&apos;s settings
+(~/.config/Tarnwick/Quiremill.conf). Without &quot;convert&quot;, the window opens with
+the books listed.
+
+Options:
+</source>
+        <translation>Uso: quiremill convert [OPCIÓN]... RUTA...
+     quiremill [ARCHIVO|CARPETA]...
+
+Convierte libros electrónicos AZW, AZW3 y MOBI a PDF sin ventana ni pantalla
+gráfica. Cada RUTA es un libro o una carpeta: una carpeta representa todos los
+archivos *.azw*, *.mobi y *.prc que contiene, incluidas sus subcarpetas. Las
+rutas relativas parten de la carpeta actual. Las opciones omitidas toman la
+configuración de la ventana (~/.config/Tarnwick/Quiremill.conf). Sin
+«convert», la ventana se abre con los libros indicados en la lista.
+
+Opciones:
+</translation>
     </message>
 </context>
 <context>
@@ -934,6 +935,10 @@ Consulte quiremill(1).
         <source>From the locale: Letter, the converter&apos;s default (%1)</source>
         <translation>Según la configuración regional: Carta, la predeterminada del conversor (%1)</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
 </context>
 <context>
     <name>OutputLocation</name>
@@ -944,6 +949,7 @@ Consulte quiremill(1).
 </context>
 <context>
     <name>PaperSize</name>
+    <name>PagePreview</name>
     <message>
         <source>%1 × %2 mm</source>
         <translation>%1 × %2 mm</translation>
@@ -955,6 +961,24 @@ Consulte quiremill(1).
     <message>
         <source>Legal</source>
         <translation>Legal</translation>
+        <source>%1 mm margins</source>
+        <translation>márgenes de %1 mm</translation>
+    </message>
+    <message>
+        <source>%1 mm margins at top and bottom, %2 mm at the sides</source>
+        <translation>márgenes de %1 mm arriba y abajo, %2 mm a los lados</translation>
+    </message>
+    <message>
+        <source>margins of %1 mm at the top, %2 mm at the bottom, %3 mm on the left and %4 mm on the right</source>
+        <translation>márgenes de %1 mm arriba, %2 mm abajo, %3 mm a la izquierda y %4 mm a la derecha</translation>
+    </message>
+    <message>
+        <source>%1 page, %2, %3 pt type, page numbers</source>
+        <translation>Página %1, %2, letra de %3 pt, con números de página</translation>
+    </message>
+    <message>
+        <source>%1 page, %2, %3 pt type, no page numbers</source>
+        <translation>Página %1, %2, letra de %3 pt, sin números de página</translation>
     </message>
 </context>
 <context>

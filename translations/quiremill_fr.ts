@@ -35,10 +35,6 @@
         <translation>Saisissez « quiremill convert --help » pour plus d&apos;informations.</translation>
     </message>
     <message>
-        <source>nothing to convert: no *.azw* books in the folders given</source>
-        <translation>rien à convertir : aucun livre *.azw* dans les dossiers indiqués</translation>
-    </message>
-    <message>
         <source>nothing to convert</source>
         <translation>rien à convertir</translation>
     </message>
@@ -53,6 +49,10 @@
     <message>
         <source>Try &apos;quiremill --help&apos; for more information.</source>
         <translation>Saisissez « quiremill --help » pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <source>nothing to convert: no *.azw*, *.mobi or *.prc books in the folders given</source>
+        <translation>rien à convertir : aucun livre *.azw*, *.mobi ou *.prc dans les dossiers indiqués</translation>
     </message>
 </context>
 <context>
@@ -309,31 +309,6 @@
         <translation>aucun CHEMIN indiqué : indiquez les livres ou dossiers à convertir</translation>
     </message>
     <message>
-        <source>Usage: quiremill convert [OPTION]... PATH...
-       quiremill [FILE|FOLDER]...
-
-Convert AZW and AZW3 e-books to PDF without a window or a display. Each PATH is a
-book or a folder: a folder stands for every *.azw* file in it and its sub-folders.
-Relative paths are taken from the current folder. Options left out take the window&apos;s
-settings (~/.config/Tarnwick/Quiremill.conf). Without &quot;convert&quot;, the window opens
-with the books listed.
-
-Options:
-</source>
-        <translation>Utilisation : quiremill convert [OPTION]... CHEMIN...
-              quiremill [FICHIER|DOSSIER]...
-
-Convertit des livres numériques AZW et AZW3 en PDF, sans fenêtre ni affichage
-graphique. Chaque CHEMIN est un livre ou un dossier : un dossier représente
-chaque fichier *.azw* qu&apos;il contient, sous-dossiers compris. Les chemins
-relatifs partent du dossier courant. Les options omises reprennent les
-paramètres de la fenêtre (~/.config/Tarnwick/Quiremill.conf). Sans « convert »,
-la fenêtre s&apos;ouvre avec les livres indiqués dans la liste.
-
-Options :
-</translation>
-    </message>
-    <message>
         <source>(none)</source>
         <translation>(aucun)</translation>
     </message>
@@ -507,6 +482,32 @@ Voir quiremill(1).
     <message>
         <source>--%1 takes at most %2; &apos;%3&apos; is too large</source>
         <translation>--%1 accepte au plus %2&#xa0;; « %3 » est trop grand</translation>
+    </message>
+    <message>
+        <source>Usage: quiremill convert [OPTION]... PATH...
+       quiremill [FILE|FOLDER]...
+
+Convert AZW, AZW3 and MOBI e-books to PDF without a window or a display. Each
+PATH is a book or a folder: a folder stands for every *.azw*, *.mobi and *.prc
+file in it and its sub-folders. Relative paths are taken from the current
+folder. Options left out take the window&apos;s settings
+(~/.config/Tarnwick/Quiremill.conf). Without &quot;convert&quot;, the window opens with
+the books listed.
+
+Options:
+</source>
+        <translation>Utilisation : quiremill convert [OPTION]... CHEMIN...
+              quiremill [FICHIER|DOSSIER]...
+
+Convertit des livres numériques AZW, AZW3 et MOBI en PDF, sans fenêtre ni
+affichage graphique. Chaque CHEMIN est un livre ou un dossier : un dossier
+représente chaque fichier *.azw*, *.mobi et *.prc qu&apos;il contient, sous-dossiers
+compris. Les chemins relatifs partent du dossier courant. Les options omises
+reprennent les paramètres de la fenêtre (~/.config/Tarnwick/Quiremill.conf).
+Sans « convert », la fenêtre s&apos;ouvre avec les livres indiqués dans la liste.
+
+Options :
+</translation>
     </message>
 </context>
 <context>
@@ -934,6 +935,10 @@ Voir quiremill(1).
         <source>From the locale: Letter, the converter&apos;s default (%1)</source>
         <translation>Selon les paramètres régionaux&#xa0;: Lettre US, par défaut du convertisseur (%1)</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
 </context>
 <context>
     <name>OutputLocation</name>
@@ -944,6 +949,7 @@ Voir quiremill(1).
 </context>
 <context>
     <name>PaperSize</name>
+    <name>PagePreview</name>
     <message>
         <source>%1 × %2 mm</source>
         <translation>%1 × %2 mm</translation>
@@ -955,6 +961,24 @@ Voir quiremill(1).
     <message>
         <source>Legal</source>
         <translation>Légal US</translation>
+        <source>%1 mm margins</source>
+        <translation>marges de %1 mm</translation>
+    </message>
+    <message>
+        <source>%1 mm margins at top and bottom, %2 mm at the sides</source>
+        <translation>marges de %1 mm en haut et en bas, %2 mm sur les côtés</translation>
+    </message>
+    <message>
+        <source>margins of %1 mm at the top, %2 mm at the bottom, %3 mm on the left and %4 mm on the right</source>
+        <translation>marges de %1 mm en haut, %2 mm en bas, %3 mm à gauche et %4 mm à droite</translation>
+    </message>
+    <message>
+        <source>%1 page, %2, %3 pt type, page numbers</source>
+        <translation>Page %1, %2, texte en %3 pt, avec numéros de page</translation>
+    </message>
+    <message>
+        <source>%1 page, %2, %3 pt type, no page numbers</source>
+        <translation>Page %1, %2, texte en %3 pt, sans numéros de page</translation>
     </message>
 </context>
 <context>

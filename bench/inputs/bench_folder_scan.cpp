@@ -1,5 +1,6 @@
 // Times the folder scan of "Add All AZW File(s) In Folder" against find(1) on a tree it makes:
-// 100,000 files in 5,000 folders, a few percent of them .azw/.azw3, names with spaces.
+// 100,000 files in 5,000 folders, a few percent of them books (.azw3, .AZW, .mobi, .prc), names
+// with spaces.
 //
 //   bench_folder_scan [parent folder]      (default: the TEMP value)
 
@@ -27,7 +28,7 @@ constexpr int BoxesPerShelf = 99;  // 50 + 50 * 99 = 5,000 folders
 constexpr int FilesPerFolder = 20; // 5,000 * 20 = 100,000 files
 constexpr int Runs = 5;
 
-// Every 33rd file is a book (about 3 percent), alternating .azw3 and .AZW.
+// Every 33rd file is a book (about 3 percent), in turn .azw3, .AZW, .mobi and .prc.
 int MakeTree(const QString &root)
 {
     int books = 0;
@@ -37,9 +38,10 @@ int MakeTree(const QString &root)
         for (int i = 0; i < FilesPerFolder; ++i, ++serial) {
             QString name;
             if (serial % 33 == 0) {
+                static const char *const extensions[] = {"azw3", "AZW", "mobi", "prc"};
                 name = QStringLiteral("Some Book %1.%2")
                            .arg(serial)
-                           .arg(serial % 2 ? QStringLiteral("azw3") : QStringLiteral("AZW"));
+                           .arg(QLatin1String(extensions[books % 4]));
                 ++books;
             } else {
                 name = QStringLiteral("page %1 notes.txt").arg(serial);
@@ -90,7 +92,7 @@ int main(int argc, char **argv)
                 books);
 
     // Warm the directory cache for both contenders alike.
-    ScanFolderTree(root, AzwPattern, [](const QString &) {});
+    ScanFolderTree(root, BookPattern, [](const QString &) {});
 
     const long residentBefore = PeakResidentKilobytes();
     const size_t heapBefore = mallinfo2().uordblks;
@@ -101,7 +103,7 @@ int main(int argc, char **argv)
         QStringList paths; // what the window would append
         QElapsedTimer timer;
         timer.start();
-        ScanFolderTree(root, AzwPattern, [&](const QString &path) { paths.append(path); });
+        ScanFolderTree(root, BookPattern, [&](const QString &path) { paths.append(path); });
         scanTimes.push_back(timer.nsecsElapsed() / 1e6);
         found = int(paths.size());
         heapHeld = std::max(heapHeld, mallinfo2().uordblks - heapBefore);
@@ -114,8 +116,12 @@ int main(int argc, char **argv)
         QProcess find;
         QElapsedTimer timer;
         timer.start();
-        find.start(QStringLiteral("find"), {root, QStringLiteral("-type"), QStringLiteral("f"),
-                                            QStringLiteral("-iname"), QStringLiteral("*.azw?")});
+        find.start(QStringLiteral("find"),
+                   {root, QStringLiteral("-type"), QStringLiteral("f"), QStringLiteral("("),
+                    QStringLiteral("-iname"), QStringLiteral("*.azw?"), QStringLiteral("-o"),
+                    QStringLiteral("-iname"), QStringLiteral("*.azw"), QStringLiteral("-o"),
+                    QStringLiteral("-iname"), QStringLiteral("*.mobi"), QStringLiteral("-o"),
+                    QStringLiteral("-iname"), QStringLiteral("*.prc"), QStringLiteral(")")});
         find.waitForFinished(-1);
         const QByteArray output = find.readAllStandardOutput();
         findTimes.push_back(timer.nsecsElapsed() / 1e6);
@@ -125,13 +131,14 @@ int main(int argc, char **argv)
     const double scan = Median(scanTimes);
     const double findTime = Median(findTimes);
     std::printf("program scan: %.1f ms (median of %d), %d files found\n", scan, Runs, found);
-    std::printf("find -type f -iname '*.azw?': %.1f ms (median of %d), %lld files found\n",
+    std::printf("find -type f -iname '*.azw?' -o ... '*.azw' '*.mobi' '*.prc': %.1f ms (median of "
+                "%d), %lld files found\n",
                 findTime, Runs, static_cast<long long>(findFound));
     std::printf("memory: heap held after a scan %.1f KiB (%.0f bytes per match), peak resident "
                 "growth %ld KiB\n",
                 heapHeld / 1024.0, found ? double(heapHeld) / found : 0.0, residentGrowth);
-    // find's "?" wants exactly one character, so it passes over the .AZW books that the
-    // program's pattern takes as well; the program must find every book of the tree.
+    // find's "?" wants exactly one character, so it is given "*.azw" as well: both must find
+    // every book of the tree.
     std::printf("ratio program/find: %.2f (target <= 1.5)%s\n", scan / findTime,
                 found == books ? "" : "  MISMATCH: not every book was found");
     return found == books ? 0 : 2;

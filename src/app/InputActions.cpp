@@ -103,7 +103,7 @@ FolderScanJob *AddAllFilesInFolder(const InputListContext &context)
                      const std::atomic<bool> *cancelled, const PassedOverPath &passedOver) {
                 const QString folder = AddedFolderText(chosen);
                 ScanFolderTree(
-                    chosen, AzwPattern, [&](const QString &path) { found(path, folder); }, report,
+                    chosen, BookPattern, [&](const QString &path) { found(path, folder); }, report,
                     cancelled, passedOver);
             });
         // The window outlives the job (the job is the list's child), so these stay valid.

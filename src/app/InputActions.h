@@ -36,8 +36,8 @@ inline QString AddFilesTitle()
     return QCoreApplication::translate("InputActions",
                                        "Add File(s) - Hold Ctrl to select multiple files");
 }
-// The format's name and pattern read the same in every language.
-inline const QString AddFilesFilter = QStringLiteral("AZW (*.azw*)");
+// The formats' names and patterns read the same in every language.
+inline const QString AddFilesFilter = QStringLiteral("AZW, MOBI (*.azw* *.mobi *.prc)");
 inline QString FolderPrompt()
 {
     return QCoreApplication::translate("InputActions", "Please select folder:");

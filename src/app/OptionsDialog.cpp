@@ -1,6 +1,7 @@
 #include "app/OptionsDialog.h"
 
 #include "app/Dialogs.h"
+#include "app/PagePreview.h"
 #include "app/WarningColour.h"
 #include "base/RuntimeError.h"
 #include "base/SettingsStore.h"
@@ -347,6 +348,15 @@ QGroupBox *OptionsDialog::batchGroup()
     return batch;
 }
 
+QGroupBox *OptionsDialog::previewGroup()
+{
+    preview = new PagePreview(this);
+    auto *shown = new QGroupBox(tr("Preview"), this);
+    auto *previewBox = new QVBoxLayout(shown);
+    previewBox->addWidget(preview);
+    return shown;
+}
+
 void OptionsDialog::buildFields(int automaticCount)
 {
     // The fields first, in the order Tab visits them, then the group boxes that show them.
@@ -356,13 +366,20 @@ void OptionsDialog::buildFields(int automaticCount)
     auto *presetRow = new QFormLayout;
     presetRow->addRow(labelFor(tr("&Preset:"), presetBox), presetBox);
 
+    auto *layoutFields = new QVBoxLayout;
+    layoutFields->addWidget(pageGroup());
+    layoutFields->addWidget(textGroup());
+    layoutFields->addWidget(extrasGroup());
+    // The page the layout gives, beside the fields that make it.
+    auto *layoutRow = new QHBoxLayout;
+    layoutRow->addLayout(layoutFields, 1);
+    layoutRow->addWidget(previewGroup());
+
     auto *fields = new QWidget(this);
     auto *fieldsLayout = new QVBoxLayout(fields);
     fieldsLayout->setContentsMargins(0, 0, 0, 0);
     fieldsLayout->addLayout(presetRow);
-    fieldsLayout->addWidget(pageGroup());
-    fieldsLayout->addWidget(textGroup());
-    fieldsLayout->addWidget(extrasGroup());
+    fieldsLayout->addLayout(layoutRow);
     fieldsLayout->addWidget(batchGroup());
     fieldsLayout->addStretch();
     auto *area = new FieldsArea(this, buttons);
@@ -517,6 +534,8 @@ void OptionsDialog::valuesChanged()
     tell(fontReason, font, {fontSize});
     buttons->button(QDialogButtonBox::Ok)
         ->setEnabled(page.isEmpty() && margins.isEmpty() && font.isEmpty());
+
+    preview->showLayout(layout, m_localePaper);
 
     const std::optional<LayoutPreset> preset = MatchingPreset(layout, m_localePaper);
     presetBox->setCurrentIndex(

@@ -8,6 +8,7 @@
 #include <optional>
 
 class Dialogs;
+class PagePreview;
 struct ConversionSettings;
 class QAbstractSpinBox;
 class QCheckBox;
@@ -52,6 +53,7 @@ public:
     QCheckBox *hyphenate = nullptr;
     QCheckBox *pageNumbers = nullptr;
     QCheckBox *contentsPage = nullptr;
+    PagePreview *preview = nullptr;
     QSpinBox *convertersAtOnce = nullptr;
     QSpinBox *stallMinutes = nullptr;
     QCheckBox *keepFolderTree = nullptr;
@@ -72,6 +74,7 @@ private:
     QGroupBox *textGroup();
     QGroupBox *extrasGroup();
     QGroupBox *batchGroup();
+    QGroupBox *previewGroup();
     QDoubleSpinBox *millimetreBox(double least, int decimals, const QString &name);
     QCheckBox *checkBox(const QString &text);
     QLabel *labelFor(const QString &text, QWidget *field);

@@ -270,11 +270,11 @@ int runConvert(const QStringList &arguments, const QStringList &unrepresentable 
         for (const PassedOver &passed : std::as_const(passedOver))
             errorLine(PassedOverReason(passed).text + QStringLiteral(": ") +
                       PrintableInLine(passed.shownPath, passed.error != 0));
-        errorLine(
-            missing.isEmpty() && passedOver.isEmpty()
-                ? QCoreApplication::translate(
-                      "CommandLine", "nothing to convert: no *.azw* books in the folders given")
-                : QCoreApplication::translate("CommandLine", "nothing to convert"));
+        errorLine(missing.isEmpty() && passedOver.isEmpty()
+                      ? QCoreApplication::translate(
+                            "CommandLine", "nothing to convert: no *.azw*, *.mobi or *.prc "
+                                           "books in the folders given")
+                      : QCoreApplication::translate("CommandLine", "nothing to convert"));
         return 2;
     }
 

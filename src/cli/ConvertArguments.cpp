@@ -436,11 +436,12 @@ QString ConvertHelpText()
             "Usage: quiremill convert [OPTION]... PATH...\n"
             "       quiremill [FILE|FOLDER]...\n"
             "\n"
-            "Convert AZW and AZW3 e-books to PDF without a window or a display. Each PATH is a\n"
-            "book or a folder: a folder stands for every *.azw* file in it and its sub-folders.\n"
-            "Relative paths are taken from the current folder. Options left out take the window's\n"
-            "settings (~/.config/Tarnwick/Quiremill.conf). Without \"convert\", the window opens\n"
-            "with the books listed.\n"
+            "Convert AZW, AZW3 and MOBI e-books to PDF without a window or a display. Each\n"
+            "PATH is a book or a folder: a folder stands for every *.azw*, *.mobi and *.prc\n"
+            "file in it and its sub-folders. Relative paths are taken from the current\n"
+            "folder. Options left out take the window's settings\n"
+            "(~/.config/Tarnwick/Quiremill.conf). Without \"convert\", the window opens with\n"
+            "the books listed.\n"
             "\n"
             "Options:\n"),
         HelpColumns);

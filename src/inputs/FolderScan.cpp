@@ -134,6 +134,18 @@ bool MatchFrom(QStringView pattern, QStringView name)
     return name.isEmpty();
 }
 
+// The pattern's alternatives, folded for matching without regard to case.
+QStringList FoldedAlternatives(const QString &pattern)
+{
+    return pattern.toCaseFolded().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
+bool MatchesAny(const QStringList &alternatives, QStringView foldedName)
+{
+    return std::any_of(alternatives.begin(), alternatives.end(),
+                       [foldedName](const QString &one) { return MatchFrom(one, foldedName); });
+}
+
 enum class FolderOutcome { Listed, Dropped, Failed };
 
 // Appends the usable sub-folders of one folder entry (ending in "/") to next; those whose names
@@ -261,7 +273,7 @@ QString ShownName(const QByteArray &rawName)
 
 bool WildcardMatches(const QString &pattern, const QString &name)
 {
-    return MatchFrom(pattern.toCaseFolded(), name.toCaseFolded());
+    return MatchesAny(FoldedAlternatives(pattern), name.toCaseFolded());
 }
 
 void SortNamesForPeople(QStringList &names)
@@ -292,7 +304,7 @@ QStringList ListFiles(const QString &folder, const QString &pattern,
     if (dir == nullptr)
         return {};
     const int descriptor = ::dirfd(dir);
-    const QString foldedPattern = pattern.toCaseFolded();
+    const QStringList alternatives = FoldedAlternatives(pattern);
     QStringList names;
     while (const dirent *entry = ::readdir(dir)) {
         const unsigned char type = entry->d_type;
@@ -308,7 +320,7 @@ QStringList ListFiles(const QString &folder, const QString &pattern,
         if (!representable && !passedOver)
             continue;
         const QString text = QString::fromUtf8(name, length);
-        if (!MatchFrom(foldedPattern, text.toCaseFolded()))
+        if (!MatchesAny(alternatives, text.toCaseFolded()))
             continue;
         // The same test as FileCanBeOpened, relative to the open folder; the listing already
         // tells a plain file, only links and untyped entries need a look.

@@ -59,7 +59,8 @@ QString ShownName(const QByteArray &rawName);
 
 // Wildcard match without regard to case: "*" any run of characters, "?" one character or none at
 // the end of the name, and a trailing ".*" also admits names without an extension, so "*.*"
-// takes every name and "*.azw?" takes book.azw as well as book.azw3.
+// takes every name and "*.azw?" takes book.azw as well as book.azw3. A pattern of several
+// alternatives separated by ";" takes a name any of them takes ("*.azw?;*.mobi").
 bool WildcardMatches(const QString &pattern, const QString &name);
 
 // Sorts names as a file manager shows them: by the user's locale, without regard to case, and

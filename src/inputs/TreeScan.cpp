@@ -93,7 +93,7 @@ void ExpandBookPaths(const QStringList &paths, const FoundBook &found, const Fou
         if (FolderExists(WithoutTrailingSeparators(path))) {
             const QString folder = AddedFolderText(path);
             ScanFolderTree(
-                path, AzwPattern, [&](const QString &book) { found(book, folder); }, report,
+                path, BookPattern, [&](const QString &book) { found(book, folder); }, report,
                 cancelled, passedOver);
         } else if (QFileInfo::exists(path)) {
             found(path, QString());

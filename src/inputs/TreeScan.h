@@ -15,8 +15,10 @@ using FoundFile = std::function<void(const QString &path)>;
 // folder was given (cleaned, without a trailing "/"), empty for a path taken as a file itself.
 using FoundBook = std::function<void(const QString &path, const QString &addedFolder)>;
 
-// The pattern of "Add All AZW File(s) In Folder" and the one of a dropped folder.
-inline const QString AzwPattern = QStringLiteral("*.azw?");
+// The pattern of "Add All AZW File(s) In Folder" and the one of a dropped folder. The books are
+// those of the container the converter reads as one format whatever the name: AZW and AZW3, and
+// the older MOBI and PRC, in which most free books still come.
+inline const QString BookPattern = QStringLiteral("*.azw?;*.mobi;*.prc");
 inline const QString AllFilesPattern = QStringLiteral("*.*");
 
 // Every file of the folder and of all its sub-folders that matches the pattern, breadth first:
@@ -44,8 +46,8 @@ void ExpandDroppedPaths(const QStringList &paths, const FoundBook &found,
                         const PassedOverPath &passedOver = {});
 
 // The books named on a command line, in order: a folder stands for every file of its tree that
-// "Add All AZW File(s) In Folder" would add (AzwPattern, whatever the folder's own name), any other
-// existing path is taken as one file, and a path that names nothing goes to `missing`.
+// "Add All AZW File(s) In Folder" would add (BookPattern, whatever the folder's own name), any
+// other existing path is taken as one file, and a path that names nothing goes to `missing`.
 void ExpandBookPaths(const QStringList &paths, const FoundBook &found, const FoundFile &missing,
                      const ScanFailureReport &report = {},
                      const std::atomic<bool> *cancelled = nullptr,

@@ -2,6 +2,7 @@
 #include "app/InputActions.h"
 #include "app/InputList.h"
 #include "base/GuardedSteps.h"
+#include "inputs/TreeScan.h"
 #include "support/FileFixture.h"
 #include "support/TreeFixture.h"
 
@@ -11,12 +12,14 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QThreadPool>
 #include <QUrl>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 // The input list driven through the real window: keys, mouse gestures, drops and the buttons.
@@ -514,7 +517,21 @@ void TestInputList::addFilesThroughTheDialog()
     QCOMPARE(m_env->dialogs.fileDialogTitles.size(), answers.size());
     QCOMPARE(m_env->dialogs.fileDialogTitles.first(),
              QString("Add File(s) - Hold Ctrl to select multiple files"));
-    QCOMPARE(m_env->dialogs.fileDialogFilters.first(), QString("AZW (*.azw*)"));
+    const QString filter = m_env->dialogs.fileDialogFilters.first();
+    QCOMPARE(filter, QString("AZW, MOBI (*.azw* *.mobi *.prc)"));
+    // The dialog shows the names the filter's patterns take, as the folder button takes them.
+    const QStringList patterns = filter.section('(', 1).chopped(1).split(' ');
+    const auto shown = [&patterns](const QString &name) {
+        return std::any_of(patterns.begin(), patterns.end(), [&name](const QString &pattern) {
+            return QRegularExpression::fromWildcard(pattern, Qt::CaseInsensitive)
+                .match(name)
+                .hasMatch();
+        });
+    };
+    for (const char *book : {"a.azw", "a.azw3", "A.AZW3", "old.mobi", "OLD.PRC"})
+        QVERIFY2(shown(book) && WildcardMatches(BookPattern, book), book);
+    for (const char *other : {"a.epub", "a.pdf", "a.mobi.part", "palm.pdb"})
+        QVERIFY2(!shown(other) && !WildcardMatches(BookPattern, other), other);
     QCOMPARE(m_env->dialogs.messages.size(), 0);
 }
 
@@ -532,9 +549,11 @@ void TestInputList::addFolderCancelledChangesNothing()
 void TestInputList::addFolderScansTheTreeWhileBusy()
 {
     const QString top = m_env->workFolder() + "/Books";
-    for (const char *name : {"/book.azw", "/book.azw3", "/BOOK.AZW4", "/book.epub", "/~$x.azw3",
-                             "/.dot.azw3", "/My Shelf/in shelf.azw3", "/My Shelf/Deeper/deep.azw",
-                             "/Other/other.AZW3", "/.hiddenfolder/seen.azw3"})
+    for (const char *name :
+         {"/book.azw", "/book.azw3", "/BOOK.AZW4", "/book.epub", "/~$x.azw3", "/.dot.azw3",
+          "/free.mobi", "/free.mobi.part", "/palm.pdb", "/My Shelf/in shelf.azw3",
+          "/My Shelf/Deeper/deep.azw", "/My Shelf/Deeper/OLD.PRC", "/Other/other.AZW3",
+          "/.hiddenfolder/seen.azw3"})
         writeFile(top + name);
     makeLink(top, top + "/My Shelf/loop");   // a loop
     makeLink(top + "/Other", top + "/Link"); // a linked folder is not entered
@@ -542,10 +561,12 @@ void TestInputList::addFolderScansTheTreeWhileBusy()
     const QStringList expected{top + "/book.azw",
                                top + "/book.azw3",
                                top + "/BOOK.AZW4",
+                               top + "/free.mobi",
                                top + "/.hiddenfolder/seen.azw3",
                                top + "/My Shelf/in shelf.azw3",
                                top + "/Other/other.AZW3",
-                               top + "/My Shelf/Deeper/deep.azw"};
+                               top + "/My Shelf/Deeper/deep.azw",
+                               top + "/My Shelf/Deeper/OLD.PRC"};
 
     m_env->settings().write("LastFolder", "/before");
     fill({"/first.azw3"});

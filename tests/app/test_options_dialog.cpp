@@ -2,6 +2,7 @@
 #include "app/Form1.h"
 #include "app/InputList.h"
 #include "app/OptionsDialog.h"
+#include "app/PagePreview.h"
 #include "app/WarningColour.h"
 #include "base/SettingsStore.h"
 #include "convert/settings/ConversionSettings.h"
@@ -9,16 +10,19 @@
 #include "support/TestEnvironment.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
@@ -54,6 +58,14 @@ private slots:
     void restoreDefaultsShowsTheDefaultsAndStoresNothingYet();
     void everyFieldIsNamed();
     void buttonsStayOnAShortScreen();
+    void pageIsDescribedInOneSentence_data();
+    void pageIsDescribedInOneSentence();
+    void pageIsDrawnToScale_data();
+    void pageIsDrawnToScale();
+    void previewFollowsPresetsAndTyping();
+    void previewReadsOnLightAndDarkThemesAtEveryScale_data();
+    void previewReadsOnLightAndDarkThemesAtEveryScale();
+    void previewStandsBesideTheLayoutFields();
 
 private:
     OptionsDialog *openDialog();
@@ -84,9 +96,102 @@ QPushButton *okButton(OptionsDialog *dialog)
     return dialog->buttons->button(QDialogButtonBox::Ok);
 }
 
+PdfLayout layoutOf(const QString &paper, double width, double height, QList<double> margins,
+                   int points, bool pageNumbers)
+{
+    PdfLayout layout;
+    layout.paper = paper;
+    layout.pageWidthMm = width;
+    layout.pageHeightMm = height;
+    layout.marginTopMm = margins.value(0);
+    layout.marginBottomMm = margins.value(1);
+    layout.marginLeftMm = margins.value(2);
+    layout.marginRightMm = margins.value(3);
+    layout.fontSizePoints = points;
+    layout.pageNumbers = pageNumbers;
+    return layout;
+}
+
+// The preview as the screen shows it at that pixel ratio, on the dialog's background.
+QImage rendered(PagePreview *preview, qreal ratio)
+{
+    QImage image(preview->size() * ratio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(preview->palette().color(QPalette::Window));
+    preview->render(&image);
+    return image;
+}
+
+// The paper of the page drawn in the image, in its pixels: the pixels of exactly the paper's
+// colour, from edge to edge through the middle of the page.
+QRect areaOf(const QImage &image, const QColor &paper)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == paper)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    if (box.isEmpty())
+        return box;
+    const QPoint middle = box.center();
+    QList<int> across;
+    for (int x = box.left(); x <= box.right(); ++x) {
+        if (image.pixelColor(x, middle.y()) == paper)
+            across.append(x);
+    }
+    QList<int> down;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        if (image.pixelColor(middle.x(), y) == paper)
+            down.append(y);
+    }
+    if (across.isEmpty() || down.isEmpty())
+        return {};
+    return QRect(QPoint(across.first(), down.first()), QPoint(across.last(), down.last()));
+}
+
+// The runs of rows within `area` (image pixels) that hold a pixel unlike the paper: the lines
+// of text drawn there.
+int inkedRowRuns(const QImage &image, const QRect &area, const QColor &paper)
+{
+    int runs = 0;
+    bool inRun = false;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        bool inked = false;
+        for (int x = area.left(); x <= area.right() && !inked; ++x)
+            inked = image.pixelColor(x, y) != paper;
+        if (inked && !inRun)
+            ++runs;
+        inRun = inked;
+    }
+    return runs;
+}
+
+// The darkest or lightest pixel of `area`, whichever differs more from the paper: the words'
+// ink.
+QColor inkOf(const QImage &image, const QRect &area, const QColor &paper)
+{
+    QColor ink = paper;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (ContrastRatio(pixel, paper) > ContrastRatio(ink, paper))
+                ink = pixel;
+        }
+    }
+    return ink;
+}
+
+QRect inPixels(const QRectF &rect, qreal ratio)
+{
+    return QRectF(rect.topLeft() * ratio, rect.size() * ratio).toAlignedRect();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(LayoutPreset)
+Q_DECLARE_METATYPE(PdfLayout)
 
 void TestOptionsDialog::init()
 {
@@ -769,6 +874,271 @@ void TestOptionsDialog::buttonsStayOnAShortScreen()
     const QRect shown(dialog->skipUpToDate->mapTo(area, QPoint(0, 0)),
                       dialog->skipUpToDate->size());
     QVERIFY(area->rect().contains(shown));
+}
+
+void TestOptionsDialog::pageIsDescribedInOneSentence_data()
+{
+    QTest::addColumn<PdfLayout>("layout");
+    QTest::addColumn<QString>("locale"); // the locale's paper, "" for one it cannot tell
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("A5, even margins") << layoutOf("a5", 0, 0, {15, 15, 15, 15}, 12, true) << "a4"
+                                      << "A5 page, 15 mm margins, 12 pt type, page numbers";
+    QTest::newRow("print preset")
+        << PresetLayout(LayoutPreset::PrintA4) << "a4"
+        << "A4 page, 20 mm margins at top and bottom, 25 mm at the sides, 12 pt type, page numbers";
+    QTest::newRow("Letter by its name")
+        << PresetLayout(LayoutPreset::PrintLetter) << "a4"
+        << "Letter page, 20 mm margins at top and bottom, 25 mm at the sides, 12 pt type, page "
+           "numbers";
+    QTest::newRow("a size of one's own")
+        << PresetLayout(LayoutPreset::EReader) << "a4"
+        << "90 × 122 mm page, 4 mm margins, 14 pt type, no page numbers";
+    QTest::newRow("the locale's paper")
+        << layoutOf("auto", 0, 0, {10, 10, 10, 10}, 11, false) << "a4"
+        << "A4 page, 10 mm margins, 11 pt type, no page numbers";
+    QTest::newRow("the locale's Letter")
+        << layoutOf("auto", 0, 0, {10, 10, 10, 10}, 11, false) << "letter"
+        << "Letter page, 10 mm margins, 11 pt type, no page numbers";
+    QTest::newRow("a locale without paper: the converter's Letter")
+        << layoutOf("auto", 0, 0, {10, 10, 10, 10}, 11, false) << ""
+        << "Letter page, 10 mm margins, 11 pt type, no page numbers";
+    QTest::newRow("four margins")
+        << layoutOf("custom", 100.5, 160, {7.5, 10, 12.25, 20}, 36, true) << "a4"
+        << "100.5 × 160 mm page, margins of 7.5 mm at the top, 10 mm at the bottom, 12.25 mm on "
+           "the left and 20 mm on the right, 36 pt type, page numbers";
+}
+
+void TestOptionsDialog::pageIsDescribedInOneSentence()
+{
+    QFETCH(PdfLayout, layout);
+    QFETCH(QString, locale);
+    QFETCH(QString, sentence);
+    const std::optional<PaperMillimetres> paper =
+        locale.isEmpty() ? std::nullopt : ConverterPaperSize(locale);
+    QCOMPARE(PageDescription(layout, paper), sentence);
+}
+
+void TestOptionsDialog::pageIsDrawnToScale_data()
+{
+    QTest::addColumn<PdfLayout>("layout");
+    QTest::addColumn<QRectF>("room");
+    QTest::addColumn<int>("lines"); // of text the margins leave room for
+    const QRectF room(0, 0, 200, 300);
+    // 257 mm of text height, 5.08 mm a line of 12 points.
+    QTest::newRow("A4") << PresetLayout(LayoutPreset::PrintA4) << room << 50;
+    // 114 mm, 5.93 mm a line.
+    QTest::newRow("e-reader") << PresetLayout(LayoutPreset::EReader) << room << 19;
+    // 180 mm, 5.5 mm a line.
+    QTest::newRow("tablet") << PresetLayout(LayoutPreset::Tablet) << room << 32;
+    // Wider than high: the room's width sets the scale.
+    QTest::newRow("landscape") << layoutOf("custom", 300, 150, {10, 20, 10, 10}, 24, true) << room
+                               << 11;
+    QTest::newRow("offset room") << layoutOf("custom", 100, 100, {0, 0, 0, 0}, 36, true)
+                                 << QRectF(40, 30, 100, 120) << 6;
+    // Words too small to tell apart on a small picture: whole lines, or a block of text.
+    QTest::newRow("tiny type on a poster")
+        << layoutOf("custom", 1000, 1500, {10, 10, 10, 10}, 6, false) << room << 582;
+    QTest::newRow("margins past the page")
+        << layoutOf("custom", 100, 100, {10, 10, 60, 60}, 12, true) << room << 0;
+    QTest::newRow("no type") << layoutOf("custom", 100, 100, {10, 10, 10, 10}, 0, true) << room
+                             << 0;
+}
+
+void TestOptionsDialog::pageIsDrawnToScale()
+{
+    QFETCH(PdfLayout, layout);
+    QFETCH(QRectF, room);
+    QFETCH(int, lines);
+    const PaperMillimetres size = PageSizeOf(layout, ConverterPaperSize("a4"));
+    const PageDrawing drawing = DrawPage(layout, size, room);
+
+    // The sheet in its own shape, as large as the room allows, within it.
+    QVERIFY(room.contains(drawing.page));
+    QVERIFY(qFuzzyCompare(drawing.page.width() / drawing.page.height(), size.width / size.height));
+    QVERIFY(qFuzzyCompare(drawing.page.width(), room.width()) ||
+            qFuzzyCompare(drawing.page.height(), room.height()));
+    const double scale = drawing.page.width() / size.width;
+
+    // The margins to the same scale.
+    if (lines > 0) {
+        QCOMPARE(drawing.textArea.left() - drawing.page.left(), layout.marginLeftMm * scale);
+        QCOMPARE(drawing.page.right() - drawing.textArea.right(), layout.marginRightMm * scale);
+        QCOMPARE(drawing.textArea.top() - drawing.page.top(), layout.marginTopMm * scale);
+        QCOMPARE(drawing.page.bottom() - drawing.textArea.bottom(), layout.marginBottomMm * scale);
+    }
+    // The type to the scale of the page: as many lines as its size leaves room for.
+    QCOMPARE(drawing.lines, lines);
+    QCOMPARE(drawing.words.isEmpty(), lines == 0);
+    for (const QRectF &word : drawing.words)
+        QVERIFY2(drawing.textArea.contains(word), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                 .arg(word.x())
+                                                                 .arg(word.y())
+                                                                 .arg(word.width())
+                                                                 .arg(word.height())));
+    if (!drawing.words.isEmpty() && !drawing.dense) {
+        // A word is as high as the lower-case letters of the type: half its size.
+        const double letterHeight = layout.fontSizePoints * 25.4 / 72 / 2 * scale;
+        QVERIFY(qFuzzyCompare(drawing.words.first().height(), letterHeight));
+        // The text fills its lines, from the first to the last.
+        const double pitch = layout.fontSizePoints * 25.4 / 72 * 1.2 * scale;
+        QVERIFY(drawing.words.first().top() - drawing.textArea.top() < pitch);
+        QVERIFY(drawing.textArea.bottom() - drawing.words.last().bottom() < 1.5 * pitch);
+    }
+
+    // The page number in the middle of the bottom margin, when there is type to set it in.
+    QCOMPARE(drawing.pageNumber.isEmpty(), !layout.pageNumbers || layout.fontSizePoints == 0);
+    if (!drawing.pageNumber.isEmpty()) {
+        QCOMPARE(drawing.pageNumber.center().x(), drawing.page.center().x());
+        QCOMPARE(drawing.pageNumber.center().y(),
+                 drawing.page.bottom() - layout.marginBottomMm * scale / 2);
+    }
+}
+
+void TestOptionsDialog::previewFollowsPresetsAndTyping()
+{
+    OptionsDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    PagePreview *preview = dialog->preview;
+    QVERIFY(preview && preview->isVisible());
+    // Read by a screen reader as a picture with the page's description as its name.
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(preview);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Graphic);
+    const PdfLayout opened = DefaultPdfLayout(locale());
+    QCOMPARE(preview->shownLayout(), opened);
+    QCOMPARE(accessible->text(QAccessible::Name), PageDescription(opened, locale()));
+    const QColor paper = preview->palette().color(QPalette::Base);
+    const QRect before = areaOf(rendered(preview, 1), paper);
+    const PaperMillimetres openedSize = PageSizeOf(opened, locale());
+    QVERIFY(std::abs(double(before.width() + 2) / (before.height() + 2) -
+                     openedSize.width / openedSize.height) < 0.015);
+
+    choose(dialog->presetBox, static_cast<int>(AllLayoutPresets().indexOf(LayoutPreset::EReader)));
+    QCOMPARE(preview->shownLayout(), PresetLayout(LayoutPreset::EReader));
+    QCOMPARE(accessible->text(QAccessible::Name),
+             QStringLiteral("90 × 122 mm page, 4 mm margins, 14 pt type, no page numbers"));
+    QCOMPARE(preview->toolTip(), accessible->text(QAccessible::Name));
+    // The picture's page has the e-reader's shape, and its text the e-reader's larger type: the
+    // lines drawn are as many as the page holds.
+    QImage image = rendered(preview, 1);
+    const QRect page = areaOf(image, paper);
+    QVERIFY2(std::abs(double(page.width() + 2) / (page.height() + 2) - 90.0 / 122) < 0.015,
+             qPrintable(QStringLiteral("%1 x %2").arg(page.width()).arg(page.height())));
+    const PageDrawing drawing = preview->drawing();
+    QCOMPARE(drawing.lines, 19);
+    // Within the margins' dotted edge.
+    const QRect textPixels = inPixels(drawing.textArea, 1);
+    const QRect text = textPixels.adjusted(2, 2, -2, -2);
+    QCOMPARE(inkedRowRuns(image, text, paper), 19);
+    // No page number at the foot.
+    const QRect foot(QPoint(text.left(), textPixels.bottom() + 3),
+                     QPoint(text.right(), page.bottom()));
+    QVERIFY(foot.height() >= 2);
+    QCOMPARE(inkedRowRuns(image, foot, paper), 0);
+
+    // As values are typed, the picture follows.
+    typeInto(dialog->marginLeft, QStringLiteral("30"));
+    QCOMPARE(accessible->text(QAccessible::Name),
+             QStringLiteral("90 × 122 mm page, margins of 4 mm at the top, 4 mm at the bottom, "
+                            "30 mm on the left and 4 mm on the right, 14 pt type, no page "
+                            "numbers"));
+    const double scale = drawing.page.width() / 90;
+    QVERIFY(std::abs(preview->drawing().textArea.left() - drawing.page.left() - 30 * scale) < 1e-6);
+    image = rendered(preview, 1);
+    // Nothing is written in the wider margin.
+    const QRect margin(page.left() + 1, text.top(), qFloor(30 * scale) - 4, text.height());
+    QCOMPARE(inkedRowRuns(image, margin, paper), 0);
+    QTest::mouseClick(dialog->pageNumbers, Qt::LeftButton, {},
+                      QPoint(6, dialog->pageNumbers->height() / 2));
+    QVERIFY(
+        accessible->text(QAccessible::Name).endsWith(QLatin1String(", 14 pt type, page numbers")));
+    image = rendered(preview, 1);
+    QCOMPARE(inkedRowRuns(image, foot, paper), 1);
+}
+
+void TestOptionsDialog::previewReadsOnLightAndDarkThemesAtEveryScale_data()
+{
+    QTest::addColumn<QPalette>("theme");
+    QTest::addColumn<qreal>("ratio");
+    QPalette light;
+    light.setColor(QPalette::Window, QColor(0xef, 0xef, 0xef));
+    light.setColor(QPalette::Base, Qt::white);
+    light.setColor(QPalette::Text, Qt::black);
+    light.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    for (const qreal ratio : {1.0, 2.0}) {
+        QTest::addRow("light at scale %g", ratio) << light << ratio;
+        QTest::addRow("dark at scale %g", ratio) << dark << ratio;
+    }
+}
+
+void TestOptionsDialog::previewReadsOnLightAndDarkThemesAtEveryScale()
+{
+    QFETCH(QPalette, theme);
+    QFETCH(qreal, ratio);
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+    m_test->settings().write(SettingKey::PaperSize, QStringLiteral("a4"));
+    OptionsDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    QApplication::setPalette(theme);
+    PagePreview *preview = dialog->preview;
+    QTRY_COMPARE(preview->palette().color(QPalette::Base), theme.color(QPalette::Base));
+
+    const QColor paper = theme.color(QPalette::Base);
+    const QImage image = rendered(preview, ratio);
+    const QRect page = areaOf(image, paper);
+    // The sheet in the theme's paper colour, A4's shape, as large at scale 2 as at scale 1.
+    const PageDrawing drawing = preview->drawing(ratio);
+    const QRect expected = inPixels(drawing.page, ratio);
+    QVERIFY2(std::abs(page.width() - expected.width()) <= 2 * ratio + 2 &&
+                 std::abs(page.height() - expected.height()) <= 2 * ratio + 2,
+             qPrintable(QStringLiteral("%1 x %2 in %3 x %4")
+                            .arg(page.width())
+                            .arg(page.height())
+                            .arg(expected.width())
+                            .arg(expected.height())));
+    QVERIFY(std::abs(double(expected.width()) / expected.height() - 210.0 / 297) < 0.015);
+    // Its edge stands out from the dialog, and its words from the paper.
+    const QColor edge = image.pixelColor(page.left() - 1, page.center().y());
+    QVERIFY2(ContrastRatio(edge, theme.color(QPalette::Window)) >= 3, qPrintable(edge.name()));
+    const QColor ink = inkOf(image, inPixels(drawing.textArea, ratio), paper);
+    QVERIFY2(ContrastRatio(ink, paper) >= 3, qPrintable(ink.name() + " on " + paper.name()));
+    const QColor number = inkOf(image, inPixels(drawing.pageNumber, ratio), paper);
+    QVERIFY2(ContrastRatio(number, paper) >= ReadableContrast, qPrintable(number.name()));
+}
+
+void TestOptionsDialog::previewStandsBesideTheLayoutFields()
+{
+    OptionsDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    QWidget *preview = dialog->preview;
+    const auto placed = [dialog](const QWidget *widget) {
+        return QRect(widget->mapTo(dialog, QPoint(0, 0)), widget->size());
+    };
+    // Right of the layout's fields, from the page's fields down, and clear of every field.
+    const QRect shown = placed(preview);
+    QVERIFY(shown.left() > placed(dialog->marginRight).right());
+    QVERIFY(shown.left() > placed(dialog->paperBox).right());
+    QVERIFY(shown.bottom() < placed(dialog->convertersAtOnce).top());
+    QVERIFY(shown.height() >= preview->minimumSizeHint().height());
+    for (QWidget *field : dialog->findChildren<QWidget *>()) {
+        if (field == preview || field->isAncestorOf(preview) || preview->isAncestorOf(field) ||
+            !field->isVisible() || qobject_cast<QScrollBar *>(field))
+            continue;
+        if (qobject_cast<QAbstractSpinBox *>(field) || qobject_cast<QComboBox *>(field) ||
+            qobject_cast<QCheckBox *>(field) || qobject_cast<QLabel *>(field))
+            QVERIFY2(!shown.intersects(placed(field)),
+                     qPrintable(field->objectName() + ' ' + field->metaObject()->className()));
+    }
+    // The README's picture of the dialog: scripts/render-options-screenshot asks for it.
+    const QString screenshot = qEnvironmentVariable("QUIREMILL_OPTIONS_SCREENSHOT");
+    if (!screenshot.isEmpty())
+        QVERIFY(dialog->grab().save(screenshot));
 }
 
 QTEST_MAIN(TestOptionsDialog)

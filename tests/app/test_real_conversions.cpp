@@ -35,6 +35,7 @@ class TestRealConversions : public QObject
 private slots:
     void initTestCase();
     void twoAtOnceGiveEveryBookItsOwnPdf();
+    void addAllFindsAndConvertsMobiAndPrcBooks();
     void stoppingEndsTheConverterWithItsHelpers();
     void longNamesAreConverted_data();
     void longNamesAreConverted();
@@ -48,6 +49,7 @@ private:
     QString m_alpha; // AZW3
     QString m_beta;  // MOBI, named .azw
     QString m_gamma; // AZW3
+    QString m_delta; // MOBI
     QString m_long;  // AZW3 of some hundred pages: its conversion takes a while
     QString m_letterLocales;
     QString m_localedefOutput;
@@ -59,6 +61,7 @@ namespace
 const QString AlphaText = QStringLiteral("The lighthouse keeper counted seventeen gulls.");
 const QString BetaText = QStringLiteral("Orchard ladders lean against the stone wall.");
 const QString GammaText = QStringLiteral("A copper kettle whistled in the empty station.");
+const QString DeltaText = QStringLiteral("The tide left a row of blue shells on the pier.");
 const QString LongFirstText = QStringLiteral("The ledger of the mill opens on a wet morning.");
 const QString LongLastText = QStringLiteral("The ledger of the mill closes at dusk.");
 
@@ -163,8 +166,10 @@ void TestRealConversions::initTestCase()
     const QString mobi =
         MakeBook(folder, QStringLiteral("beta"), {BetaText}, QStringLiteral("mobi"));
     m_gamma = MakeBook(folder, QStringLiteral("gamma"), {GammaText}, QStringLiteral("azw3"));
+    m_delta = MakeBook(folder, QStringLiteral("delta"), {DeltaText}, QStringLiteral("mobi"));
     m_long = MakeBook(folder, QStringLiteral("long"), longBookParagraphs(), QStringLiteral("azw3"));
-    QVERIFY(!m_alpha.isEmpty() && !mobi.isEmpty() && !m_gamma.isEmpty() && !m_long.isEmpty());
+    QVERIFY(!m_alpha.isEmpty() && !mobi.isEmpty() && !m_gamma.isEmpty() && !m_delta.isEmpty() &&
+            !m_long.isEmpty());
     m_beta = m_cache.filePath(QStringLiteral("beta.azw"));
     QVERIFY(QFile::rename(mobi, m_beta));
     if (LocaledefAvailable())
@@ -220,6 +225,38 @@ void TestRealConversions::twoAtOnceGiveEveryBookItsOwnPdf()
     QVERIFY(!PdfText(out + QStringLiteral("/book (2).pdf")).contains(AlphaText));
     QVERIFY2(entriesBelow(test.tempFolder()).isEmpty(),
              qPrintable(entriesBelow(test.tempFolder()).join(", ")));
+}
+
+void TestRealConversions::addAllFindsAndConvertsMobiAndPrcBooks()
+{
+    // Older books and most free ones come as MOBI, named .mobi or .prc (the same container as
+    // AZW under other names): the folder button takes them as books, and they convert.
+    TestEnvironment test;
+    auto form = test.showWindow();
+    QVERIFY(form);
+    const QString books = test.workFolder() + QStringLiteral("/free books");
+    const QString out = test.workFolder() + QStringLiteral("/out");
+    QVERIFY(QDir().mkpath(out));
+    const QString mobi = copyFile(m_beta, books + QStringLiteral("/Orchard.mobi"));
+    const QString prc = copyFile(m_delta, books + QStringLiteral("/older/Pier.PRC"));
+    QVERIFY(!mobi.isEmpty() && !prc.isEmpty());
+    writeFile(books + QStringLiteral("/older/Pier.prc.txt"), "notes");
+    writeFile(books + QStringLiteral("/palm.pdb"), "a Palm database, not a book");
+
+    test.dialogs.folderAnswers.enqueue(books);
+    QTest::mouseClick(form->PushButton4, Qt::LeftButton);
+    QTRY_VERIFY(!form->pointer().isBusy());
+    QCOMPARE(form->ListView1->paths(), (QStringList{mobi, prc}));
+
+    form->Text1->setText(out + QLatin1Char('/'));
+    QVERIFY(form->Option1->isChecked());
+    QSignalSpy finished(form->conversion(), &ConversionRun::finished);
+    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 600000);
+    QCOMPARE(test.dialogs.texts(), QStringList{DoneMessage});
+    QCOMPARE(filesIn(out), (QStringList{"Orchard.pdf", "Pier.pdf"}));
+    QVERIFY(PdfText(out + QStringLiteral("/Orchard.pdf")).contains(BetaText));
+    QVERIFY(PdfText(out + QStringLiteral("/Pier.pdf")).contains(DeltaText));
 }
 
 void TestRealConversions::stoppingEndsTheConverterWithItsHelpers()

@@ -180,7 +180,7 @@ void TestConvertCommand::exitStatus_data()
            "quiremill: nothing to convert\n";
     QTest::newRow("a folder without books: nothing to convert")
         << QStringList{"notes.txt:pdf"} << QStringList{"--output", "out", "books"} << 2 << 0
-        << "quiremill: nothing to convert: no *.azw* books in the folders given";
+        << "quiremill: nothing to convert: no *.azw*, *.mobi or *.prc books in the folders given";
     QTest::newRow("a file is taken whatever its name")
         << QStringList{"notes.txt:pdf"} << QStringList{"--output", "out", "books/notes.txt"} << 0
         << 0 << "converted: %1/books/notes.txt -> %1/out/notes.pdf";
@@ -760,12 +760,12 @@ void TestConvertCommand::onPath(const QMap<QString, QByteArray> &scripts)
 }
 
 // The README's recipe for GNU parallel over ssh, as written there, with a "host" that is this
-// machine under the program's private home. Books that differ only in their extension and a PDF
-// already beside them all come through.
+// machine under the program's private home. Books that differ only in their extension (MOBI ones
+// among them) and a PDF already beside them all come through.
 void TestConvertCommand::gnuParallelRecipeBringsEveryPdfBack()
 {
     const QString recipe = readmeBlock("export RSYNC_OLD_ARGS=1");
-    QVERIFY2(recipe.contains("| parallel --sshloginfile hosts --workdir ..."), qPrintable(recipe));
+    QVERIFY2(recipe.contains("parallel --sshloginfile hosts --workdir ..."), qPrintable(recipe));
     onPath({{"ssh", LocalSsh}});
     writeFile(work() + "/hosts", "elsewhere\n");
     writeFile(m_program->home() + "/.parallel/will-cite", "");
@@ -773,7 +773,8 @@ void TestConvertCommand::gnuParallelRecipeBringsEveryPdfBack()
     const QByteArray publishers = "%PDF-1.4 the publisher's own";
     writeFile(d + "/Fables.pdf", publishers);
     QMap<QString, QString> books; // the PDF each book should come back as, and its text
-    for (const QString name : {"Fables.azw", "Fables.azw3", "with space.azw3"}) {
+    for (const QString name :
+         {"Fables.azw", "Fables.azw3", "Fables.mobi", "with space.azw3", "older.prc"}) {
         StandInConverter::writeBook(d + "/" + name, "pdf", 0, "from " + name);
         books.insert(d + "/" + name + ".pdf", "from " + name);
     }
@@ -793,7 +794,7 @@ void TestConvertCommand::gnuParallelRecipeBringsEveryPdfBack()
                  qPrintable(it.key() + " did not come back"));
     }
     const QList<QJsonObject> lines = jsonLines(readFile(work() + "/results.jsonl"));
-    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.size(), 5);
     for (const QJsonObject &line : lines)
         QVERIFY(line.value("converted").toBool());
 }

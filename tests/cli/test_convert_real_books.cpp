@@ -5,6 +5,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMimeDatabase>
 #include <QtTest>
 
 #include <csignal>
@@ -19,6 +20,7 @@ private slots:
     void twoBooksConvertAndTheBrokenOneIsNamed();
     void aPdfGivenAsABookKeepsItsBytes();
     void aBookWithoutAnExtensionConverts();
+    void aFolderOfMobiAndPrcBooksConverts();
     void presetsLayOutThePdf();
     void killedRunLeavesNoConverterBehind();
     void authorFoldersKeepTheirTreeAndAreNotConvertedTwice();
@@ -34,6 +36,7 @@ const QString AlphaText = QStringLiteral("The ferryman counted eleven lanterns o
 const QString BetaText = QStringLiteral("A kettle of copper sang on the blacksmith's hearth.");
 const QString FablesText = QStringLiteral("The tortoise reached the oak before the hare woke.");
 const QString PublishersText = QStringLiteral("This edition was set by the publisher in 1912.");
+const QString LedgerText = QStringLiteral("The miller wrote the price of flour in red ink.");
 
 // The name the kernel knows a process by, empty once it has gone.
 QByteArray commandName(qint64 pid)
@@ -42,12 +45,25 @@ QByteArray commandName(qint64 pid)
     return comm.open(QIODevice::ReadOnly) ? comm.readAll().trimmed() : QByteArray();
 }
 
+// The file types the menu entry offers the program for, as file managers read them.
+QStringList desktopEntryTypes()
+{
+    QFile entry(QStringLiteral(QUIREMILL_SOURCE_DIR "/resources/com.quiremill.Quiremill.desktop"));
+    if (!entry.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray &line : entry.readAll().split('\n')) {
+        if (line.startsWith("MimeType="))
+            return QString::fromUtf8(line.mid(9)).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    }
+    return {};
+}
+
 } // namespace
 
 void TestConvertRealBooks::initTestCase()
 {
     QVERIFY(m_cache.isValid());
-    // The pages the books are made from stay beside them: the scan takes *.azw* files only.
+    // The pages the books are made from stay beside them: the scan takes books only.
     const QString books = m_cache.filePath(QStringLiteral("books"));
     QVERIFY(QDir().mkpath(books));
     const QString alpha =
@@ -161,6 +177,56 @@ void TestConvertRealBooks::aBookWithoutAnExtensionConverts()
     QCOMPARE(line.value("output").toString(), book + ".pdf");
     QVERIFY(PdfText(book + ".pdf").contains(AlphaText));
     QCOMPARE(entriesBelow(folder), (QStringList{book, book + ".pdf"}));
+}
+
+void TestConvertRealBooks::aFolderOfMobiAndPrcBooksConverts()
+{
+    // Older books and most free ones come as MOBI, named .mobi or .prc: the same container as
+    // AZW under other names. A folder of them is a folder of books.
+    const QString folder = m_cache.filePath(QStringLiteral("mobi"));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/older")));
+    const QString mobi =
+        MakeBook(folder, QStringLiteral("Fables"), {FablesText}, QStringLiteral("mobi"));
+    const QString made = MakeBook(folder + QStringLiteral("/older"), QStringLiteral("Ledger"),
+                                  {LedgerText}, QStringLiteral("mobi"));
+    QVERIFY(!mobi.isEmpty() && !made.isEmpty());
+    const QString prc = folder + QStringLiteral("/older/Ledger.prc");
+    QVERIFY(QFile::rename(made, prc));
+
+    // A file manager offers the program for both: the type the desktop gives each (by its name
+    // and its contents) is one the menu entry lists, or a kind of one.
+    const QStringList offered = desktopEntryTypes();
+    QVERIFY(offered.contains(QStringLiteral("application/x-mobipocket-ebook")));
+    const QMimeDatabase types;
+    for (const QString &book : {mobi, prc}) {
+        const QMimeType type = types.mimeTypeForFile(book);
+        QVERIFY2(std::any_of(offered.begin(), offered.end(),
+                             [&type](const QString &name) { return type.inherits(name); }),
+                 qPrintable(book + QStringLiteral(": ") + type.name()));
+    }
+
+    ProgramProcess program;
+    program.environment.remove(QStringLiteral("QUIREMILL_EBOOK_CONVERT"));
+    QVERIFY(QDir().mkpath(m_cache.filePath(QStringLiteral("mobi-out"))));
+    const ProgramProcess::Result result =
+        program.run({"convert", "--output", "mobi-out", "--json", "--jobs", "2", "mobi"},
+                    m_cache.path(), 600000);
+    QVERIFY(result.finished);
+    QCOMPARE(result.exitCode, 0);
+    QStringList inputs;
+    for (const QByteArray &line : result.out.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QJsonObject object = QJsonDocument::fromJson(line).object();
+        QVERIFY2(object.value("converted").toBool(), line.constData());
+        inputs.append(object.value("input").toString());
+    }
+    // The pages the books were made from, beside them, are no books.
+    inputs.sort();
+    QCOMPARE(inputs, (QStringList{mobi, prc}));
+    const QString out = m_cache.filePath(QStringLiteral("mobi-out"));
+    QVERIFY(PdfText(out + QStringLiteral("/Fables.pdf")).contains(FablesText));
+    QVERIFY(PdfText(out + QStringLiteral("/Ledger.pdf")).contains(LedgerText));
 }
 
 // Killed outright while the converter renders pages with its browser engine's helpers, the

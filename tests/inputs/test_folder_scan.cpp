@@ -84,6 +84,16 @@ void TestFolderScan::wildcardMatches_data()
                                   << ".hidden" << true;
     QTest::newRow("dialog filter") << "*.azw*"
                                    << "x.AZW3" << true;
+    // The books of Add All: the one container under its four names.
+    for (const char *book : {"a.azw", "a.azw3", "Free Book.mobi", "OLD.PRC", "b.Mobi"})
+        QTest::newRow(qPrintable(QStringLiteral("books: ") + book)) << BookPattern << book << true;
+    for (const char *other : {"a.epub", "a.pdf", "a.mobi.part", "palm.pdb", "prc", "mobi.txt"})
+        QTest::newRow(qPrintable(QStringLiteral("not books: ") + other))
+            << BookPattern << other << false;
+    QTest::newRow("empty alternatives") << ";*.txt;"
+                                        << "a.txt" << true;
+    QTest::newRow("only separators") << ";;"
+                                     << "a" << false;
     QTest::newRow("exact") << "notes.txt"
                            << "NOTES.TXT" << true;
     QTest::newRow("exact differs") << "notes.txt"
@@ -571,8 +581,8 @@ void TestFolderScan::bookPathsTakeBooksOfFoldersAndSetMissingApart()
     // whose name starts with "." is searched as well, as the folder button would.
     const QString base = root() + "/named";
     const QString text = writeFile(base + "/notes.txt");
-    for (const char *name : {"/A/~$book.azw3", "/A/notes.txt", "/A/b.AZW", "/A/deep/c.azw3",
-                             "/.H/inside.azw3", "/.H/skip.pdf"})
+    for (const char *name : {"/A/~$book.azw3", "/A/notes.txt", "/A/b.AZW", "/A/e.mobi",
+                             "/A/deep/c.azw3", "/A/deep/d.PRC", "/.H/inside.azw3", "/.H/skip.pdf"})
         writeFile(base + name);
     makeLink(base + "/A/b.AZW", base + "/link.azw3");
     makeLink(base + "/nowhere", base + "/dangling.azw3");
@@ -587,9 +597,11 @@ void TestFolderScan::bookPathsTakeBooksOfFoldersAndSetMissingApart()
             folders << addedFolder;
         },
         [&](const QString &path) { missing << path; });
-    QCOMPARE(found, QStringList({base + "/A/b.AZW", base + "/A/deep/c.azw3", text,
-                                 base + "/.H/inside.azw3", base + "/link.azw3"}));
-    QCOMPARE(folders, QStringList({base + "/A", base + "/A", "", base + "/.H", ""}));
+    QCOMPARE(found, QStringList({base + "/A/b.AZW", base + "/A/e.mobi", base + "/A/deep/c.azw3",
+                                 base + "/A/deep/d.PRC", text, base + "/.H/inside.azw3",
+                                 base + "/link.azw3"}));
+    QCOMPARE(folders, QStringList({base + "/A", base + "/A", base + "/A", base + "/A", "",
+                                   base + "/.H", ""}));
     QCOMPARE(missing, QStringList({base + "/gone.azw3", base + "/dangling.azw3"}));
 }
 
