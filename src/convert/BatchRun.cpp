@@ -3,6 +3,7 @@
 #include "base/FilePaths.h"
 #include "convert/BookText.h"
 #include "convert/MachineLoad.h"
+#include "convert/PdfRecord.h"
 #include "convert/RunLeftovers.h"
 
 #include <QDir>
@@ -116,6 +117,7 @@ void BatchRun::start(const QList<ListedBook> &books, OutputRule outputRule,
     m_followers.clear();
     m_folder = WorkingFolder();
     m_swept.clear();
+    m_roots.clear();
     m_madeFolders.clear();
     m_heldFolders.clear();
     // Named as a temporary PDF of this run, so that a run killed before removing its holders has
@@ -126,15 +128,12 @@ void BatchRun::start(const QList<ListedBook> &books, OutputRule outputRule,
     // Books whose PDF is up to date need no converter: they are known before anything starts.
     QList<bool> upToDate(inputs.size(), false);
     if (m_settings.skipUpToDate && !inputs.isEmpty()) {
+        const QByteArray layoutKey = LayoutKeyOf(m_settings.converterOptions);
         nameBooksUpTo(static_cast<int>(inputs.size()) - 1);
         if (generation != m_generation)
             return;
-        for (int i = 0; i < inputs.size(); ++i) {
-            const Naming &naming = m_naming[m_firstIndex[i]];
-            upToDate[i] = m_repeat[i]
-                              ? upToDate[m_firstIndex[i]]
-                              : !naming.given.isEmpty() && PdfIsUpToDate(naming.given, inputs[i]);
-        }
+        for (int i = 0; i < inputs.size(); ++i)
+            upToDate[i] = m_repeat[i] ? upToDate[m_firstIndex[i]] : findUpToDatePdf(i, layoutKey);
     }
     // One at a time needs neither the books' sizes nor the machine's readings.
     QList<qint64> work(inputs.size(), 0);
@@ -423,10 +422,23 @@ void BatchRun::startBook(int index)
         return;
     }
 
+    // The PDF's folder as it was made: a link put in the place of a level since stops the book.
+    int folderError = 0;
+    const std::shared_ptr<const FolderHandle> held = heldFolderOf(naming, &folderError);
+    if (!held->isOpen() && !naming.below.isEmpty()) {
+        ConversionOutcome outcome = failedOutcome(
+            index, KeptFolderReason(QDir::cleanPath(naming.root + QLatin1Char('/') + naming.below),
+                                    folderError));
+        outcome.outputPath = given;
+        finishBook(index, outcome);
+        return;
+    }
+
     ConversionTask task;
     task.position = index + 1;
     task.inputPath = input;
     task.outputPath = given;
+    task.outputFolder = held;
     task.converterPath = m_folder.converterPath();
     task.logPath = m_folder.logPath(index + 1);
     task.scratchFolder = m_folder.scratchFolder(index + 1);
@@ -478,18 +490,11 @@ void BatchRun::nameBooksUpTo(int index)
         });
         if (generation != m_generation)
             return;
-        // The first book of the run that goes into a folder clears the temporary PDFs that runs
-        // killed meanwhile left there.
-        if (const QString folder = FolderOf(naming.output, QLatin1Char('/'));
-            !folder.isEmpty() && !m_swept.contains(folder)) {
-            m_swept.insert(folder);
-            RemoveDeadRunsTemporaryPdfs(folder);
-        }
         // The sub-folder is made before the name is given: names are told apart by their folder
         // as the disk knows it.
-        if (const QString below =
-                choice.intoFolder && choice.keepFolderTree ? KeptSubFolder(listed) : QString();
-            !below.isEmpty()) {
+        const QString below =
+            choice.intoFolder && choice.keepFolderTree ? KeptSubFolder(listed) : QString();
+        if (!below.isEmpty()) {
             QString stoppedAt;
             if (const int error =
                     MakeKeptSubFolder(choice.folderText, below, &stoppedAt,
@@ -501,10 +506,65 @@ void BatchRun::nameBooksUpTo(int index)
             }
             m_heldFolders[choice.folderText].insert(below);
         }
+        if (choice.intoFolder) {
+            naming.root = choice.folderText;
+            naming.below = below;
+        }
+        // The first book of the run that goes into a folder clears the temporary PDFs that runs
+        // killed meanwhile left there, in that folder as it is reached from the output folder.
+        if (const QString folder = FolderOf(naming.output, QLatin1Char('/'));
+            !folder.isEmpty() && !m_swept.contains(folder)) {
+            m_swept.insert(folder);
+            if (const auto held = heldFolderOf(naming); held->isOpen())
+                RemoveDeadRunsTemporaryPdfs(held->descriptor());
+        }
         naming.nameMax =
             NameMaxFor(FolderOf(QFileInfo(naming.output).absoluteFilePath(), QLatin1Char('/')));
         naming.given = m_names.take(naming.output, naming.nameMax);
     }
+}
+
+bool BatchRun::findUpToDatePdf(int index, const QByteArray &layoutKey)
+{
+    Naming &naming = m_naming[index];
+    if (naming.given.isEmpty())
+        return false;
+    if (PdfIsUpToDate(naming.given, m_inputs[index], layoutKey))
+        return true;
+    // Another book's PDF at the name sent this book's to the next free name when it was placed:
+    // the numbered names this run has not given out, as far as other books' PDFs hold them.
+    const QByteArray origin = OriginOf(m_inputs[index]);
+    QString holder = naming.given;
+    for (const QString &candidate : m_names.freeNames(naming.output, naming.nameMax, 100)) {
+        const FolderHandle folder = FolderHandle::open(FolderOf(holder, QLatin1Char('/')));
+        const PdfRecord record =
+            ReadPdfRecordAt(folder.descriptor(), FileNameOf(holder, QLatin1Char('/')));
+        if (record.kind != PdfRecord::Kind::Found || record.origin.isEmpty() ||
+            record.origin == origin)
+            return false;
+        if (PdfIsUpToDate(candidate, m_inputs[index], layoutKey)) {
+            naming.given = m_names.take(candidate, naming.nameMax);
+            return naming.given == candidate;
+        }
+        holder = candidate;
+    }
+    return false;
+}
+
+std::shared_ptr<const FolderHandle> BatchRun::heldFolderOf(const Naming &naming, int *error)
+{
+    if (naming.root.isEmpty())
+        return std::make_shared<const FolderHandle>(
+            FolderHandle::open(FolderOf(naming.output, QLatin1Char('/')), error));
+    std::shared_ptr<const FolderHandle> &root = m_roots[naming.root];
+    if (!root)
+        root = std::make_shared<const FolderHandle>(FolderHandle::open(naming.root));
+    if (naming.below.isEmpty()) {
+        if (error)
+            *error = root->isOpen() ? 0 : ENOENT;
+        return root;
+    }
+    return std::make_shared<const FolderHandle>(root->openBelow(naming.below, error));
 }
 
 void BatchRun::jobEnded(ConversionJob *job, const ConversionOutcome &outcome)
@@ -582,6 +642,7 @@ void BatchRun::finishRun()
     if (generation != m_generation)
         return;
     removeEmptyMadeFolders();
+    m_roots.clear();
     RunSummary summary;
     summary.outcomes = m_outcomes;
     summary.stopped = m_state == State::Stopping;
@@ -614,6 +675,7 @@ void BatchRun::abandon()
     m_scheduling = false;
     removeWorkingFolder();
     removeEmptyMadeFolders();
+    m_roots.clear();
 }
 
 void BatchRun::removeEmptyMadeFolders()

@@ -160,13 +160,25 @@ private:
     // The PDF each input asked for, the room its folder has for a name, and the path it was
     // given (or why none could be: its kept sub-folder could not be made); given out in the
     // inputs' order up to m_named, whatever order the books start in.
+    // Into an output folder, `root` is that folder and `below` the kept sub-folder, if any.
     struct Naming {
         QString output;
         int nameMax = 0;
         QString given;
         std::optional<Reason> failure;
+        QString root;
+        QString below;
     };
+    // Whether the book at `index` has an up-to-date PDF: at the name it was given, or at a
+    // numbered name beside it that it took in an earlier run because another book's PDF held
+    // that name (then its name now).
+    bool findUpToDatePdf(int index, const QByteArray &layoutKey);
+    // The folder the book's PDF goes into, opened below its output folder as the run holds it,
+    // one level at a time; `error` gets why not.
+    std::shared_ptr<const FolderHandle> heldFolderOf(const Naming &naming, int *error = nullptr);
     QList<Naming> m_naming;
+    // The output folders, held open from the moment the run first names a book into them.
+    QHash<QString, std::shared_ptr<const FolderHandle>> m_roots;
     // The folders this run has cleared of the temporary PDFs of killed runs.
     QSet<QString> m_swept;
     // The kept sub-folders this run made, by the output folder they were made below.
