@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 // How `quiremill convert` puts a finished PDF in place, seen from outside: on a file system that
 // keeps no extended attributes, and down to the system calls that make it survive a power cut.
 class TestConvertPlacement : public QObject
@@ -70,7 +73,7 @@ void TestConvertPlacement::withoutExtendedAttributesTheTimesDecide()
     const QString book =
         StandInConverter::writeBook(work() + "/books/Emma.azw3", "pdf", 0, "first edition",
                                     // Changed while its converter runs, once.
-                                    "grep -q changed \"$1\" || echo '# changed' >> \"$1\"");
+                                    "grep -q '^# edited' \"$1\" || echo '# edited' >> \"$1\"");
     const QString edition =
         StandInConverter::writeBook(work() + "/new/Emma.azw3", "pdf", 0, "second edition");
     const timespec longAgo[2] = {{946684800, 0}, {946684800, 0}};

@@ -108,8 +108,10 @@ void TestPdfOwnership::twoTasksOfOneNameIntoOneFolderKeepBoth_data()
 void TestPdfOwnership::twoTasksOfOneNameIntoOneFolderKeepBoth()
 {
     QFETCH(bool, skipUpToDate);
-    const QString x = StandInConverter::writeBook(work() + "/X/Intro.azw3", "pdf", 0, "X's intro");
-    const QString y = StandInConverter::writeBook(work() + "/Y/Intro.azw3", "pdf", 0, "Y's intro");
+    const QString x =
+        StandInConverter::writeBook(work() + "/X/Intro.azw3", "pdf", 0, "the intro of X");
+    const QString y =
+        StandInConverter::writeBook(work() + "/Y/Intro.azw3", "pdf", 0, "the intro of Y");
     const std::optional<RunSummary> first = run(BooksOfFiles({x}), intoFolder(out()), skipUpToDate);
     QVERIFY(first);
     QCOMPARE(first->outcomes[0].outputPath, out() + "/Intro.pdf");
@@ -120,8 +122,8 @@ void TestPdfOwnership::twoTasksOfOneNameIntoOneFolderKeepBoth()
     QVERIFY(second->outcomes[0].converted);
     QVERIFY(!second->outcomes[0].skipped);
     QCOMPARE(second->outcomes[0].outputPath, out() + "/Intro (2).pdf");
-    QVERIFY(readFile(out() + "/Intro.pdf").contains("X's intro"));
-    QVERIFY(readFile(out() + "/Intro (2).pdf").contains("Y's intro"));
+    QVERIFY(readFile(out() + "/Intro.pdf").contains("the intro of X"));
+    QVERIFY(readFile(out() + "/Intro (2).pdf").contains("the intro of Y"));
 
     // Each task again: its own PDF, up to date when asked, and replaced by its own new one
     // otherwise; the other task's stays.
@@ -136,8 +138,8 @@ void TestPdfOwnership::twoTasksOfOneNameIntoOneFolderKeepBoth()
     }
     QCOMPARE(m_converter->started().size(), skipUpToDate ? 2 : 4);
     QCOMPARE(entriesBelow(out()), QStringList({out() + "/Intro (2).pdf", out() + "/Intro.pdf"}));
-    QVERIFY(readFile(out() + "/Intro.pdf").contains("X's intro"));
-    QVERIFY(readFile(out() + "/Intro (2).pdf").contains("Y's intro"));
+    QVERIFY(readFile(out() + "/Intro.pdf").contains("the intro of X"));
+    QVERIFY(readFile(out() + "/Intro (2).pdf").contains("the intro of Y"));
 }
 
 void TestPdfOwnership::aBookChangedSinceItWasReadIsConvertedAgain_data()
@@ -156,7 +158,7 @@ void TestPdfOwnership::aBookChangedSinceItWasReadIsConvertedAgain()
     const QString book = work() + "/books/Emma.azw3";
     StandInConverter::writeBook(
         book, "pdf", 0, "first edition",
-        change == "during" ? "grep -q changed \"$1\" || echo '# changed' >> \"$1\"" : QString());
+        change == "during" ? "grep -q '^# edited' \"$1\" || echo '# edited' >> \"$1\"" : QString());
     const QString edition =
         StandInConverter::writeBook(work() + "/new/Emma.azw3", "pdf", 0, "second edition");
     // The new edition was made before the first conversion: its time is the older one.
