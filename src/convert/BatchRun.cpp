@@ -542,9 +542,10 @@ bool BatchRun::findUpToDatePdf(int index, const QByteArray &layoutKey)
         if (record.kind != PdfRecord::Kind::Found || record.origin.isEmpty() ||
             record.origin == origin)
             return false;
-        if (PdfIsUpToDate(candidate, m_inputs[index], layoutKey)) {
-            naming.given = m_names.take(candidate, naming.nameMax);
-            return naming.given == candidate;
+        if (PdfIsUpToDate(candidate, m_inputs[index], layoutKey) &&
+            m_names.take(candidate, naming.nameMax) == candidate) {
+            naming.given = candidate;
+            return true;
         }
         holder = candidate;
     }
