@@ -1001,7 +1001,10 @@ void TestConvertCommand::aLibraryKeepsItsTreeAndOnlyWhatIsNewIsConverted()
     QCOMPARE(outputs,
              QStringList({"/out/Overview.pdf", "/out/Austen/Notes.pdf", "/out/Austen/Volume 2.pdf",
                           "/out/Austen/Volume 10.pdf", "/out/Bronte/Notes.pdf"}));
-    QVERIFY2(text(first.err).endsWith("5 of 5 books converted in 0 seconds\n"),
+    // Each PDF is flushed to disk as it is placed, which on a busy disk takes its time.
+    QVERIFY2(QRegularExpression("5 of 5 books converted in \\d+ seconds?\n$")
+                 .match(text(first.err))
+                 .hasMatch(),
              first.err.constData());
 
     // Again: every book up to date, none converted, and the run ends at once with status 0.
@@ -1034,7 +1037,9 @@ void TestConvertCommand::aLibraryKeepsItsTreeAndOnlyWhatIsNewIsConverted()
     QCOMPARE(third.exitCode, 0);
     QCOMPARE(m_converter->started().mid(5), QStringList({work() + "/books/Bronte/Notes.azw3",
                                                          work() + "/books/Bronte/Poems.azw3"}));
-    QVERIFY2(text(third.err).endsWith("2 of 6 books converted, 4 up to date, in 0 seconds\n"),
+    QVERIFY2(QRegularExpression("2 of 6 books converted, 4 up to date, in \\d+ seconds?\n$")
+                 .match(text(third.err))
+                 .hasMatch(),
              third.err.constData());
     QVERIFY(readFile(work() + "/out/Bronte/Notes.pdf").contains("changed"));
 }

@@ -1,6 +1,7 @@
 #include "FileFixture.h"
 
 #include "convert/output/OutputPlacement.h"
+#include "convert/output/PdfRecord.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -137,4 +138,19 @@ bool waitUntilEarlier(const QStringList &paths)
         }
     }
     return true;
+}
+
+bool recordAsConversionOf(const QString &pdf, const QString &book,
+                          const QStringList &converterOptions)
+{
+    const std::optional<BookFingerprint> read = FingerprintOf(book);
+    const int descriptor = ::open(QFile::encodeName(pdf).constData(), O_RDWR | O_CLOEXEC);
+    if (!read || descriptor < 0) {
+        if (descriptor >= 0)
+            ::close(descriptor);
+        return false;
+    }
+    const int error = SealPdf(descriptor, OriginOf(book), *read, LayoutKeyOf(converterOptions));
+    ::close(descriptor);
+    return error == 0;
 }

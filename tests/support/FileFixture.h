@@ -57,3 +57,9 @@ private:
 // counts it, so that a run started afterwards takes the files for earlier ones; false when that
 // never came.
 bool waitUntilEarlier(const QStringList &paths);
+
+// Gives the file at `pdf` the record a conversion of the book at `book`, as it is now, with the
+// converter options `converterOptions` leaves on its PDF (see convert/PdfRecord.h). False when the
+// book cannot be read or the file not written.
+bool recordAsConversionOf(const QString &pdf, const QString &book,
+                          const QStringList &converterOptions = QStringList());

@@ -16,9 +16,11 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -68,6 +70,9 @@ void ConversionJob::start(const ConversionTask &task)
 {
     m_task = task;
     m_temporaryOutput.clear();
+    m_temporaryName.clear();
+    m_converterOutput.clear();
+    m_folder = std::make_shared<const FolderHandle>();
     m_inputLink.clear();
     m_ending = Ending::None;
     m_clock.start();
@@ -76,10 +81,25 @@ void ConversionJob::start(const ConversionTask &task)
     m_steps.step(166, [&] {
         // Absolute, so the converter never mistakes a name for an option or for a bare extension.
         const QString output = QFileInfo(task.outputPath).absoluteFilePath();
-        const int nameMax = NameMaxFor(FolderOf(output, QLatin1Char('/')));
+        const QString folder = FolderOf(output, QLatin1Char('/'));
+        m_folder = task.outputFolder && task.outputFolder->isOpen()
+                       ? task.outputFolder
+                       : std::make_shared<const FolderHandle>(FolderHandle::open(folder));
+        const int nameMax = NameMaxFor(folder);
+        struct stat taken;
         do {
             m_temporaryOutput = TemporaryOutputPath(output, TemporaryPdfTag(), nameMax);
-        } while (QFileInfo::exists(m_temporaryOutput));
+            m_temporaryName = FileNameOf(m_temporaryOutput, QLatin1Char('/'));
+        } while (
+            ::fstatat(folderDescriptor(),
+                      QFile::encodeName(m_folder->isOpen() ? m_temporaryName : m_temporaryOutput)
+                          .constData(),
+                      &taken, AT_SYMLINK_NOFOLLOW) == 0);
+        // The converter writes into the folder as it is held, never through a link put in its
+        // path's way meanwhile.
+        const QString held = m_folder->heldPath();
+        m_converterOutput =
+            held.isEmpty() ? m_temporaryOutput : held + QLatin1Char('/') + m_temporaryName;
         if (!m_nextOutputPath) {
             const auto names = std::make_shared<OutputNames>(QStringList{task.inputPath});
             names->take(output, nameMax);
@@ -108,7 +128,7 @@ void ConversionJob::start(const ConversionTask &task)
             }
         }
         command.arguments = converter.leadingArguments;
-        command.arguments += {input, m_temporaryOutput};
+        command.arguments += {input, m_converterOutput};
         command.arguments += task.options;
     });
     m_steps.step(172, [&] {
@@ -116,6 +136,10 @@ void ConversionJob::start(const ConversionTask &task)
         command.scratchFolder = task.scratchFolder;
         command.niceness = task.niceness;
     });
+    // The book as the converter is about to read it, for the PDF's record.
+    m_origin = OriginOf(task.inputPath);
+    m_layoutKey = LayoutKeyOf(task.options);
+    m_book = FingerprintOf(task.inputPath);
     m_steps.step(178, [&] { m_runner.RunAndWait(command); });
     m_progress.reset();
     m_lastActivity.clear();
@@ -146,7 +170,7 @@ void ConversionJob::watchForProgress()
         emit progress(*m_progress.percent());
     if (m_task.stallLimit.count() <= 0)
         return;
-    const QByteArray activity = activityOf(m_task, m_temporaryOutput);
+    const QByteArray activity = activityOf(m_task, m_converterOutput);
     if (activity != m_lastActivity) {
         m_lastActivity = activity;
         m_sinceActivity.start();
@@ -168,11 +192,33 @@ void ConversionJob::converterEnded(const ChildResult &result)
     outcome.outputPath = m_task.outputPath;
     Reason why;
     if (m_ending == Ending::None && m_steps.test(180, [&] {
-            return result.exitedWith(0) && IsCompletePdf(m_temporaryOutput);
+            return result.exitedWith(0) && IsCompletePdf(m_converterOutput);
         })) {
         const QString wanted = QFileInfo(m_task.outputPath).absoluteFilePath();
-        const Placement placed =
-            PlaceOutput(m_temporaryOutput, wanted, m_runStart, m_nextOutputPath);
+        Placement placed;
+        // Recorded and on disk before it takes the place of an earlier PDF.
+        const int pdf = ::openat(
+            folderDescriptor(),
+            QFile::encodeName(m_folder->isOpen() ? m_temporaryName : m_temporaryOutput).constData(),
+            O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        if (pdf < 0) {
+            placed.error = errno;
+        } else {
+            BookFingerprint unread;
+            unread.readAt = m_runStart;
+            placed.error = SealPdf(pdf, m_origin, m_book.value_or(unread), m_layoutKey);
+            ::close(pdf);
+        }
+        if (placed.error == 0 && m_folder->isOpen()) {
+            placed = PlaceOutput(m_folder->descriptor(), m_temporaryName, wanted, m_runStart,
+                                 m_origin, m_nextOutputPath);
+            // The new name on disk too, as a safe-save does.
+            if (!placed.path.isEmpty())
+                ::fsync(m_folder->descriptor());
+        } else if (placed.error == 0) {
+            placed = PlaceOutput(m_temporaryOutput, wanted, m_runStart, m_nextOutputPath,
+                                 MoveForms::OneStep, m_origin);
+        }
         outcome.converted = !placed.path.isEmpty();
         if (outcome.converted && placed.path != wanted)
             outcome.outputPath = placed.path;
@@ -239,7 +285,7 @@ Reason ConversionJob::failureReason(const ChildResult &result)
         return OurReason(
             QT_TRANSLATE_NOOP("ConversionJob", "the converter ended with exit status %1"),
             QString::number(result.exitCode));
-    if (!FileExists(m_temporaryOutput))
+    if (!FileExists(m_converterOutput))
         return OurReason(QT_TRANSLATE_NOOP("ConversionJob", "the converter wrote no PDF"));
     return OurReason(QT_TRANSLATE_NOOP("ConversionJob", "the converter wrote an incomplete PDF"));
 }
@@ -250,5 +296,19 @@ int ConversionJob::removeLeftovers()
     // the user's: when it no longer lets the file go, it stays as the user made it.
     if (!m_inputLink.isEmpty())
         DeleteFileIfPresent(m_inputLink);
-    return TryDeleteFile(m_temporaryOutput);
+    if (m_temporaryName.isEmpty() || !m_folder || !m_folder->isOpen())
+        return TryDeleteFile(m_temporaryOutput);
+    const QByteArray name = QFile::encodeName(m_temporaryName);
+    struct stat info;
+    if (::fstatat(m_folder->descriptor(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? 0 : errno;
+    if (S_ISDIR(info.st_mode))
+        return EISDIR;
+    return ::unlinkat(m_folder->descriptor(), name.constData(), 0) == 0 || errno == ENOENT ? 0
+                                                                                           : errno;
+}
+
+int ConversionJob::folderDescriptor() const
+{
+    return m_folder && m_folder->isOpen() ? m_folder->descriptor() : AT_FDCWD;
 }

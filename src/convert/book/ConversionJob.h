@@ -1,10 +1,12 @@
 #pragma once
 
+#include "base/FolderHandle.h"
 #include "base/GuardedSteps.h"
 #include "convert/book/ChildProcessRunner.h"
 #include "convert/book/ConverterProgress.h"
 #include "convert/book/Reasons.h"
 #include "convert/output/OutputPlacement.h"
+#include "convert/output/PdfRecord.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -14,12 +16,17 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <optional>
 
 // Everything one conversion needs to know.
 struct ConversionTask {
     int position = 0; // in the run, 1-based
     QString inputPath;
     QString outputPath;
+    // The folder of outputPath, held open by the run: the PDF is written, named and cleaned up
+    // in it as it was opened, whatever its path names meanwhile. Unset: opened as the job starts.
+    std::shared_ptr<const FolderHandle> outputFolder;
     // The converter, unpacked before the run's first book starts.
     QString converterPath;
     // The converter's log and its scratch folder: each conversion has its own.
@@ -65,10 +72,12 @@ struct ConversionOutcome {
     QString errorDetail() const;
 };
 
-// Converts one book into its PDF and reports the outcome. The converter writes to a temporary
-// name and the result takes the output's name (see PlaceOutput) only when the converter ended
-// normally with status 0 and left a complete PDF, so a failure never costs an earlier PDF. The
-// outcome names the file written. Steps that fail are reported under their statement number.
+// Converts one book into its PDF and reports the outcome. The book is read as the job starts, for
+// the record the PDF gets (PdfRecord.h). The converter writes to a temporary name in the PDF's
+// folder as it is held, and the result takes the output's name (see PlaceOutput) only when the
+// converter ended normally with status 0 and left a complete PDF, and only once it is recorded and
+// on disk, so a failure or a power cut never costs an earlier PDF. The outcome names the file
+// written. Steps that fail are reported under their statement number.
 class ConversionJob : public QObject
 {
     Q_OBJECT
@@ -103,10 +112,22 @@ private:
     // system's number), or 0.
     int removeLeftovers();
 
+    // The output's folder as it is open, the descriptor the system calls take.
+    int folderDescriptor() const;
+
     GuardedSteps m_steps;
     ChildProcessRunner m_runner;
     ConversionTask m_task;
+    std::shared_ptr<const FolderHandle> m_folder;
+    // The temporary PDF: its path as people read it, its name in the folder, and the path the
+    // converter is given, which reaches it through the folder as it is held.
     QString m_temporaryOutput;
+    QString m_temporaryName;
+    QString m_converterOutput;
+    // The book as it was read when the job started, its origin and the layout's key.
+    std::optional<BookFingerprint> m_book;
+    QByteArray m_origin;
+    QByteArray m_layoutKey;
     // The link the converter reads a book without an extension through; empty for other books.
     QString m_inputLink;
     FileTime m_runStart{0};

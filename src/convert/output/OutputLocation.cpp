@@ -288,6 +288,25 @@ bool OutputNames::isTaken(const QString &path) const
     return identity && m_inputFiles.contains(*identity);
 }
 
+QStringList OutputNames::freeNames(const QString &outputPath, int nameMax, int count) const
+{
+    const QString wanted = absoluteClean(outputPath);
+    const QString folder = FolderOf(wanted, QLatin1Char('/'));
+    const QString name = FileNameOf(wanted, QLatin1Char('/'));
+    const QString stem = StripExtension(name);
+    const QString extension = name.mid(stem.size());
+    QStringList names;
+    for (int number = 2; names.size() < count && number < count + 10000; ++number) {
+        const QString numbered =
+            FitName(stem, QStringLiteral(" (%1)").arg(number) + extension, nameMax);
+        if (numbered.isEmpty())
+            break;
+        if (!isTaken(folder + numbered))
+            names.append(folder + numbered);
+    }
+    return names;
+}
+
 QString OutputNames::take(const QString &outputPath, int nameMax)
 {
     const QString wanted = absoluteClean(outputPath);

@@ -104,6 +104,10 @@ public:
     // does not fit `nameMax` bytes.
     QString take(const QString &outputPath, int nameMax);
 
+    // The names take() would give for `outputPath` from now on, in order, without taking any:
+    // "name (2).pdf", "name (3).pdf", ... as far as they are free; at most `count`.
+    QStringList freeNames(const QString &outputPath, int nameMax, int count) const;
+
 private:
     bool isTaken(const QString &path) const;
 

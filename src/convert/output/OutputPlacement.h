@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -64,23 +65,36 @@ struct Placement {
     bool noNameLeft = false;
 };
 
-// Moves the finished PDF at `source` to `wanted` (same folder, absolute paths). What is at the
-// name decides:
+// Moves the finished PDF named `sourceName` in the open folder `folder` to the name of `wanted`
+// (an absolute path into that folder, which the result's path is told by). Every step goes
+// through the folder as it was opened, whatever its path names meanwhile. What is at the name
+// decides:
 //  - nothing: the PDF takes the name, and never replaces a file that appears there meanwhile;
-//  - a file or link last changed before `runStart`, an earlier conversion: the PDF replaces that
-//    file in one step, and only that very file: should another have taken its place meanwhile,
-//    that one stays;
-//  - anything else (a file changed since the run started, another run's PDF; a folder): the name
-//    is left alone and the PDF tries the next name `nextName` gives (empty when none is left).
+//  - a file that records the book it came from (PdfRecord.h): replaced when that book is
+//    `origin`, this book's earlier conversion, and kept otherwise;
+//  - a file without such a record, or a link, last changed before `runStart`: an earlier
+//    conversion, which the PDF replaces in one step, and only that very file: should another
+//    have taken its place meanwhile, that one stays;
+//  - anything else (a file changed since the run started, another run's PDF; a folder; a file
+//    that cannot be read; one the folder forbids replacing, such as another user's file in a
+//    shared folder with the sticky bit): the name is left alone and the PDF tries the next name
+//    `nextName` gives (empty when none is left).
 // Each name is tried once.
-Placement PlaceOutput(const QString &source, const QString &wanted, FileTime runStart,
+Placement PlaceOutput(int folder, const QString &sourceName, const QString &wanted,
+                      FileTime runStart, const QByteArray &origin,
                       const std::function<QString()> &nextName,
                       MoveForms forms = MoveForms::OneStep);
+// The same for the PDF at the path `source`, in the folder `wanted` names as it is now.
+Placement PlaceOutput(const QString &source, const QString &wanted, FileTime runStart,
+                      const std::function<QString()> &nextName,
+                      MoveForms forms = MoveForms::OneStep, const QByteArray &origin = {});
 
 // Whether the file is a whole PDF: not empty, starting with "%PDF-" and with "%%EOF" in its last
 // kilobyte. A converter that dies while writing leaves a file that fails this.
 bool IsCompletePdf(const QString &path);
 
-// Whether the PDF at `pdfPath` is up to date for the book at `bookPath`: a complete PDF whose
-// last modification is not older than the book's.
-bool PdfIsUpToDate(const QString &pdfPath, const QString &bookPath);
+// Whether the PDF at `pdfPath` is up to date for the book at `bookPath`, converted with the options
+// `layoutKey` stands for (LayoutKeyOf): a complete PDF whose record names this book, as it is now,
+// and this layout. On a file system that keeps no records, one last modified after the book's
+// last modification and status change (the moment its book was read, for a PDF of ours).
+bool PdfIsUpToDate(const QString &pdfPath, const QString &bookPath, const QByteArray &layoutKey);

@@ -201,6 +201,31 @@ int RemoveDeadRunsTemporaryPdfs(const QString &folder)
                       [](const QString &path) { return TryDeleteFile(path) == 0; });
 }
 
+int RemoveDeadRunsTemporaryPdfs(int folder)
+{
+    // A descriptor of its own, which the listing takes and closes.
+    const int listed = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    DIR *dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (dir == nullptr) {
+        if (listed >= 0)
+            ::close(listed);
+        return 0;
+    }
+    QList<QByteArray> dead;
+    while (const dirent *entry = ::readdir(dir)) {
+        const std::optional<RunIdentity> identity =
+            TemporaryPdfIdentity(QFile::decodeName(entry->d_name));
+        if (identity && LivenessOf(*identity) == RunLiveness::Dead &&
+            isOwnEntry(folder, entry->d_name, false))
+            dead.append(QByteArray(entry->d_name));
+    }
+    ::closedir(dir);
+    int removed = 0;
+    for (const QByteArray &name : std::as_const(dead))
+        removed += ::unlinkat(folder, name.constData(), 0) == 0 ? 1 : 0;
+    return removed;
+}
+
 int RemoveDeadRunsWorkingFolders(const QString &tempFolder)
 {
     return removeDead(tempFolder, true, &WorkingFolderIdentity, [](const QString &path) {

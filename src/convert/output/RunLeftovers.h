@@ -54,6 +54,8 @@ std::optional<RunIdentity> WorkingFolderIdentity(const QString &folderName);
 // user only, never a link or a folder, never one of a live run or of another machine. The number
 // removed.
 int RemoveDeadRunsTemporaryPdfs(const QString &folder);
+// The same in the open folder `folder`: only what is in that very folder is looked at or removed.
+int RemoveDeadRunsTemporaryPdfs(int folder);
 
 // Removes from `tempFolder` the working folders of ours whose run is dead, as above. The number
 // removed.

@@ -2,6 +2,7 @@
 
 #include "base/FilePaths.h"
 #include "convert/book/BookText.h"
+#include "convert/output/PdfRecord.h"
 #include "convert/output/RunLeftovers.h"
 #include "convert/run/MachineLoad.h"
 
@@ -92,8 +93,10 @@ void BatchRun::start(const QList<ListedBook> &books, OutputRule outputRule,
         plan->nameUpTo(count - 1);
         if (generation != m_generation)
             return;
+        const QByteArray layoutKey = LayoutKeyOf(m_settings.converterOptions);
         for (int i = 0; i < count; ++i)
-            upToDate[i] = plan->isRepeat(i) ? upToDate[plan->firstOf(i)] : plan->isUpToDate(i);
+            upToDate[i] =
+                plan->isRepeat(i) ? upToDate[plan->firstOf(i)] : plan->isUpToDate(i, layoutKey);
     }
     // One at a time needs neither the books' sizes nor the machine's readings.
     QList<qint64> work(count, 0);
@@ -314,7 +317,9 @@ void BatchRun::startBook(int index)
         return;
     }
 
-    const std::optional<BookPlan::Refusal> refusal = plan->checkBeforeStart(index, m_notPrepared);
+    std::shared_ptr<const FolderHandle> outputFolder;
+    const std::optional<BookPlan::Refusal> refusal =
+        plan->checkBeforeStart(index, m_notPrepared, &outputFolder);
     if (generation != m_generation)
         return;
     if (refusal) {
@@ -329,6 +334,7 @@ void BatchRun::startBook(int index)
     task.position = index + 1;
     task.inputPath = input;
     task.outputPath = given;
+    task.outputFolder = outputFolder;
     task.converterPath = m_folder.converterPath();
     task.logPath = m_folder.logPath(index + 1);
     task.scratchFolder = m_folder.scratchFolder(index + 1);

@@ -2,6 +2,7 @@
 
 #include "base/FilePaths.h"
 #include "convert/output/OutputPlacement.h"
+#include "convert/output/PdfRecord.h"
 #include "convert/output/RunLeftovers.h"
 
 #include <QDir>
@@ -67,18 +68,10 @@ void BookPlan::name(int book)
     });
     if (!m_stillWanted())
         return;
-    // The first book of the run that goes into a folder clears the temporary PDFs that runs
-    // killed meanwhile left there.
-    if (const QString folder = FolderOf(naming.output, QLatin1Char('/'));
-        !folder.isEmpty() && !m_swept.contains(folder)) {
-        m_swept.insert(folder);
-        RemoveDeadRunsTemporaryPdfs(folder);
-    }
     // The sub-folder is made before the name is given: names are told apart by their folder as
     // the disk knows it.
-    if (const QString below =
-            choice.intoFolder && m_keepFolderTree ? KeptSubFolder(listed) : QString();
-        !below.isEmpty()) {
+    const QString below = choice.intoFolder && m_keepFolderTree ? KeptSubFolder(listed) : QString();
+    if (!below.isEmpty()) {
         QString stoppedAt;
         if (const int error = MakeKeptSubFolder(choice.folderText, below, &stoppedAt,
                                                 &m_madeFolders[choice.folderText], m_holderName);
@@ -89,19 +82,72 @@ void BookPlan::name(int book)
         }
         m_heldFolders[choice.folderText].insert(below);
     }
+    if (choice.intoFolder) {
+        naming.root = choice.folderText;
+        naming.below = below;
+    }
+    // The first book of the run that goes into a folder clears the temporary PDFs that runs
+    // killed meanwhile left there, in that folder as it is reached from the output folder.
+    if (const QString folder = FolderOf(naming.output, QLatin1Char('/'));
+        !folder.isEmpty() && !m_swept.contains(folder)) {
+        m_swept.insert(folder);
+        if (const auto held = heldFolderOf(naming); held->isOpen())
+            RemoveDeadRunsTemporaryPdfs(held->descriptor());
+    }
     naming.nameMax =
         NameMaxFor(FolderOf(QFileInfo(naming.output).absoluteFilePath(), QLatin1Char('/')));
     naming.given = m_names.take(naming.output, naming.nameMax);
 }
 
-bool BookPlan::isUpToDate(int index)
+bool BookPlan::isUpToDate(int index, const QByteArray &layoutKey)
 {
     nameUpTo(index);
-    const QString given = givenPath(index);
-    return !given.isEmpty() && PdfIsUpToDate(given, input(firstOf(index)));
+    Naming &naming = m_naming[firstOf(index)];
+    const QString &book = input(firstOf(index));
+    if (naming.given.isEmpty())
+        return false;
+    if (PdfIsUpToDate(naming.given, book, layoutKey))
+        return true;
+    // Another book's PDF at the name sent this book's to the next free name when it was placed:
+    // the numbered names this run has not given out, as far as other books' PDFs hold them.
+    const QByteArray origin = OriginOf(book);
+    QString holder = naming.given;
+    for (const QString &candidate : m_names.freeNames(naming.output, naming.nameMax, 100)) {
+        const FolderHandle folder = FolderHandle::open(FolderOf(holder, QLatin1Char('/')));
+        const PdfRecord record =
+            ReadPdfRecordAt(folder.descriptor(), FileNameOf(holder, QLatin1Char('/')));
+        if (record.kind != PdfRecord::Kind::Found || record.origin.isEmpty() ||
+            record.origin == origin)
+            return false;
+        if (PdfIsUpToDate(candidate, book, layoutKey) &&
+            m_names.take(candidate, naming.nameMax) == candidate) {
+            naming.given = candidate;
+            return true;
+        }
+        holder = candidate;
+    }
+    return false;
 }
 
-std::optional<BookPlan::Refusal> BookPlan::checkBeforeStart(int index, const Wording &notPrepared)
+std::shared_ptr<const FolderHandle> BookPlan::heldFolderOf(const Naming &naming, int *error)
+{
+    if (naming.root.isEmpty())
+        return std::make_shared<const FolderHandle>(
+            FolderHandle::open(FolderOf(naming.output, QLatin1Char('/')), error));
+    std::shared_ptr<const FolderHandle> &root = m_roots[naming.root];
+    if (!root)
+        root = std::make_shared<const FolderHandle>(FolderHandle::open(naming.root));
+    if (naming.below.isEmpty()) {
+        if (error)
+            *error = root->isOpen() ? 0 : ENOENT;
+        return root;
+    }
+    return std::make_shared<const FolderHandle>(root->openBelow(naming.below, error));
+}
+
+std::optional<BookPlan::Refusal>
+BookPlan::checkBeforeStart(int index, const Wording &notPrepared,
+                           std::shared_ptr<const FolderHandle> *outputFolder)
 {
     const QString &book = input(index);
     // A book moved or deleted since it was listed: the converter would only end with a status.
@@ -139,6 +185,16 @@ std::optional<BookPlan::Refusal> BookPlan::checkBeforeStart(int index, const Wor
             NewFileError(TemporaryOutputPath(naming.given, TemporaryPdfTag(), naming.nameMax));
         error == EINVAL || error == EILSEQ)
         return Refusal{NameRefusedReason(naming.given), naming.given};
+    // The PDF's folder as it was made: a link put in the place of a level since stops the book.
+    int folderError = 0;
+    std::shared_ptr<const FolderHandle> held = heldFolderOf(naming, &folderError);
+    if (!held->isOpen() && !naming.below.isEmpty())
+        return Refusal{
+            KeptFolderReason(QDir::cleanPath(naming.root + QLatin1Char('/') + naming.below),
+                             folderError),
+            naming.given};
+    if (outputFolder)
+        *outputFolder = std::move(held);
     return std::nullopt;
 }
 
@@ -152,4 +208,5 @@ void BookPlan::releaseFolders()
     for (auto made = m_madeFolders.cbegin(); made != m_madeFolders.cend(); ++made)
         RemoveEmptyMadeFolders(made.key(), made.value());
     m_madeFolders.clear();
+    m_roots.clear();
 }

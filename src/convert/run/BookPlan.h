@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/FolderHandle.h"
 #include "base/GuardedSteps.h"
 #include "base/ListedBook.h"
 #include "convert/book/Reasons.h"
@@ -12,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // Where each book's PDF goes, asked as the book is named.
@@ -42,16 +44,21 @@ public:
     // The PDF the book at `index` is given, once named (its first's for a repeat); empty when it
     // has none.
     QString givenPath(int index) const { return m_naming[m_firstIndex[index]].given; }
-    // Whether the book's PDF, named as it would be, is already there and up to date.
-    bool isUpToDate(int index);
+    // Whether the book's PDF is already there and up to date for it, made with the options
+    // `layoutKey` stands for: at the name it was given, or at a numbered name beside it that it
+    // took in an earlier run because another book's PDF held that name (then its name now).
+    bool isUpToDate(int index, const QByteArray &layoutKey);
 
     // Why the book at `index` may not start, with the PDF path its outcome names; nothing when
-    // it may. It is named first. `notPrepared`: why the converter could not be prepared, if so.
+    // it may, and then `outputFolder` gets the folder its PDF goes into, held open below the
+    // output folder as the run made it (a link put in the place of a level since stops the
+    // book). It is named first. `notPrepared`: why the converter could not be prepared, if so.
     struct Refusal {
         Reason reason;
         QString outputPath;
     };
-    std::optional<Refusal> checkBeforeStart(int index, const Wording &notPrepared);
+    std::optional<Refusal> checkBeforeStart(int index, const Wording &notPrepared,
+                                            std::shared_ptr<const FolderHandle> *outputFolder);
     // What the book at `index` asked for and the room its folder has for a name, for the next
     // free name should its PDF not take the one it was given.
     QString requestedPath(int index) const { return m_naming[index].output; }
@@ -67,13 +74,21 @@ public:
     void releaseFolders();
 
 private:
+    // The PDF each book asked for, the room its folder has for a name, and the path it was given
+    // (or why none could be: its kept sub-folder could not be made). Into an output folder,
+    // `root` is that folder and `below` the kept sub-folder, if any.
     struct Naming {
         QString output;
         int nameMax = 0;
         QString given;
         std::optional<Reason> failure;
+        QString root;
+        QString below;
     };
     void name(int book);
+    // The folder the book's PDF goes into, opened below its output folder as the run holds it,
+    // one level at a time; `error` gets why not.
+    std::shared_ptr<const FolderHandle> heldFolderOf(const Naming &naming, int *error = nullptr);
 
     QList<ListedBook> m_books;
     OutputRule m_outputRule;
@@ -84,6 +99,8 @@ private:
     QList<Naming> m_naming;
     int m_named = 0;
     OutputNames m_names;
+    // The output folders, held open from the moment the run first names a book into them.
+    QHash<QString, std::shared_ptr<const FolderHandle>> m_roots;
     // The folders cleared of the temporary PDFs of killed runs.
     QSet<QString> m_swept;
     // The kept sub-folders made, by the output folder they were made below.

@@ -499,9 +499,11 @@ void TestConversionParts::jobHandsTheConverterAbsolutePaths()
     const QStringList arguments = QString::fromUtf8(readFile(recorded)).split(QLatin1Char('\n'));
     QCOMPARE(arguments.size(), 5); // four lines and the empty rest after the last line end
     QCOMPARE(arguments[0], folder + QStringLiteral("/-book.azw3"));
-    QVERIFY2(arguments[1].startsWith(folder + QStringLiteral("/-out/.-book.quiremill-")) &&
-                 arguments[1].endsWith(QStringLiteral(".pdf")),
-             qPrintable(arguments[1]));
+    // The output's folder as the job holds it open, by an absolute path of this process.
+    static const QRegularExpression held(
+        QStringLiteral("^/proc/%1/fd/\\d+/\\.-book\\.quiremill-[^/]+\\.pdf$")
+            .arg(QCoreApplication::applicationPid()));
+    QVERIFY2(held.match(arguments[1]).hasMatch(), qPrintable(arguments[1]));
     QCOMPARE(arguments.mid(2, 2), (QStringList{"--paper-size", "a4"}));
 
     QCOMPARE(outcome->position, 7);

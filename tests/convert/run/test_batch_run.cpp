@@ -492,6 +492,7 @@ void TestBatchRun::aFolderThatCannotBeWrittenIntoIsToldAtOnce()
     const QString book = StandInConverter::writeBook(work + "/books/new.azw3");
     const QString done = StandInConverter::writeBook(work + "/books/done.azw3");
     writeFile(out + "/done.pdf", "%PDF-1.4\n%%EOF\n");
+    QVERIFY(recordAsConversionOf(out + "/done.pdf", done));
     QVERIFY(waitUntilEarlier({book, done}));
     const bool locked = lockFolder(out);
     BatchRun engine;

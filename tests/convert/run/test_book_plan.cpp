@@ -1,4 +1,5 @@
 #include "base/FilePaths.h"
+#include "convert/output/PdfRecord.h"
 #include "convert/run/BookPlan.h"
 #include "support/FileFixture.h"
 #include "support/StandInConverter.h"
@@ -9,7 +10,6 @@
 #include <QtTest>
 
 #include <sys/stat.h>
-#include <utime.h>
 
 // What each book of a run becomes before a converter starts, without a converter.
 class TestBookPlan : public QObject
@@ -20,7 +20,8 @@ private slots:
     void namesRepeatsAndSubFolders();
     void checksBeforeStart_data();
     void checksBeforeStart();
-    void upToDateByTimeAndCompleteness();
+    void upToDateByRecordAndCompleteness();
+    void aSubFolderSwappedForALinkStopsItsBook();
     void keptSubFoldersAreReleased();
 };
 
@@ -110,7 +111,7 @@ void TestBookPlan::namesRepeatsAndSubFolders()
         } else {
             QVERIFY(!plan.isRepeat(i));
             QCOMPARE(plan.givenPath(i), out + QLatin1Char('/') + expected[i]);
-            QVERIFY2(!plan.checkBeforeStart(i, Wording()), qPrintable(expected[i]));
+            QVERIFY2(!plan.checkBeforeStart(i, Wording(), nullptr), qPrintable(expected[i]));
         }
     }
     plan.releaseFolders();
@@ -152,11 +153,14 @@ void TestBookPlan::checksBeforeStart()
     else if (spoil == "file in the way")
         writeFile(out + "/Austen", "not a folder");
     BookPlan plan = planFor(books, out, true);
+    std::shared_ptr<const FolderHandle> folder;
     const std::optional<BookPlan::Refusal> refusal = plan.checkBeforeStart(
-        0, spoil == "not prepared" ? Wording{"no space", "no space"} : Wording());
+        0, spoil == "not prepared" ? Wording{"no space", "no space"} : Wording(), &folder);
     if (spoil.isEmpty()) {
         QVERIFY(!refusal);
         QCOMPARE(plan.givenPath(0), out + "/Austen/Emma.pdf");
+        // The PDF's folder is handed over as the run holds it.
+        QVERIFY(folder && folder->isOpen());
     } else {
         QVERIFY(refusal);
         if (!reason.isEmpty())
@@ -170,32 +174,72 @@ void TestBookPlan::checksBeforeStart()
     plan.releaseFolders();
 }
 
-void TestBookPlan::upToDateByTimeAndCompleteness()
+void TestBookPlan::upToDateByRecordAndCompleteness()
 {
     QTemporaryDir dir;
     const QString out = dir.filePath("out");
     QDir().mkpath(out);
     const QList<ListedBook> books =
-        booksIn(dir.path(), {"a/Old.azw3", "a/Changed.azw3", "a/Cut.azw3", "a/None.azw3"});
-    // Each PDF but the last is there; the second book changed after its PDF was made, the third
-    // PDF was cut short.
-    writeFile(out + "/Old.pdf", StandInPdf("old"));
-    writeFile(out + "/Changed.pdf", StandInPdf("changed"));
-    writeFile(out + "/Cut.pdf", StandInPdf("cut").left(20));
-    const auto setTime = [](const QString &path, qint64 secondsAgo) {
-        const qint64 when = QDateTime::currentSecsSinceEpoch() - secondsAgo;
-        const utimbuf times{static_cast<time_t>(when), static_cast<time_t>(when)};
-        return ::utime(QFile::encodeName(path).constData(), &times) == 0;
-    };
-    QVERIFY(setTime(books[0].path, 100) && setTime(out + "/Old.pdf", 50));
-    QVERIFY(setTime(out + "/Changed.pdf", 100) && setTime(books[1].path, 50));
-    QVERIFY(setTime(books[2].path, 100) && setTime(out + "/Cut.pdf", 50));
-    BookPlan plan = planFor(books, out, false);
-    plan.nameUpTo(plan.size() - 1);
-    QVERIFY(plan.isUpToDate(0));
-    QVERIFY(!plan.isUpToDate(1));
-    QVERIFY(!plan.isUpToDate(2));
-    QVERIFY(!plan.isUpToDate(3));
+        booksIn(dir.path(), {"a/Same.azw3", "a/Changed.azw3", "a/Cut.azw3", "a/Other.azw3",
+                             "b/Other.azw3", "a/None.azw3", "a/Unrecorded.azw3"});
+    const QStringList options{"--pdf-page-numbers"};
+    // Each PDF but one records its book; the second book changed after its PDF was made, the
+    // third PDF was cut short, and the fourth's name holds the PDF of the fifth, a book of the
+    // same name elsewhere, whose own PDF then took the next name.
+    for (const QString &name : {"Same", "Changed", "Cut"}) {
+        writeFile(out + "/" + name + ".pdf", StandInPdf(name));
+        QVERIFY(recordAsConversionOf(
+            out + "/" + name + ".pdf",
+            books[QStringList{"Same", "Changed", "Cut"}.indexOf(name)].path, options));
+    }
+    writeFile(books[1].path, "BOOKMOBI a new edition");
+    writeFile(out + "/Cut.pdf", StandInPdf("Cut").left(20));
+    QVERIFY(recordAsConversionOf(out + "/Cut.pdf", books[2].path, options));
+    writeFile(out + "/Other.pdf", StandInPdf("b's"));
+    QVERIFY(recordAsConversionOf(out + "/Other.pdf", books[4].path, options));
+    writeFile(out + "/Other (2).pdf", StandInPdf("a's"));
+    QVERIFY(recordAsConversionOf(out + "/Other (2).pdf", books[3].path, options));
+    writeFile(out + "/Unrecorded.pdf", StandInPdf("no record"));
+    if (ReadPdfRecordAt(FolderHandle::open(out).descriptor(), "Same.pdf").kind !=
+        PdfRecord::Kind::Found)
+        QSKIP("The temporary folder's file system keeps no extended attributes");
+
+    BookPlan plan = planFor(books.mid(0, 4) + books.mid(5), out, false);
+    const QByteArray layout = LayoutKeyOf(options);
+    QVERIFY(plan.isUpToDate(0, layout));
+    QVERIFY(!plan.isUpToDate(1, layout));
+    QVERIFY(!plan.isUpToDate(2, layout));
+    // Found at the numbered name it took, which is then its name in this run.
+    QVERIFY(plan.isUpToDate(3, layout));
+    QCOMPARE(plan.givenPath(3), out + "/Other (2).pdf");
+    QVERIFY(!plan.isUpToDate(4, layout));
+    QVERIFY(!plan.isUpToDate(5, layout));
+    // Another layout makes another PDF.
+    BookPlan again = planFor(books.mid(0, 1), out, false);
+    QVERIFY(!again.isUpToDate(0, LayoutKeyOf({"--pdf-add-toc"})));
+}
+
+void TestBookPlan::aSubFolderSwappedForALinkStopsItsBook()
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out");
+    QDir().mkpath(out);
+    QDir().mkpath(dir.filePath("elsewhere"));
+    BookPlan plan = planFor(booksIn(dir.path(), {"+Austen/Emma.azw3"}), out, true);
+    plan.nameUpTo(0);
+    // Between being named and starting, the sub-folder the run made becomes a link out of the
+    // output folder.
+    QVERIFY(QDir(out + "/Austen").removeRecursively());
+    QVERIFY(QFile::link(dir.filePath("elsewhere"), out + "/Austen"));
+    std::shared_ptr<const FolderHandle> folder;
+    const std::optional<BookPlan::Refusal> refusal = plan.checkBeforeStart(0, Wording(), &folder);
+    QVERIFY(refusal);
+    QVERIFY2(refusal->reason.english.contains("symbolic link"),
+             qPrintable(refusal->reason.english));
+    QVERIFY(!folder);
+    plan.releaseFolders();
+    QVERIFY(QDir(dir.filePath("elsewhere"))
+                .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 void TestBookPlan::keptSubFoldersAreReleased()

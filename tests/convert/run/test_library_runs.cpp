@@ -94,10 +94,11 @@ QString quoted(const QString &path)
     return QLatin1Char('\'') + path + QLatin1Char('\'');
 }
 
-// Sets the file's modification time to now, as editing it would.
-bool touch(const QString &path)
+// Changes the book's bytes, as a new edition would.
+bool edit(const QString &path)
 {
-    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), nullptr, 0) == 0;
+    QFile file(path);
+    return file.open(QIODevice::Append) && file.write("# edited\n") > 0;
 }
 
 QStringList outputsOf(const RunSummary &summary)
@@ -287,7 +288,7 @@ void TestLibraryRuns::onlyWhatIsNewIsConvertedAgain()
     QCOMPARE(entriesBelow(m_test->tempFolder()), QStringList());
 
     // A book changed since, and a book added: exactly those two are converted.
-    QVERIFY(touch(books() + "/Bronte/Volume 2.azw3"));
+    QVERIFY(edit(books() + "/Bronte/Volume 2.azw3"));
     book("Bronte/Volume 10.azw3");
     QStringList grown = tree;
     grown.insert(tree.indexOf("Bronte/Volume 3.azw3") + 1, "Bronte/Volume 10.azw3");
@@ -332,7 +333,7 @@ void TestLibraryRuns::numberedNamesStayTheSameFromRunToRun()
                             out() + "/Notes (3).pdf"};
     QCOMPARE(outputsOf(*first.summary), names);
     QVERIFY(waitUntilEarlier(names));
-    QVERIFY(touch(books() + "/Carroll/Notes.azw3"));
+    QVERIFY(edit(books() + "/Carroll/Notes.azw3"));
     Result second = run(library(tree), choice, true);
     QVERIFY(second.summary);
     QCOMPARE(outputsOf(*second.summary), names);
