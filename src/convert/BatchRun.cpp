@@ -117,7 +117,8 @@ void BatchRun::start(const QList<ListedBook> &books, OutputRule outputRule,
     m_folder = WorkingFolder();
     m_swept.clear();
     m_madeFolders.clear();
-    m_heldFolders.clear();
+    m_holds.clear();
+    m_heldBy.clear();
     // Named as a temporary PDF of this run, so that a run killed before removing its holders has
     // them cleared with its other leftovers.
     m_holderName = QStringLiteral(".quiremill-") + TemporaryPdfTag() + QStringLiteral(".pdf");
@@ -194,7 +195,16 @@ void BatchRun::start(const QList<ListedBook> &books, OutputRule outputRule,
         if (m_notPrepared.text.isEmpty())
             m_notPrepared = description;
     });
-    steps.step(112, [&] { m_folder = MakeWorkingFolder(m_settings.tempFolder); });
+    steps.step(112, [&] {
+        // Locked at once: a run that judged it by its name alone in that instant and took it
+        // away leaves none to lock, and another is made.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            m_folder = MakeWorkingFolder(m_settings.tempFolder);
+            m_folderLock = LockRunFolder(m_folder.root);
+            if (m_folderLock.held() || QFileInfo::exists(m_folder.root))
+                break;
+        }
+    });
     if (generation != m_generation)
         return;
     if (m_folder.root.isEmpty()) {
@@ -299,7 +309,7 @@ bool BatchRun::mayStartNext()
     for (auto job = m_running.keyBegin(); job != m_running.keyEnd(); ++job)
         runningBytes += m_memory[*job];
     return m_admission.memoryAdmits(running, runningBytes, m_memory[m_order[m_next]],
-                                    m_machine->availableMemory());
+                                    m_machine->availableMemory(), m_machine->memoryLimitRoom());
 }
 
 void BatchRun::tick()
@@ -423,6 +433,15 @@ void BatchRun::startBook(int index)
         return;
     }
 
+    if (QString stoppedAt; const int error = holdFolderOf(index, &stoppedAt)) {
+        ConversionOutcome outcome = failedOutcome(
+            index, KeptFolderReason(
+                       QDir::cleanPath(naming.outputFolder + QLatin1Char('/') + stoppedAt), error));
+        outcome.outputPath = given;
+        finishBook(index, outcome);
+        return;
+    }
+
     ConversionTask task;
     task.position = index + 1;
     task.inputPath = input;
@@ -491,15 +510,18 @@ void BatchRun::nameBooksUpTo(int index)
                 choice.intoFolder && choice.keepFolderTree ? KeptSubFolder(listed) : QString();
             !below.isEmpty()) {
             QString stoppedAt;
-            if (const int error =
-                    MakeKeptSubFolder(choice.folderText, below, &stoppedAt,
-                                      &m_madeFolders[choice.folderText], m_holderName);
+            if (const int error = MakeKeptSubFolder(choice.folderText, below, &stoppedAt,
+                                                    &m_madeFolders[choice.folderText]);
                 error != 0) {
                 naming.failure = KeptFolderReason(
                     QDir::cleanPath(choice.folderText + QLatin1Char('/') + stoppedAt), error);
                 continue;
             }
-            m_heldFolders[choice.folderText].insert(below);
+            naming.outputFolder = choice.folderText;
+            naming.keptBelow = below;
+        } else {
+            naming.outputFolder =
+                FolderOf(QFileInfo(naming.output).absoluteFilePath(), QLatin1Char('/'));
         }
         naming.nameMax =
             NameMaxFor(FolderOf(QFileInfo(naming.output).absoluteFilePath(), QLatin1Char('/')));
@@ -507,9 +529,51 @@ void BatchRun::nameBooksUpTo(int index)
     }
 }
 
+int BatchRun::holdFolderOf(int index, QString *stoppedAt)
+{
+    const Naming &naming = m_naming[index];
+    if (naming.outputFolder.isEmpty())
+        return 0;
+    const QString key = QDir::cleanPath(naming.outputFolder + QLatin1Char('/') + naming.keptBelow);
+    FolderHold &hold = m_holds[key];
+    if (hold.books == 0) {
+        hold.outputFolder = naming.outputFolder;
+        hold.keptBelow = naming.keptBelow;
+        // Without a holder (a full disk, say) the book still converts: its PDF meets the trouble
+        // and reports it. Only a kept sub-folder that cannot be made again fails it here.
+        const bool kept = !naming.keptBelow.isEmpty();
+        if (const int error = MakeKeptSubFolder(
+                naming.outputFolder, naming.keptBelow, stoppedAt,
+                kept ? &m_madeFolders[naming.outputFolder] : nullptr, m_holderName, &hold.lock);
+            error != 0) {
+            m_holds.erase(key);
+            return kept ? error : 0;
+        }
+    }
+    ++hold.books;
+    m_heldBy.insert(index, key);
+    return 0;
+}
+
+void BatchRun::releaseFolderOf(int index)
+{
+    const auto heldBy = m_heldBy.constFind(index);
+    if (heldBy == m_heldBy.constEnd())
+        return;
+    const auto hold = m_holds.find(*heldBy);
+    m_heldBy.erase(heldBy);
+    if (hold == m_holds.end() || --hold->second.books > 0)
+        return;
+    // Taken away while still locked, so that no sweeping run takes the run for dead meanwhile.
+    if (hold->second.lock.held())
+        RemoveKeptFolderHolder(hold->second.outputFolder, hold->second.keptBelow, m_holderName);
+    m_holds.erase(hold);
+}
+
 void BatchRun::jobEnded(ConversionJob *job, const ConversionOutcome &outcome)
 {
     m_running.remove(outcome.position - 1);
+    releaseFolderOf(outcome.position - 1);
     job->disconnect(this);
     job->deleteLater();
     // The book's own folder goes at once: a long run keeps no logs or scratch files of books done.
@@ -618,11 +682,12 @@ void BatchRun::abandon()
 
 void BatchRun::removeEmptyMadeFolders()
 {
-    for (auto held = m_heldFolders.cbegin(); held != m_heldFolders.cend(); ++held) {
-        for (const QString &subFolder : held.value())
-            RemoveKeptFolderHolder(held.key(), subFolder, m_holderName);
+    for (auto &[key, hold] : m_holds) {
+        if (hold.lock.held())
+            RemoveKeptFolderHolder(hold.outputFolder, hold.keptBelow, m_holderName);
     }
-    m_heldFolders.clear();
+    m_holds.clear();
+    m_heldBy.clear();
     for (auto made = m_madeFolders.cbegin(); made != m_madeFolders.cend(); ++made)
         RemoveEmptyMadeFolders(made.key(), made.value());
     m_madeFolders.clear();
@@ -630,8 +695,8 @@ void BatchRun::removeEmptyMadeFolders()
 
 void BatchRun::removeWorkingFolder()
 {
-    if (m_folder.root.isEmpty())
-        return;
-    DeleteFolderTree(m_folder.root);
+    if (!m_folder.root.isEmpty())
+        DeleteFolderTree(m_folder.root);
     m_folder = WorkingFolder();
+    m_folderLock.release();
 }

@@ -4,6 +4,7 @@
 #include "convert/ConverterCount.h"
 #include "convert/ConverterDeployment.h"
 #include "convert/OutputLocation.h"
+#include "convert/RunLeftovers.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -20,6 +21,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -131,6 +133,11 @@ private:
     // Takes this run's holders out of the kept sub-folders, then removes those it made that no PDF
     // went into.
     void removeEmptyMadeFolders();
+    // Holds the folder the book at `index` writes its PDF into while it converts: the kept
+    // sub-folder is made again should another run have taken it away since it was named. 0, or
+    // why the kept sub-folder cannot be made, with the levels down to the one that failed.
+    int holdFolderOf(int index, QString *stoppedAt);
+    void releaseFolderOf(int index);
     // The outcome of the book at `index` with nothing yet told of it.
     ConversionOutcome outcomeOf(int index) const;
     ConversionOutcome failedOutcome(int index, const Reason &reason) const;
@@ -165,16 +172,30 @@ private:
         int nameMax = 0;
         QString given;
         std::optional<Reason> failure;
+        // The folder the PDF goes into, as the output folder and the kept sub-folder below it
+        // (none: the output folder itself, or the folder beside the book).
+        QString outputFolder;
+        QString keptBelow;
     };
     QList<Naming> m_naming;
     // The folders this run has cleared of the temporary PDFs of killed runs.
     QSet<QString> m_swept;
     // The kept sub-folders this run made, by the output folder they were made below.
     QHash<QString, QStringList> m_madeFolders;
-    // The kept sub-folders this run holds while it lives, by their output folder, and the name of
-    // its empty file in each that keeps another run ending meanwhile from removing them.
-    QHash<QString, QSet<QString>> m_heldFolders;
+    // The folders this run writes into while books convert into them, by their path: in each a
+    // locked empty file of its own (a holder) keeps another run ending meanwhile from removing the
+    // folder and one sweeping it from taking the run for dead; and how many books hold each.
+    struct FolderHold {
+        QString outputFolder;
+        QString keptBelow;
+        RunLock lock;
+        int books = 0;
+    };
+    std::map<QString, FolderHold> m_holds;
+    QHash<int, QString> m_heldBy;
     QString m_holderName;
+    // The lock on the working folder that shows other runs this one is alive.
+    RunLock m_folderLock;
     int m_named = 0;
     // Which inputs repeat an earlier one's path, and the first of each path.
     QList<bool> m_repeat;
