@@ -1170,9 +1170,10 @@ void TestConvertCommand::aRunWithAnotherClockOrBootKeepsItsFiles_data()
     // A time namespace shows the run's start on a clock of its own; a machine cloned from this
     // one (same host name and machine id) names another boot.
     QTest::newRow("a time namespace")
-        << "exec unshare --time --boottime 1000000 --fork -- \"$0\" \"$@\"";
+        << "exec unshare --time --boottime 1000000 --fork --kill-child -- \"$0\" \"$@\"";
     QTest::newRow("a cloned machine")
-        << "exec unshare --mount --fork -- sh -c 'cat /proc/sys/kernel/random/uuid > boot_id && "
+        << "exec unshare --mount --fork --kill-child -- sh -c 'cat /proc/sys/kernel/random/uuid > "
+           "boot_id && "
            "mount --bind boot_id /proc/sys/kernel/random/boot_id && exec \"$0\" \"$@\"' \"$0\" "
            "\"$@\"";
 }
