@@ -227,6 +227,25 @@ double megabytes(qint64 bytes)
     return bytes / 1048576.0;
 }
 
+// The limits of the control group the benchmark runs in, as the automatic count reads them.
+void printLimits()
+{
+    const ContainerLimits limits = ProcMachineReadings().limits();
+    std::printf("Limits: ");
+    if (limits.memoryLimit)
+        std::printf("memory %.0f MB (%.0f MB used, %.0f MB left)", megabytes(*limits.memoryLimit),
+                    megabytes(limits.memoryUsed), megabytes(*limits.memoryRoom()));
+    else
+        std::printf("memory none");
+    if (limits.cpuQuota)
+        std::printf(", CPU quota %.2f cores", *limits.cpuQuota);
+    else
+        std::printf(", CPU quota none");
+    std::printf(", CPUs %d allowed of %d on line; the automatic count uses %d cores\n",
+                limits.cpusAllowed, limits.cpusOnline, limits.usableCores());
+    std::fflush(stdout);
+}
+
 double loadAverage()
 {
     QFile file(QStringLiteral("/proc/loadavg"));
@@ -240,9 +259,13 @@ bool curve(const QString &title, const QStringList &books, const QList<int> &cou
            const QString &largest = QString())
 {
     const MachineResources machine = CurrentMachineResources();
-    std::printf("\n%s: %lld books; %d cores, %.0f MB available, load %.1f\n", qPrintable(title),
+    std::printf("\n%s: %lld books; %d cores, %.0f MB available%s, load %.1f\n", qPrintable(title),
                 static_cast<long long>(books.size()), machine.cores,
-                megabytes(machine.availableMemory), loadAverage());
+                megabytes(machine.availableMemory),
+                machine.limitRoom ? qPrintable(QStringLiteral(" (%1 MB under the memory limit)")
+                                                   .arg(megabytes(*machine.limitRoom), 0, 'f', 0))
+                                  : "",
+                loadAverage());
     std::fflush(stdout);
     static int runNumber = 0;
     const QString temp = work + QStringLiteral("/temp");
@@ -308,6 +331,7 @@ int main(int argc, char *argv[])
             counts.append(count.toInt());
     }
 
+    printLimits();
     QTemporaryDir work;
     const QString booksFolder = work.filePath(QStringLiteral("books"));
     QDir().mkpath(booksFolder);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace
@@ -36,6 +37,14 @@ int WriteToStandardOutput(const QByteArray &bytes)
         if (written < 0) {
             if (errno == EINTR)
                 continue;
+            // A non-blocking pipe whose reader is busy: wait until it takes more. Its flags belong
+            // to the parent's end too, so they are left as they are.
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                pollfd ready = {STDOUT_FILENO, POLLOUT, 0};
+                if (::poll(&ready, 1, -1) < 0 && errno != EINTR)
+                    return errno;
+                continue;
+            }
             return errno;
         }
         next += written;

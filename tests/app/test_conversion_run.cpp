@@ -325,7 +325,8 @@ void TestConversionRun::closingTheWindowStopsTheRun()
     const QString workingFolder = form->conversion()->workingFolder();
     QVERIFY(QFileInfo(workingFolder).isDir());
     QTRY_COMPARE_WITH_TIMEOUT(readFile(helpers).count('\n'), 2, 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(temporaryOutputsIn(test.workFolder()).size(), 1, 20000);
+    // The half-written PDF, and the run's holder of its folder.
+    QTRY_COMPARE_WITH_TIMEOUT(temporaryOutputsIn(test.workFolder()).size(), 2, 20000);
     QList<qint64> group{converter};
     for (const QByteArray &pid : readFile(helpers).split('\n')) {
         if (!pid.isEmpty())

@@ -37,6 +37,7 @@ private slots:
     void onlyRegularFilesAreReadAsBooks();
     void lostResultsEndTheRun_data();
     void lostResultsEndTheRun();
+    void aPausingReaderOfANonBlockingPipeGetsEveryLine();
     void signalsIgnoredAtStartStayIgnored_data();
     void signalsIgnoredAtStartStayIgnored();
     void runsWithoutADisplay_data();
@@ -54,6 +55,9 @@ private slots:
     void aLibraryKeepsItsTreeAndOnlyWhatIsNewIsConverted();
     void theLeftoversOfAKilledRunGoWithTheNextRun();
     void aRunStillGoingOnKeepsItsFiles();
+    void aRunWithAnotherClockOrBootKeepsItsFiles_data();
+    void aRunWithAnotherClockOrBootKeepsItsFiles();
+    void asAContainersFirstProcessNothingStaysAZombie();
 
 private:
     // Puts `quiremill` (the built program) and the given stand-ins of other commands first on the
@@ -570,6 +574,46 @@ void TestConvertCommand::lostResultsEndTheRun()
     }
 }
 
+void TestConvertCommand::aPausingReaderOfANonBlockingPipeGetsEveryLine()
+{
+    // A parent (as Node.js does) hands over a non-blocking pipe, already full, and reads it only
+    // a while later: the program waits for it and writes every line.
+    book(work() + "/books/a.azw3");
+    book(work() + "/books/b.azw3");
+    const QString parent = QStringLiteral(
+        "import fcntl, os, subprocess, sys, time\n"
+        "r, w = os.pipe()\n"
+        "fcntl.fcntl(w, fcntl.F_SETFL, fcntl.fcntl(w, fcntl.F_GETFL) | os.O_NONBLOCK)\n"
+        "filled = 0\n"
+        "try:\n"
+        "    while True:\n"
+        "        filled += os.write(w, b\"#\" * 4096)\n"
+        "except BlockingIOError:\n"
+        "    pass\n"
+        "child = subprocess.Popen(sys.argv[1:], stdout=w)\n"
+        "os.close(w)\n"
+        "time.sleep(2)\n"
+        "data = b\"\"\n"
+        "while True:\n"
+        "    chunk = os.read(r, 65536)\n"
+        "    if not chunk:\n"
+        "        break\n"
+        "    data += chunk\n"
+        "sys.stdout.buffer.write(data[filled:])\n"
+        "sys.exit(child.wait())\n");
+    const ProgramProcess::Result result =
+        m_program->runCommand("python3",
+                              {"-c", parent, ProgramProcess::program(), "convert", "--beside",
+                               "--json", "--jobs", "2", "books"},
+                              work());
+    QVERIFY(result.finished);
+    QCOMPARE(result.exitCode, 0);
+    const QMap<QString, QJsonObject> lines = byInput(jsonLines(result.out));
+    QCOMPARE(lines.keys(), QStringList({work() + "/books/a.azw3", work() + "/books/b.azw3"}));
+    for (const QJsonObject &line : lines)
+        QVERIFY(line.value("converted").toBool());
+}
+
 void TestConvertCommand::signalsIgnoredAtStartStayIgnored_data()
 {
     QTest::addColumn<QString>("start"); // how a script starts the program: "$@" is the command
@@ -1068,7 +1112,8 @@ void TestConvertCommand::theLeftoversOfAKilledRunGoWithTheNextRun()
     const std::unique_ptr<QProcess> killed =
         m_program->start({"convert", "--output", "out", "--jobs", "2", "books"}, work());
     QVERIFY(killed->waitForStarted());
-    QTRY_COMPARE_WITH_TIMEOUT(temporaryOutputsIn(out).size(), notOurs.size() + 2, 20000);
+    // Its two temporary PDFs, and its holder of the folder.
+    QTRY_COMPARE_WITH_TIMEOUT(temporaryOutputsIn(out).size(), notOurs.size() + 3, 20000);
     ::kill(static_cast<pid_t>(killed->processId()), SIGKILL);
     QVERIFY(killed->waitForFinished(15000));
     // Everything it started dies with it, as in a power cut.
@@ -1107,7 +1152,8 @@ void TestConvertCommand::aRunStillGoingOnKeepsItsFiles()
     const std::unique_ptr<QProcess> first =
         m_program->start({"convert", "--output", "out", "first"}, work());
     QVERIFY(first->waitForStarted());
-    QTRY_COMPARE_WITH_TIMEOUT(temporaryOutputsIn(out).size(), 1, 20000);
+    // Its temporary PDF, and its holder of the folder.
+    QTRY_COMPARE_WITH_TIMEOUT(temporaryOutputsIn(out).size(), 2, 20000);
     const QStringList working =
         QDir(m_program->tempFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     QCOMPARE(working.size(), 1);
@@ -1115,13 +1161,116 @@ void TestConvertCommand::aRunStillGoingOnKeepsItsFiles()
     const ProgramProcess::Result second =
         m_program->run({"convert", "--output", "out", "second"}, work());
     QCOMPARE(second.exitCode, 0);
-    QCOMPARE(temporaryOutputsIn(out).size(), 1);
+    QCOMPARE(temporaryOutputsIn(out).size(), 2);
     QCOMPARE(QDir(m_program->tempFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), working);
     QVERIFY(IsCompletePdf(out + "/quick.pdf"));
 
     ::kill(static_cast<pid_t>(first->processId()), SIGTERM);
     QVERIFY(first->waitForFinished(15000));
     QCOMPARE(temporaryOutputsIn(out), QStringList());
+}
+
+void TestConvertCommand::aRunWithAnotherClockOrBootKeepsItsFiles_data()
+{
+    QTest::addColumn<QString>("command"); // starts "$0 convert ..." in its own world
+    // A time namespace shows the run's start on a clock of its own; a machine cloned from this
+    // one (same host name and machine id) names another boot.
+    QTest::newRow("a time namespace")
+        << "exec unshare --time --boottime 1000000 --fork --kill-child -- \"$0\" \"$@\"";
+    QTest::newRow("a cloned machine")
+        << "exec unshare --mount --fork --kill-child -- sh -c 'cat /proc/sys/kernel/random/uuid > "
+           "boot_id && "
+           "mount --bind boot_id /proc/sys/kernel/random/boot_id && exec \"$0\" \"$@\"' \"$0\" "
+           "\"$@\"";
+}
+
+void TestConvertCommand::aRunWithAnotherClockOrBootKeepsItsFiles()
+{
+    QFETCH(QString, command);
+    const ProgramProcess::Result possible =
+        m_program->runCommand("bash", {"-c", command, "true"}, work());
+    if (possible.exitCode != 0)
+        QSKIP(qPrintable("cannot make the namespace here: " + text(possible.err)));
+    const QString out = work() + "/out";
+    QDir().mkpath(out);
+    book(work() + "/first/slow.azw3", "hang", 0, QStringLiteral("printf half > \"$2\""));
+    book(work() + "/second/quick.azw3");
+    const std::unique_ptr<QProcess> first = m_program->startCommand(
+        "bash", {"-c", command, ProgramProcess::program(), "convert", "--output", "out", "first"},
+        work());
+    QVERIFY(first->waitForStarted());
+    // Its temporary PDF, and its holder of the folder.
+    QTRY_COMPARE_WITH_TIMEOUT(temporaryOutputsIn(out).size(), 2, 20000);
+    const QStringList temporaries = temporaryOutputsIn(out);
+    const QStringList working =
+        QDir(m_program->tempFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(working.size(), 1);
+
+    // Another run of this machine into the same folder, with the same temporary folder, judges
+    // the first by its names as dead, but finds it holding its locks.
+    const ProgramProcess::Result second =
+        m_program->run({"convert", "--output", "out", "second"}, work());
+    QCOMPARE(second.exitCode, 0);
+    QVERIFY(IsCompletePdf(out + "/quick.pdf"));
+    QCOMPARE(temporaryOutputsIn(out), temporaries);
+    QCOMPARE(QDir(m_program->tempFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), working);
+
+    // The first run, asked to end, takes its files away itself.
+    // The first converter started is the first run's.
+    const QByteArray stat =
+        readFile(QStringLiteral("/proc/%1/stat").arg(m_converter->processIds().first()));
+    const qint64 program = stat.mid(stat.lastIndexOf(')') + 2).split(' ').value(1).toLongLong();
+    QVERIFY(program > 1);
+    ::kill(static_cast<pid_t>(program), SIGTERM);
+    QVERIFY(first->waitForFinished(15000));
+    QCOMPARE(temporaryOutputsIn(out), QStringList());
+    QCOMPARE(entriesBelow(m_program->tempFolder()), QStringList());
+}
+
+// Run as the first process of a process-id namespace, as "docker run" without an init starts it,
+// the program inherits the guard of each converter and whatever helper outlives its parent; none
+// of them stays a zombie, which would use up the container's process limit book by book.
+void TestConvertCommand::asAContainersFirstProcessNothingStaysAZombie()
+{
+    const QString start = "exec unshare --pid --fork --mount-proc -- \"$0\" \"$@\"";
+    const ProgramProcess::Result possible =
+        m_program->runCommand("bash", {"-c", start, "true"}, work());
+    if (possible.exitCode != 0)
+        QSKIP(qPrintable("cannot make the namespace here: " + text(possible.err)));
+    const QString marker = work() + "/go-on";
+    // Each of the first books leaves a helper behind whose parent has gone.
+    for (const QString name : {"a", "b", "c"})
+        book(work() + "/books/" + name + ".azw3", "pdf", 0, "(sleep 30 &)");
+    book(work() + "/books/d.azw3", "pdf", 0,
+         QStringLiteral("while [ ! -e '%1' ]; do sleep 0.05; done").arg(marker));
+    const std::unique_ptr<QProcess> run = m_program->startCommand(
+        "bash",
+        {"-c", start, ProgramProcess::program(), "convert", "--beside", "--jobs", "1", "books"},
+        work());
+    QVERIFY(run->waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(m_converter->started().size(), 4, 30000);
+    // The children of a process, as /proc shows them from here; the namespace's first process
+    // is the only child of unshare.
+    const auto childrenOf = [](qint64 parent, bool zombiesOnly) {
+        QList<qint64> children;
+        for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            const QByteArray line = readFile("/proc/" + entry + "/stat");
+            const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() > 1 && fields[1].toLongLong() == parent &&
+                (!zombiesOnly || fields[0] == "Z"))
+                children.append(entry.toLongLong());
+        }
+        return children;
+    };
+    const QList<qint64> first = childrenOf(run->processId(), false);
+    QCOMPARE(first.size(), 1);
+    const qint64 program = first.first();
+    QTRY_COMPARE_WITH_TIMEOUT(childrenOf(program, true), QList<qint64>(), 5000);
+    writeFile(marker);
+    QVERIFY(run->waitForFinished(30000));
+    QCOMPARE(run->exitCode(), 0);
+    for (const QString name : {"a", "b", "c", "d"})
+        QVERIFY(IsCompletePdf(work() + "/books/" + name + ".pdf"));
 }
 
 QTEST_GUILESS_MAIN(TestConvertCommand)

@@ -48,6 +48,13 @@ std::unique_ptr<QProcess> ProgramProcess::start(const QStringList &arguments,
     return launch(program(), arguments, workingFolder);
 }
 
+std::unique_ptr<QProcess> ProgramProcess::startCommand(const QString &command,
+                                                       const QStringList &arguments,
+                                                       const QString &workingFolder) const
+{
+    return launch(command, arguments, workingFolder);
+}
+
 ProgramProcess::Result ProgramProcess::runCommand(const QString &command,
                                                   const QStringList &arguments,
                                                   const QString &workingFolder, int timeoutMs) const

@@ -44,6 +44,10 @@ public:
     std::unique_ptr<QProcess> start(const QStringList &arguments,
                                     const QString &workingFolder = QString()) const;
 
+    // Starts any command in this world and returns at once.
+    std::unique_ptr<QProcess> startCommand(const QString &command, const QStringList &arguments,
+                                           const QString &workingFolder = QString()) const;
+
     // Runs any command in this world (GNU parallel, say) to its end.
     Result runCommand(const QString &command, const QStringList &arguments,
                       const QString &workingFolder, int timeoutMs = 120000) const;

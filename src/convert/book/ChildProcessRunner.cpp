@@ -3,6 +3,7 @@
 #include "base/FilePaths.h"
 #include "base/RuntimeError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 
@@ -15,6 +16,7 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace
@@ -52,86 +54,155 @@ struct ProgramWatch {
     }
 };
 
-// Whether a process of `group` other than `self` has not ended, as /proc shows; what cannot be
-// looked at counts as running. Bare system calls only.
-bool othersRunInGroup(pid_t group, pid_t self)
+// What the kernel tells of a process in /proc/<pid>/stat.
+struct ProcessStat {
+    long pid = 0;
+    char state = '?';
+    long parent = 0;
+    long group = 0;
+    long session = 0;
+};
+
+// Reads the process's stat in `folder` (an open /proc); false when it cannot be read, with errno
+// saying why. Bare system calls only.
+bool readProcessStat(int folder, const char *name, ProcessStat *stat)
+{
+    char path[64];
+    char *end = path;
+    for (const char *c = name; *c != '\0' && end < path + 40; ++c)
+        *end++ = *c;
+    for (const char *c = "/stat"; *c != '\0'; ++c)
+        *end++ = *c;
+    *end = '\0';
+    const int file = ::openat(folder, path, O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    char line[1024];
+    const ssize_t read = ::read(file, line, sizeof line - 1);
+    const int readError = errno;
+    ::close(file);
+    if (read <= 0) {
+        errno = read < 0 ? readError : EIO;
+        return false;
+    }
+    // pid (name) state ppid pgrp session ...; the name may hold spaces and parentheses.
+    const char *field = nullptr;
+    for (const char *c = line; c < line + read; ++c) {
+        if (*c == ')')
+            field = c;
+    }
+    if (field == nullptr || field + 2 >= line + read) {
+        errno = EIO;
+        return false;
+    }
+    stat->state = field[2];
+    field += 3;
+    long *const numbers[] = {&stat->parent, &stat->group, &stat->session};
+    for (long *number : numbers) {
+        while (field < line + read && *field == ' ')
+            ++field;
+        *number = 0;
+        for (; field < line + read && *field >= '0' && *field <= '9'; ++field)
+            *number = *number * 10 + (*field - '0');
+    }
+    return true;
+}
+
+// Calls `visit` with the stat of every process /proc lists, until it returns false. A process
+// whose stat cannot be read is given with state '?' unless it is simply gone. False when /proc
+// could not be listed in full. Bare system calls only.
+template <typename Visit> bool forEachProcess(Visit visit)
 {
     const int folder = ::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
-        return true;
-    bool running = false;
+        return false;
+    bool complete = true;
     alignas(dirent64) char entries[4096];
-    for (;;) {
+    for (bool going = true; going;) {
         const long length = ::syscall(SYS_getdents64, folder, entries, sizeof entries);
         if (length <= 0) {
-            running = running || length < 0;
+            complete = length == 0;
             break;
         }
-        for (long offset = 0; offset < length && !running;) {
+        for (long offset = 0; offset < length && going;) {
             const auto *entry = reinterpret_cast<const dirent64 *>(entries + offset);
             offset += entry->d_reclen;
             long pid = 0;
             const char *digit = entry->d_name;
             for (; *digit >= '0' && *digit <= '9'; ++digit)
                 pid = pid * 10 + (*digit - '0');
-            if (*digit != '\0' || pid == 0 || pid == self)
+            if (*digit != '\0' || pid == 0)
                 continue;
-            char path[64] = "/proc/";
-            char *end = path + 6;
-            for (const char *c = entry->d_name; *c != '\0' && end < path + 50; ++c)
-                *end++ = *c;
-            for (const char *c = "/stat"; *c != '\0'; ++c)
-                *end++ = *c;
-            *end = '\0';
-            const int stat = ::open(path, O_RDONLY | O_CLOEXEC);
-            if (stat < 0) {
-                running = errno != ENOENT && errno != ESRCH;
-                continue;
+            ProcessStat stat;
+            if (!readProcessStat(folder, entry->d_name, &stat)) {
+                if (errno == ENOENT || errno == ESRCH)
+                    continue;
+                stat = ProcessStat();
             }
-            char line[1024];
-            const ssize_t read = ::read(stat, line, sizeof line - 1);
-            const int readError = errno;
-            ::close(stat);
-            if (read <= 0) {
-                running = !(read < 0 && readError == ESRCH);
-                continue;
-            }
-            // pid (name) state ppid pgrp ...; the name may hold spaces and parentheses.
-            const char *field = nullptr;
-            for (const char *c = line; c < line + read; ++c) {
-                if (*c == ')')
-                    field = c;
-            }
-            if (field == nullptr || field + 2 >= line + read)
-                continue;
-            const char state = field[2];
-            field += 3;
-            // Past the parent's id to the group's.
-            int spaces = 0;
-            while (field < line + read && spaces < 2) {
-                if (*field++ == ' ')
-                    ++spaces;
-            }
-            long processGroup = 0;
-            for (; field < line + read && *field >= '0' && *field <= '9'; ++field)
-                processGroup = processGroup * 10 + (*field - '0');
-            running = processGroup == group && state != 'Z';
+            stat.pid = pid;
+            going = visit(stat);
         }
-        if (running)
-            break;
     }
     ::close(folder);
-    return running;
+    return complete;
+}
+
+// Whether a process of the session `session` other than `self` has not ended, as /proc shows;
+// what cannot be looked at counts as running. Bare system calls only.
+bool othersRunInSession(pid_t session, pid_t self)
+{
+    bool running = false;
+    const bool complete = forEachProcess([&](const ProcessStat &stat) {
+        if (stat.pid == self)
+            return true;
+        running = stat.state == '?' || (stat.session == session && stat.state != 'Z');
+        return !running;
+    });
+    return running || !complete;
+}
+
+// Sends `signalNumber` to every process of the session `session` but `self`: those that put
+// themselves into a process group of their own as well. Each is held by a pidfd while its
+// session is checked, so that an id used again meanwhile is never signalled. Bare system calls
+// only.
+void signalSession(pid_t session, int signalNumber, pid_t self)
+{
+    if (session <= 0)
+        return;
+    forEachProcess([&](const ProcessStat &stat) {
+        if (stat.session != session || stat.pid == self || stat.state == 'Z')
+            return true;
+        const long pidfd = ::syscall(SYS_pidfd_open, static_cast<pid_t>(stat.pid), 0);
+        if (pidfd < 0) {
+            if (errno == ENOSYS)
+                ::kill(static_cast<pid_t>(stat.pid), signalNumber);
+            return true;
+        }
+        char name[24];
+        char *end = name + sizeof name - 1;
+        *end = '\0';
+        for (long rest = stat.pid; rest > 0 && end > name; rest /= 10)
+            *--end = char('0' + rest % 10);
+        const int proc = ::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ProcessStat again;
+        if (proc >= 0 && readProcessStat(proc, end, &again) && again.session == session)
+            ::syscall(SYS_pidfd_send_signal, static_cast<int>(pidfd), signalNumber, nullptr, 0);
+        if (proc >= 0)
+            ::close(proc);
+        ::close(static_cast<int>(pidfd));
+        return true;
+    });
 }
 
 // Only wakes the guard.
 extern "C" void onConverterGone(int) {}
 
-// The guard: a small process in the converter's group, its child, that kills the whole group
-// (the converter and every helper it started, which the kernel's parent-death signal does not
-// reach) as soon as the program is gone, however it ended. Once the converter has gone it leaves
-// as soon as nothing else of the group runs, so waiting for the group never waits for it long;
-// a request to end the group is not for it. It keeps no file of the program open. Made with the
+// The guard: a small process in the converter's session and group, its child, that kills the
+// whole session (the converter and every helper it started, which the kernel's parent-death
+// signal does not reach, those in process groups of their own too) as soon as the program is
+// gone, however it ended. Once the converter has gone it leaves as soon as nothing else of the
+// session runs, so waiting for the session never waits for it long; a request to end the group
+// is not for it. It keeps no file of the program open. Made with the
 // bare system call between the program's fork and exec (where the C library's fork may not run),
 // it uses only bare system calls too.
 [[noreturn]] void guardGroup(pid_t converter, ProgramWatch watch)
@@ -154,10 +225,11 @@ extern "C" void onConverterGone(int) {}
     for (;;) {
         if (watch.programGone()) {
             ::kill(-converter, SIGKILL);
+            signalSession(converter, SIGKILL, self);
             ::_exit(0);
         }
         const bool converterGone = ::getppid() != converter;
-        if (converterGone && !othersRunInGroup(converter, self))
+        if (converterGone && !othersRunInSession(converter, self))
             ::_exit(0);
         watch.wait(converterGone ? GuardPollMilliseconds : -1);
     }
@@ -188,30 +260,67 @@ void prepareChild(int niceness)
         ::_exit(127);
 }
 
-// What a line of /proc/<pid>/stat tells: whether the process belongs to `group` and has not
-// ended.
+// What a line of /proc/<pid>/stat tells: whether the process belongs to `group`, or to the
+// session of that id, and has not ended.
 bool runsInGroup(const QByteArray &statLine, qint64 group)
 {
-    // pid (name) state ppid pgrp ...; the name may hold spaces and parentheses.
+    // pid (name) state ppid pgrp session ...; the name may hold spaces and parentheses.
     const QList<QByteArray> fields = statLine.mid(statLine.lastIndexOf(')') + 2).split(' ');
-    return fields.size() > 2 && fields[2].toLongLong() == group && fields[0] != "Z";
+    return fields.size() > 3 &&
+           (fields[2].toLongLong() == group || fields[3].toLongLong() == group) && fields[0] != "Z";
+}
+
+bool mayReapOrphans()
+{
+    int subreaper = 0;
+    return ::getpid() == 1 ||
+           (::prctl(PR_GET_CHILD_SUBREAPER, &subreaper, 0, 0, 0) == 0 && subreaper != 0);
+}
+
+// As a container's first process or a subreaper, the program inherits the converters' guards and
+// helpers once their parents end: they are reaped as soon as they end, which is at the latest
+// when their session is killed, a moment after the converter has ended.
+void reapInheritedSoon()
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    if (application == nullptr || !mayReapOrphans())
+        return;
+    for (const int milliseconds : {20, 250, 1000, 5000})
+        QTimer::singleShot(milliseconds, application, [] { ReapInheritedProcesses(); });
 }
 
 } // namespace
+
+int ReapInheritedProcesses()
+{
+    const long self = ::getpid();
+    const long ownSession = ::getsid(0);
+    QList<pid_t> ended;
+    forEachProcess([&](const ProcessStat &stat) {
+        // A child the program started itself is in its session, or leads one of its own.
+        if (stat.parent == self && stat.state == 'Z' && stat.pid != stat.session &&
+            stat.session != ownSession)
+            ended.append(static_cast<pid_t>(stat.pid));
+        return true;
+    });
+    int reaped = 0;
+    for (const pid_t pid : std::as_const(ended))
+        reaped += ::waitpid(pid, nullptr, WNOHANG) == pid ? 1 : 0;
+    return reaped;
+}
 
 bool ProcessGroupMayRun(qint64 group, const QString &procFolder)
 {
     if (group <= 0)
         return false;
-    // Only the kernel's word that no process of the group is left counts as gone.
-    if (::kill(static_cast<pid_t>(-group), 0) != 0 && errno == ESRCH)
-        return false;
-    // Something is left; it may only be waiting to be reaped by someone else (it has ended and
-    // holds nothing any more). Whatever cannot be looked at counts as running.
+    // Something may be left, if only waiting to be reaped by someone else (it has ended and
+    // holds nothing any more); a helper in a group of its own escapes the kernel's count of the
+    // group. Whatever cannot be looked at counts as running, unless the kernel knows of nothing
+    // left in the group.
     const QByteArray folder = QFile::encodeName(procFolder);
     DIR *processes = ::opendir(folder.constData());
     if (processes == nullptr)
-        return true;
+        return !(::kill(static_cast<pid_t>(-group), 0) != 0 && errno == ESRCH);
     bool mayRun = false;
     for (;;) {
         errno = 0;
@@ -358,6 +467,8 @@ void ChildProcessRunner::terminate(std::chrono::milliseconds grace)
     // Until the child has made its session there is no group yet, and nothing of its own to end.
     if (m_group <= 0 || ::kill(static_cast<pid_t>(-m_group), SIGTERM) != 0)
         m_process->terminate();
+    // Helpers that made process groups of their own are still of the session.
+    signalSession(static_cast<pid_t>(m_group), SIGTERM, 0);
     m_graceTimer.start(grace);
 }
 
@@ -379,8 +490,10 @@ void ChildProcessRunner::processEnded(const ChildResult &result)
 
 void ChildProcessRunner::killGroup()
 {
-    if (m_group > 0)
+    if (m_group > 0) {
         ::kill(static_cast<pid_t>(-m_group), SIGKILL);
+        signalSession(static_cast<pid_t>(m_group), SIGKILL, 0);
+    }
     if (m_process && m_process->processId() > 0)
         ::kill(static_cast<pid_t>(m_process->processId()), SIGKILL);
 }
@@ -394,11 +507,14 @@ void ChildProcessRunner::emitFinished()
     m_pendingResult = false;
     m_terminating = false;
     m_group = 0;
+    reapInheritedSoon();
     emit finished(m_result);
 }
 
 void ChildProcessRunner::abandon()
 {
+    if (m_process != nullptr)
+        reapInheritedSoon();
     killGroup();
     m_pendingResult = false;
     m_terminating = false;

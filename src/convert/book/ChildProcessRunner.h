@@ -37,14 +37,23 @@ struct ChildResult {
     int code() const;
 };
 
-// Whether any process of the process group `group` may still run: false only when the kernel
-// says the group is empty, or when everything left of it has ended and merely waits to be reaped
-// (as `procFolder`, the kernel's process folder, shows). What cannot be looked at counts as
-// running.
+// Whether any process of the process group `group`, or of the session it leads (a helper may
+// have made a group of its own there), may still run: false only when everything left of them
+// has ended and merely waits to be reaped (as `procFolder`, the kernel's process folder, shows),
+// or when that cannot be looked at and the kernel says the group is empty. What cannot be looked
+// at counts as running.
 bool ProcessGroupMayRun(qint64 group, const QString &procFolder = QStringLiteral("/proc"));
 
+// Reaps what this program inherited of the converters' sessions and has ended: as a container's
+// first process (pid 1) or a subreaper the program becomes the parent of the guards and helpers
+// whose parents ended. Only children that lead no session and are in a session other than the
+// program's are reaped; a child the program started itself is never one of them, so those it
+// waits for itself stay its own. The number reaped. The runner calls it as its children end.
+int ReapInheritedProcesses();
+
 // Runs one child process and reports when it has ended, without blocking the caller's thread.
-// The child starts a session of its own, so ending it ends every process it started as well.
+// The child starts a session of its own, so ending it ends every process it started as well, those
+// in process groups of their own included.
 // The child ends when this program dies, however it ends (its parent-death signal), and a small
 // guard process in its group then kills everything the child started, so no converter or helper
 // of one outlives the program.

@@ -116,7 +116,7 @@ int makeKeptLevels(const QString &outputFolder, const QString &subFolder, QStrin
 } // namespace
 
 int MakeKeptSubFolder(const QString &outputFolder, const QString &subFolder, QString *stoppedAt,
-                      QStringList *made, const QString &holderName)
+                      QStringList *made, const QString &holderName, RunLock *holder)
 {
     QString reached;
     int error = 0;
@@ -124,20 +124,16 @@ int MakeKeptSubFolder(const QString &outputFolder, const QString &subFolder, QSt
     for (int attempt = 0; attempt < 5; ++attempt) {
         int folder = -1;
         error = makeKeptLevels(outputFolder, subFolder, &reached, made, &folder);
-        if (error != 0 || holderName.isEmpty()) {
+        if (error != 0 || holderName.isEmpty() || holder == nullptr) {
             if (folder >= 0)
                 ::close(folder);
             break;
         }
-        const int holder =
-            ::openat(folder, QFile::encodeName(holderName).constData(),
-                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
-        const int holdError = holder >= 0 ? 0 : errno;
-        if (holder >= 0)
-            ::close(holder);
+        *holder = HoldLockedFile(folder, holderName);
+        const int holdError = holder->held() ? 0 : errno;
         ::close(folder);
         // The folder gone under us (ENOENT) is made again; any other trouble with the holder
-        // (already there, a full disk, no right to write) is the PDF's to meet and report.
+        // (a full disk, no right to write) is the PDF's to meet and report.
         if (holdError != ENOENT)
             break;
     }

@@ -2,6 +2,7 @@
 
 #include "base/FilePaths.h"
 #include "base/ListedBook.h"
+#include "convert/output/RunLeftovers.h"
 
 #include <QCoreApplication>
 #include <QPair>
@@ -45,13 +46,14 @@ QString OutputPathFor(const ListedBook &book, const OutputChoice &choice, bool k
 // the link in the way of "Author/Series"), so that a reason names what the user has to look at.
 // `made`, when given, gets each level this call made where there was none ("Author",
 // "Author/Series"), so that the run can take away again what it made and left empty.
-// `holderName`, when given, is an empty file of the run's own that is put into the sub-folder
-// (or found there) and keeps it until RemoveKeptFolderHolder: another run that made the folder and
-// ends meanwhile finds it in use, not empty, and leaves it. A folder removed between being made
-// and being held is made again.
+// `holderName`, with `holder`, is an empty file of the run's own that is put into the sub-folder
+// (or found there) and held locked in `holder` until RemoveKeptFolderHolder: another run that
+// made the folder and ends meanwhile finds it in use, not empty, and leaves it, and one that
+// sweeps the folder finds the run alive. A folder removed between being made and being held is
+// made again. An empty `subFolder` holds the output folder itself.
 int MakeKeptSubFolder(const QString &outputFolder, const QString &subFolder,
                       QString *stoppedAt = nullptr, QStringList *made = nullptr,
-                      const QString &holderName = QString());
+                      const QString &holderName = QString(), RunLock *holder = nullptr);
 
 // Removes the holder `holderName` that MakeKeptSubFolder put into `subFolder`, reached as it was.
 void RemoveKeptFolderHolder(const QString &outputFolder, const QString &subFolder,

@@ -7,12 +7,14 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -96,6 +98,42 @@ bool isOwnEntry(int folder, const char *name, bool wantFolder)
     return wantFolder ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode);
 }
 
+// Whether the open file still has the name `name` in `folder`, and so was not taken away.
+bool stillNamed(int folder, const char *name, int descriptor)
+{
+    struct stat named;
+    struct stat open;
+    return ::fstat(descriptor, &open) == 0 && open.st_nlink > 0 &&
+           ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
+// Opens the entry of `folder` as it is, never through a link, and tries to lock it without
+// waiting: the open entry when it was locked (the run that holds it is gone), -1 when a live run
+// holds it or it cannot be opened. Files are opened for writing where that is allowed, since
+// network file systems lock only those.
+int lockIfAbandoned(int folder, const char *name, bool isFolder)
+{
+    int descriptor = -1;
+    if (isFolder) {
+        descriptor = ::openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    } else {
+        descriptor = ::openat(folder, name, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0 && errno == EACCES)
+            descriptor = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    }
+    if (descriptor < 0)
+        return -1;
+    struct stat info;
+    if (::fstat(descriptor, &info) != 0 || info.st_uid != ::geteuid() ||
+        (isFolder ? !S_ISDIR(info.st_mode) : !S_ISREG(info.st_mode)) ||
+        ::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
 template <typename Remove>
 int removeDead(const QString &folder, bool folders,
                std::optional<RunIdentity> (*identityOf)(const QString &), Remove remove)
@@ -104,20 +142,38 @@ int removeDead(const QString &folder, bool folders,
     if (dir == nullptr)
         return 0;
     const int descriptor = ::dirfd(dir);
-    QStringList dead;
+    struct Candidate {
+        QString name;
+        QString run;
+        int locked = -1;
+    };
+    QList<Candidate> dead;
+    // The runs that hold a lock here: alive, whatever their names say.
+    QSet<QString> alive;
     while (const dirent *entry = ::readdir(dir)) {
         const QString name = QFile::decodeName(entry->d_name);
         const std::optional<RunIdentity> identity = identityOf(name);
         if (!identity || LivenessOf(*identity) != RunLiveness::Dead)
             continue;
-        if (isOwnEntry(descriptor, entry->d_name, folders))
-            dead.append(name);
+        if (!isOwnEntry(descriptor, entry->d_name, folders))
+            continue;
+        const QString run = IdentityTag(*identity);
+        const int locked = lockIfAbandoned(descriptor, entry->d_name, folders);
+        if (locked < 0)
+            alive.insert(run);
+        dead.append({name, run, locked});
     }
-    ::closedir(dir);
     int removed = 0;
     const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    for (const QString &name : std::as_const(dead))
-        removed += remove(prefix + name) ? 1 : 0;
+    for (const Candidate &candidate : std::as_const(dead)) {
+        // Taken away while the lock is held, and only as the file that was locked.
+        if (candidate.locked >= 0 && !alive.contains(candidate.run) &&
+            stillNamed(descriptor, QFile::encodeName(candidate.name).constData(), candidate.locked))
+            removed += remove(prefix + candidate.name) ? 1 : 0;
+        if (candidate.locked >= 0)
+            ::close(candidate.locked);
+    }
+    ::closedir(dir);
     return removed;
 }
 
@@ -166,6 +222,72 @@ RunLiveness LivenessOf(const RunIdentity &run, const RunIdentity &self)
                    : RunLiveness::Unknown;
     }
     return *started == run.startTicks ? RunLiveness::Alive : RunLiveness::Dead;
+}
+
+RunLock::RunLock(RunLock &&other) noexcept : m_descriptor(other.m_descriptor)
+{
+    other.m_descriptor = -1;
+}
+
+RunLock &RunLock::operator=(RunLock &&other) noexcept
+{
+    if (this != &other) {
+        release();
+        m_descriptor = other.m_descriptor;
+        other.m_descriptor = -1;
+    }
+    return *this;
+}
+
+RunLock::~RunLock()
+{
+    release();
+}
+
+void RunLock::release()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+    m_descriptor = -1;
+}
+
+RunLock LockRunFolder(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int descriptor =
+        ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return RunLock();
+    RunLock lock(descriptor);
+    // A file system that cannot lock leaves the run to be judged by its name alone.
+    ::flock(descriptor, LOCK_EX);
+    // A sweeping run that judged the new folder by its name alone may have locked it first, and
+    // then removed it.
+    struct stat named;
+    struct stat open;
+    if (::fstat(descriptor, &open) != 0 || open.st_nlink == 0 ||
+        ::lstat(name.constData(), &named) != 0 || named.st_ino != open.st_ino ||
+        named.st_dev != open.st_dev)
+        return RunLock();
+    return lock;
+}
+
+RunLock HoldLockedFile(int folder, const QString &name)
+{
+    const QByteArray encoded = QFile::encodeName(name);
+    const int descriptor = ::openat(folder, encoded.constData(),
+                                    O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0)
+        return RunLock();
+    RunLock lock(descriptor);
+    // A file system that cannot lock leaves the run to be judged by its name alone; the file
+    // still keeps the folder from being removed.
+    ::flock(descriptor, LOCK_EX);
+    if (!stillNamed(folder, encoded.constData(), descriptor)) {
+        errno = ENOENT;
+        return RunLock();
+    }
+    return lock;
 }
 
 QString TemporaryPdfTag()

@@ -156,7 +156,16 @@ void BatchRun::start(const QList<ListedBook> &books, OutputRule outputRule,
         if (m_notPrepared.text.isEmpty())
             m_notPrepared = description;
     });
-    steps.step(112, [&] { m_folder = MakeWorkingFolder(m_settings.tempFolder); });
+    steps.step(112, [&] {
+        // Locked at once: a run that judged it by its name alone in that instant and took it
+        // away leaves none to lock, and another is made.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            m_folder = MakeWorkingFolder(m_settings.tempFolder);
+            m_folderLock = LockRunFolder(m_folder.root);
+            if (m_folderLock.held() || QFileInfo::exists(m_folder.root))
+                break;
+        }
+    });
     if (generation != m_generation)
         return;
     if (m_folder.root.isEmpty()) {
@@ -261,7 +270,7 @@ bool BatchRun::mayStartNext()
     for (auto job = m_running.keyBegin(); job != m_running.keyEnd(); ++job)
         runningBytes += m_memory[*job];
     return m_admission.memoryAdmits(running, runningBytes, m_memory[m_order[m_next]],
-                                    m_machine->availableMemory());
+                                    m_machine->availableMemory(), m_machine->memoryLimitRoom());
 }
 
 void BatchRun::tick()
@@ -373,6 +382,7 @@ void BatchRun::startBook(int index)
 void BatchRun::jobEnded(ConversionJob *job, const ConversionOutcome &outcome)
 {
     m_running.remove(outcome.position - 1);
+    m_plan->releaseFolderOf(outcome.position - 1);
     job->disconnect(this);
     job->deleteLater();
     // The book's own folder goes at once: a long run keeps no logs or scratch files of books done.
@@ -481,8 +491,8 @@ void BatchRun::abandon()
 
 void BatchRun::removeWorkingFolder()
 {
-    if (m_folder.root.isEmpty())
-        return;
-    DeleteFolderTree(m_folder.root);
+    if (!m_folder.root.isEmpty())
+        DeleteFolderTree(m_folder.root);
     m_folder = WorkingFolder();
+    m_folderLock.release();
 }

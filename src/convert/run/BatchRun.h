@@ -3,6 +3,7 @@
 #include "convert/book/ConversionJob.h"
 #include "convert/book/ConverterDeployment.h"
 #include "convert/output/OutputLocation.h"
+#include "convert/output/RunLeftovers.h"
 #include "convert/run/BookPlan.h"
 #include "convert/run/ConverterCount.h"
 
@@ -143,6 +144,8 @@ private:
     std::shared_ptr<BookPlan> m_plan;
     RunSettings m_settings;
     WorkingFolder m_folder;
+    // The lock on the working folder that shows other runs this one is alive.
+    RunLock m_folderLock;
     // Why the converter could not be prepared; empty when it was.
     Wording m_notPrepared;
     FileTime m_runStart{0};

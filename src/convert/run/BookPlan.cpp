@@ -74,13 +74,12 @@ void BookPlan::name(int book)
     if (!below.isEmpty()) {
         QString stoppedAt;
         if (const int error = MakeKeptSubFolder(choice.folderText, below, &stoppedAt,
-                                                &m_madeFolders[choice.folderText], m_holderName);
+                                                &m_madeFolders[choice.folderText]);
             error != 0) {
             naming.failure = KeptFolderReason(
                 QDir::cleanPath(choice.folderText + QLatin1Char('/') + stoppedAt), error);
             return;
         }
-        m_heldFolders[choice.folderText].insert(below);
     }
     if (choice.intoFolder) {
         naming.root = choice.folderText;
@@ -185,26 +184,80 @@ BookPlan::checkBeforeStart(int index, const Wording &notPrepared,
             NewFileError(TemporaryOutputPath(naming.given, TemporaryPdfTag(), naming.nameMax));
         error == EINVAL || error == EILSEQ)
         return Refusal{NameRefusedReason(naming.given), naming.given};
+    if (QString stoppedAt; const int error = holdFolderOf(index, &stoppedAt))
+        return Refusal{
+            KeptFolderReason(QDir::cleanPath(naming.root + QLatin1Char('/') + stoppedAt), error),
+            naming.given};
     // The PDF's folder as it was made: a link put in the place of a level since stops the book.
     int folderError = 0;
     std::shared_ptr<const FolderHandle> held = heldFolderOf(naming, &folderError);
-    if (!held->isOpen() && !naming.below.isEmpty())
+    if (!held->isOpen() && !naming.below.isEmpty()) {
+        releaseFolderOf(index);
         return Refusal{
             KeptFolderReason(QDir::cleanPath(naming.root + QLatin1Char('/') + naming.below),
                              folderError),
             naming.given};
+    }
     if (outputFolder)
         *outputFolder = std::move(held);
     return std::nullopt;
 }
 
+int BookPlan::holdFolderOf(int index, QString *stoppedAt)
+{
+    const Naming &naming = m_naming[index];
+    // Into an output folder, that folder and the kept sub-folder below it; beside the book, its
+    // own folder.
+    const QString outputFolder =
+        naming.root.isEmpty()
+            ? FolderOf(QFileInfo(naming.output).absoluteFilePath(), QLatin1Char('/'))
+            : naming.root;
+    if (outputFolder.isEmpty())
+        return 0;
+    const QString key = QDir::cleanPath(outputFolder + QLatin1Char('/') + naming.below);
+    FolderHold &hold = m_holds[key];
+    if (hold.books == 0) {
+        hold.outputFolder = outputFolder;
+        hold.keptBelow = naming.below;
+        // Without a holder (a full disk, say) the book still converts: its PDF meets the trouble
+        // and reports it. Only a kept sub-folder that cannot be made again fails it here.
+        const bool kept = !naming.below.isEmpty();
+        if (const int error = MakeKeptSubFolder(outputFolder, naming.below, stoppedAt,
+                                                kept ? &m_madeFolders[outputFolder] : nullptr,
+                                                m_holderName, &hold.lock);
+            error != 0) {
+            m_holds.erase(key);
+            return kept ? error : 0;
+        }
+    }
+    ++hold.books;
+    m_heldBy.insert(index, key);
+    return 0;
+}
+
+void BookPlan::releaseFolderOf(int index)
+{
+    const auto heldBy = m_heldBy.constFind(index);
+    if (heldBy == m_heldBy.constEnd())
+        return;
+    const auto hold = m_holds.find(*heldBy);
+    m_heldBy.erase(heldBy);
+    if (hold == m_holds.end() || --hold->second.books > 0)
+        return;
+    // Taken away while still locked, so that no sweeping run takes the run for dead meanwhile.
+    if (hold->second.lock.held())
+        RemoveKeptFolderHolder(hold->second.outputFolder, hold->second.keptBelow, m_holderName);
+    m_holds.erase(hold);
+}
+
 void BookPlan::releaseFolders()
 {
-    for (auto held = m_heldFolders.cbegin(); held != m_heldFolders.cend(); ++held) {
-        for (const QString &subFolder : held.value())
-            RemoveKeptFolderHolder(held.key(), subFolder, m_holderName);
+    for (auto &[key, hold] : m_holds) {
+        if (hold.lock.held())
+            RemoveKeptFolderHolder(hold.outputFolder, hold.keptBelow, m_holderName);
     }
-    m_heldFolders.clear();
+    m_holds.clear();
+    m_heldBy.clear();
     for (auto made = m_madeFolders.cbegin(); made != m_madeFolders.cend(); ++made)
         RemoveEmptyMadeFolders(made.key(), made.value());
     m_madeFolders.clear();

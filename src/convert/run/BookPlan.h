@@ -5,6 +5,7 @@
 #include "base/ListedBook.h"
 #include "convert/book/Reasons.h"
 #include "convert/output/OutputLocation.h"
+#include "convert/output/RunLeftovers.h"
 
 #include <QHash>
 #include <QList>
@@ -13,6 +14,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -53,6 +55,10 @@ public:
     // it may, and then `outputFolder` gets the folder its PDF goes into, held open below the
     // output folder as the run made it (a link put in the place of a level since stops the
     // book). It is named first. `notPrepared`: why the converter could not be prepared, if so.
+    // A book that may start holds its folder until releaseFolderOf(): a locked empty file of the
+    // run's own in it (a holder) keeps another run ending meanwhile from removing the folder, and
+    // one sweeping it from taking the run for dead; a kept sub-folder another run took away
+    // since the book was named is made again.
     struct Refusal {
         Reason reason;
         QString outputPath;
@@ -69,8 +75,10 @@ public:
         return m_names.take(outputPath, nameMax);
     }
 
-    // Takes the run's holders out of the kept sub-folders, then removes those it made that no PDF
-    // went into.
+    // Lets go of the folder the book at `index` wrote its PDF into (see checkBeforeStart).
+    void releaseFolderOf(int index);
+    // Takes the run's holders out of the folders it writes into, then removes the kept
+    // sub-folders it made that no PDF went into.
     void releaseFolders();
 
 private:
@@ -89,6 +97,9 @@ private:
     // The folder the book's PDF goes into, opened below its output folder as the run holds it,
     // one level at a time; `error` gets why not.
     std::shared_ptr<const FolderHandle> heldFolderOf(const Naming &naming, int *error = nullptr);
+    // Holds the folder of the book at `index` (see checkBeforeStart): 0, or why its kept
+    // sub-folder cannot be made, with the levels down to the one that failed.
+    int holdFolderOf(int index, QString *stoppedAt);
 
     QList<ListedBook> m_books;
     OutputRule m_outputRule;
@@ -105,8 +116,15 @@ private:
     QSet<QString> m_swept;
     // The kept sub-folders made, by the output folder they were made below.
     QHash<QString, QStringList> m_madeFolders;
-    // The kept sub-folders held while the run lives, by their output folder, and the name of the
-    // run's empty file in each that keeps another run ending meanwhile from removing them.
-    QHash<QString, QSet<QString>> m_heldFolders;
+    // The folders books are converting into, by their path, with the lock on the run's holder in
+    // each and how many books hold it; and the folder each such book holds.
+    struct FolderHold {
+        QString outputFolder;
+        QString keptBelow;
+        RunLock lock;
+        int books = 0;
+    };
+    std::map<QString, FolderHold> m_holds;
+    QHash<int, QString> m_heldBy;
     QString m_holderName;
 };

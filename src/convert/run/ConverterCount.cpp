@@ -50,9 +50,17 @@ qint64 ConverterMemoryFor(const BookFacts &book)
            qint64(MemoryPerOtherByte * double(other));
 }
 
+qint64 LimitReserveFor(qint64 memoryLimit)
+{
+    return std::min(DesktopReserve, std::max<qint64>(0, memoryLimit) / 10);
+}
+
 MachineResources ResourcesOf(MachineReadings &machine)
 {
-    return MachineResources{std::max(1, machine.cores()), machine.availableMemory()};
+    MachineResources resources{std::max(1, machine.cores()), machine.availableMemory()};
+    resources.limitRoom = machine.memoryLimitRoom();
+    resources.memoryLimit = machine.memoryLimit().value_or(0);
+    return resources;
 }
 
 MachineResources CurrentMachineResources()
@@ -74,17 +82,25 @@ int ConverterAdmission::mostAtOnce() const
 
 std::optional<qint64> ConverterAdmission::budget() const
 {
-    if (m_atStart.availableMemory <= 0)
-        return std::nullopt;
-    return std::max<qint64>(0, m_atStart.availableMemory - DesktopReserve);
+    std::optional<qint64> budget;
+    if (m_atStart.availableMemory > 0)
+        budget = std::max<qint64>(0, m_atStart.availableMemory - DesktopReserve);
+    if (m_atStart.limitRoom) {
+        const qint64 withinLimit =
+            std::max<qint64>(0, *m_atStart.limitRoom - LimitReserveFor(m_atStart.memoryLimit));
+        budget = std::min(budget.value_or(withinLimit), withinLimit);
+    }
+    return budget;
 }
 
 bool ConverterAdmission::memoryAdmits(int running, qint64 runningBytes, qint64 nextBytes,
-                                      qint64 availableNow) const
+                                      qint64 availableNow, std::optional<qint64> limitRoomNow) const
 {
     if (!automatic() || running == 0)
         return true;
     if (const auto limit = budget(); limit && runningBytes + nextBytes > *limit)
+        return false;
+    if (limitRoomNow && *limitRoomNow - nextBytes < LimitReserveFor(m_atStart.memoryLimit))
         return false;
     return availableNow <= 0 || availableNow - nextBytes >= DesktopReserve;
 }
@@ -106,7 +122,7 @@ int ConvertersThatFit(const ConverterAdmission &admission, const QList<qint64> &
     for (const qint64 next : estimates) {
         // Every converter running at its peak has taken its estimate from the machine.
         const qint64 availableNow = budget ? *budget + DesktopReserve - runningBytes : 0;
-        if (!admission.memoryAdmits(running, runningBytes, next, availableNow) ||
+        if (!admission.memoryAdmits(running, runningBytes, next, availableNow, std::nullopt) ||
             !admission.cpuAdmits(running, double(IdleCoresForAnother)))
             break;
         ++running;

@@ -32,10 +32,19 @@ constexpr std::chrono::milliseconds ConverterStagger{100};
 // Idle CPU, in cores' worth, that lets the automatic count start another converter.
 constexpr double IdleCoresForAnother = 0.5;
 
+// Within the memory limit of a control group (a container, a Slurm job, a systemd unit) a tenth
+// of the limit, no more than DesktopReserve, is kept free: the limit is the converters' to share
+// with the program itself and whatever else runs in the group.
+qint64 LimitReserveFor(qint64 memoryLimit);
+
 // What the automatic count goes by, read when a run starts.
 struct MachineResources {
-    int cores = 1;
+    int cores = 1;              // those the process may use (affinity, CPU quota)
     qint64 availableMemory = 0; // bytes; 0 when unknown
+    // The room left under the memory limit of the process's control group, and that limit;
+    // nothing without one.
+    std::optional<qint64> limitRoom = std::nullopt;
+    qint64 memoryLimit = 0;
 };
 MachineResources ResourcesOf(MachineReadings &machine);
 MachineResources CurrentMachineResources();
@@ -44,9 +53,10 @@ MachineResources CurrentMachineResources();
 // counts. The automatic count (0) starts the first converter always, as a run one book at a time
 // would; each further one only while
 //  - the estimates of the converters running plus that of the next book fit the budget: the
-//    memory available when the run started less the desktop's reserve;
+//    memory available when the run started less the desktop's reserve, and no more than the room
+//    under the control group's memory limit less the limit's reserve;
 //  - the memory available now, less the next book's estimate, stays above the reserve (another
-//    program may have taken memory meanwhile);
+//    program may have taken memory meanwhile), and so does the room under the limit now;
 //  - the CPU stood idle for at least IdleCoresForAnother over the last moments: the converter
 //    waits on its browser engine far more than it computes, so the machine's own counters say
 //    better than any fixed number per core whether another one would find CPU to use;
@@ -62,8 +72,8 @@ public:
     // The memory the converters' estimates may add up to; nothing when the memory is unknown.
     std::optional<qint64> budget() const;
 
-    bool memoryAdmits(int running, qint64 runningBytes, qint64 nextBytes,
-                      qint64 availableNow) const;
+    bool memoryAdmits(int running, qint64 runningBytes, qint64 nextBytes, qint64 availableNow,
+                      std::optional<qint64> limitRoomNow = std::nullopt) const;
     bool cpuAdmits(int running, std::optional<double> idleCores) const;
 
 private:

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPair>
+#include <QString>
 #include <QtGlobal>
 
 #include <optional>
@@ -22,6 +24,35 @@ std::optional<CpuTimes> CpuTimesIn(const QByteArray &stat);
 // nothing when no time passed between them or the counters went back.
 std::optional<double> IdleCoresBetween(const CpuTimes &before, const CpuTimes &after, int cores);
 
+// The limits the kernel's control groups set on this process, as a container, a Slurm job or a
+// systemd unit with a memory or CPU limit does: the tightest of its own group and every group
+// above it.
+struct ContainerLimits {
+    // cgroup v2 memory.max or memory.high, whichever is lower; v1 memory.limit_in_bytes.
+    std::optional<qint64> memoryLimit;
+    // What the group with that limit uses now, less the file pages it can drop at once (its
+    // inactive file cache).
+    qint64 memoryUsed = 0;
+    // The CPU time the group may take, in cores' worth: cgroup v2 cpu.max, v1 cpu.cfs_quota_us
+    // over cpu.cfs_period_us.
+    std::optional<double> cpuQuota;
+    // The CPUs the process may run on (its affinity), and those the machine has on line.
+    int cpusAllowed = 0;
+    int cpusOnline = 0;
+    // Where the group with the quota counts the CPU time it used: cgroup v2 cpu.stat, v1
+    // cpuacct.usage.
+    QString cpuUsageFile;
+
+    // The room left under the memory limit; nothing without one.
+    std::optional<qint64> memoryRoom() const;
+    // The cores the process can use: the CPUs it may run on, no more than its quota rounded up.
+    int usableCores() const;
+};
+
+// The limits as the files below `root` ("/" for this machine) tell them: proc/self/cgroup,
+// proc/self/status, proc/stat and the groups under sys/fs/cgroup.
+ContainerLimits ContainerLimitsBelow(const QString &root);
+
 // What the engine reads about the machine while it decides how many converters to run. The engine
 // reads through this so that tests can give it a machine of their own.
 class MachineReadings
@@ -31,19 +62,35 @@ public:
     virtual int cores() const = 0;
     // The memory the machine can give without swapping, in bytes; 0 when unknown.
     virtual qint64 availableMemory() = 0;
+    // The memory left under the limit of the process's control group, in bytes; nothing when the
+    // group has no limit.
+    virtual std::optional<qint64> memoryLimitRoom() { return std::nullopt; }
+    // That limit, in bytes.
+    virtual std::optional<qint64> memoryLimit() const { return std::nullopt; }
     // The cores' worth of CPU idle since the previous call; nothing on the first call or when
     // the counters cannot be read.
     virtual std::optional<double> idleCores() = 0;
 };
 
-// This machine, from /proc.
+// This machine, from /proc and /sys/fs/cgroup below `root`, within the limits of the process's
+// control group: the cores it may use, the memory left under the group's limit, and the idle CPU
+// of the CPUs it may run on, no more than its CPU quota leaves.
 class ProcMachineReadings : public MachineReadings
 {
 public:
+    explicit ProcMachineReadings(const QString &root = QStringLiteral("/"));
     int cores() const override;
     qint64 availableMemory() override;
+    std::optional<qint64> memoryLimitRoom() override;
+    std::optional<qint64> memoryLimit() const override { return m_limits.memoryLimit; }
     std::optional<double> idleCores() override;
+    const ContainerLimits &limits() const { return m_limits; }
 
 private:
+    QString m_root;
+    ContainerLimits m_limits;
     std::optional<CpuTimes> m_previous;
+    // The group's CPU time used and the machine's uptime, both in microseconds, at the previous
+    // reading of a run with a CPU quota.
+    std::optional<QPair<quint64, quint64>> m_previousQuotaUse;
 };

@@ -1,7 +1,10 @@
 #include "convert/book/ChildProcessRunner.h"
+#include "support/FileFixture.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -10,6 +13,7 @@
 
 #include <csignal>
 #include <limits>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,6 +34,9 @@ private slots:
     void groupCheck_data();
     void groupCheck();
     void lingeringHelpersLeaveNoHandleOpen();
+    void helpersInGroupsOfTheirOwnEndWithTheChild_data();
+    void helpersInGroupsOfTheirOwnEndWithTheChild();
+    void whatTheProgramInheritsIsReaped();
 };
 
 namespace
@@ -353,6 +360,99 @@ void TestProcessRunner::lingeringHelpersLeaveNoHandleOpen()
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(openHandles(), handles);
+}
+
+void TestProcessRunner::helpersInGroupsOfTheirOwnEndWithTheChild_data()
+{
+    QTest::addColumn<QString>("end"); // how the child's run ends
+    QTest::newRow("the child ends by itself") << "exit";
+    QTest::newRow("the child is asked to end") << "terminate";
+    QTest::newRow("the child is abandoned") << "abandon";
+}
+
+// A helper that puts itself into a process group of its own, in the child's session, goes with
+// the child however its run ends.
+void TestProcessRunner::helpersInGroupsOfTheirOwnEndWithTheChild()
+{
+    QFETCH(QString, end);
+    QTemporaryDir dir;
+    const QString pidFile = dir.filePath(QStringLiteral("helper"));
+    ChildProcessRunner runner;
+    QSignalSpy finished(&runner, &ChildProcessRunner::finished);
+    const QString script =
+        QStringLiteral("import subprocess, sys, time\n"
+                       "helper = subprocess.Popen(['sleep', '300'], process_group=0)\n"
+                       "open(sys.argv[1], 'w').write(str(helper.pid) + '\\n')\n"
+                       "if sys.argv[2] != 'exit': time.sleep(300)\n");
+    runner.RunAndWait({QStringLiteral("python3"),
+                       {QStringLiteral("-c"), script, pidFile, end},
+                       QString(),
+                       QString()});
+    QVERIFY(waitForPids(pidFile, true, 200));
+    const qint64 helper = pidsIn(pidFile).first();
+    QCOMPARE(::getpgid(static_cast<pid_t>(helper)), static_cast<pid_t>(helper));
+    if (end == "terminate")
+        runner.terminate(std::chrono::milliseconds(2000));
+    else if (end == "abandon")
+        runner.abandon();
+    if (end != "abandon")
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(processGone(helper), 5000);
+}
+
+namespace
+{
+
+// The children of this process that have ended and wait to be reaped.
+QList<qint64> endedChildren()
+{
+    QList<qint64> ended;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        const QByteArray stat = readFile("/proc/" + entry + "/stat");
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[0] == "Z" &&
+            fields[1].toLongLong() == QCoreApplication::applicationPid())
+            ended.append(entry.toLongLong());
+    }
+    return ended;
+}
+
+} // namespace
+
+// As a container's first process (or a subreaper) the program inherits the guard and the helpers
+// of each converter: none of them stays a zombie once it has ended.
+void TestProcessRunner::whatTheProgramInheritsIsReaped()
+{
+    QVERIFY(::prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) == 0);
+    const auto notSubreaper = qScopeGuard([] { ::prctl(PR_SET_CHILD_SUBREAPER, 0, 0, 0, 0); });
+    for (int round = 0; round < 3; ++round) {
+        ChildProcessRunner runner;
+        QSignalSpy finished(&runner, &ChildProcessRunner::finished);
+        // A helper whose parent leaves at once, so that it is inherited while it still runs.
+        runner.RunAndWait({QStringLiteral("/bin/sh"),
+                           {QStringLiteral("-c"), QStringLiteral("(sleep 60 &); sleep 0.2")},
+                           QString(),
+                           QString()});
+        QVERIFY(finished.wait(10000));
+        QVERIFY(resultOf(finished).exitedWith(0));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(endedChildren(), QList<qint64>(), 3000);
+    // Nothing of a child the program started and waits for itself is taken from it: one in the
+    // program's session, and one that leads a session of its own, as a converter does.
+    for (const bool ownSession : {false, true}) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (ownSession)
+                ::setsid();
+            ::_exit(7);
+        }
+        siginfo_t info{};
+        QCOMPARE(::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT), 0);
+        QCOMPARE(ReapInheritedProcesses(), 0);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QCOMPARE(WEXITSTATUS(status), 7);
+    }
 }
 
 QTEST_MAIN(TestProcessRunner)

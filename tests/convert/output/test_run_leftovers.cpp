@@ -5,6 +5,8 @@
 
 #include <QProcess>
 #include <QtTest>
+#include <fcntl.h>
+#include <unistd.h>
 
 // How a run tells the leftovers of killed runs from those of runs still going on, and from
 // anything else: the identity in the names, and whether its run is alive.
@@ -17,6 +19,8 @@ private slots:
     void namesOfOursAndLookAlikes();
     void liveness();
     void onlyDeadRunsFilesGo();
+    void aLockedRunIsAliveWhateverItsNameSays_data();
+    void aLockedRunIsAliveWhateverItsNameSays();
 };
 
 namespace
@@ -157,6 +161,60 @@ void TestRunLeftovers::onlyDeadRunsFilesGo()
                          "quiremill-Ab3dE9", "quiremill-" + dead + "-Fi1eXx"};
     expected.sort();
     QCOMPARE(left, expected);
+}
+
+void TestRunLeftovers::aLockedRunIsAliveWhateverItsNameSays_data()
+{
+    QTest::addColumn<QString>("run"); // what its name tells of it, as seen from here
+    // A run in a time namespace counts its process's start from another clock; a run on a
+    // machine cloned from this one (same host name and machine id) names another boot.
+    QTest::newRow("another start time (a time namespace)") << "time namespace";
+    QTest::newRow("another boot (a cloned machine)") << "cloned machine";
+}
+
+// A run whose name looks dead but that holds its locks keeps its temporary PDFs, its holder and
+// its working folder; once its locks are gone, they go.
+void TestRunLeftovers::aLockedRunIsAliveWhateverItsNameSays()
+{
+    QFETCH(QString, run);
+    RunIdentity identity = ThisRunIdentity();
+    if (run == "time namespace")
+        identity.startTicks += 1000000;
+    else
+        identity.boot = identity.boot == "00000001" ? "00000002" : "00000001";
+    QCOMPARE(LivenessOf(identity), RunLiveness::Dead);
+    const QString tag = IdentityTag(identity);
+
+    TestEnvironment test;
+    const QString folder = test.workFolder() + "/out";
+    makeFolder(folder);
+    const QString holderName = ".quiremill-" + tag + "-abc123.pdf";
+    const QString temporary = writeFile(folder + "/.Emma.quiremill-" + tag + "-def456.pdf", "half");
+    const int folderDescriptor =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(folderDescriptor >= 0);
+    RunLock holder = HoldLockedFile(folderDescriptor, holderName);
+    ::close(folderDescriptor);
+    QVERIFY(holder.held());
+    const QString temp = test.workFolder() + "/temp";
+    const QString working = temp + "/quiremill-" + tag + "-Ab3dE9";
+    makeFolder(working + "/calibre");
+    RunLock workingLock = LockRunFolder(working);
+    QVERIFY(workingLock.held());
+
+    QCOMPARE(RemoveDeadRunsTemporaryPdfs(folder), 0);
+    QCOMPARE(RemoveDeadRunsWorkingFolders(temp), 0);
+    QVERIFY(QFileInfo::exists(temporary) && QFileInfo::exists(folder + "/" + holderName));
+    QVERIFY(QFileInfo::exists(working + "/calibre"));
+
+    // The run ends without a word, as when it is killed: its locks go with it.
+    holder.release();
+    workingLock.release();
+    QCOMPARE(RemoveDeadRunsTemporaryPdfs(folder), 2);
+    QCOMPARE(RemoveDeadRunsWorkingFolders(temp), 1);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+    QVERIFY(!QFileInfo::exists(working));
 }
 
 QTEST_GUILESS_MAIN(TestRunLeftovers)

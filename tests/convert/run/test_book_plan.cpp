@@ -250,9 +250,13 @@ void TestBookPlan::keptSubFoldersAreReleased()
     BookPlan plan =
         planFor(booksIn(dir.path(), {"+Austen/Emma.azw3", "+Bronte/Jane.azw3"}), out, true);
     plan.nameUpTo(1);
-    // Held while the run lives, with a hidden file of the run's own.
     QVERIFY(QFileInfo(out + "/Austen").isDir());
+    // Held while a book converts into it, with a hidden file of the run's own.
+    for (int book : {0, 1})
+        QVERIFY(!plan.checkBeforeStart(book, Wording(), nullptr));
     QVERIFY(!QDir(out + "/Austen").isEmpty(QDir::Hidden | QDir::Files));
+    plan.releaseFolderOf(0);
+    QVERIFY(QDir(out + "/Austen").isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     // A PDF went into one of them: that one stays, the empty one goes.
     writeFile(out + "/Bronte/Jane.pdf", StandInPdf("Jane"));
     plan.releaseFolders();

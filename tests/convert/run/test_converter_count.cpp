@@ -1,7 +1,11 @@
 #include "convert/run/ConverterCount.h"
 #include "convert/run/MachineLoad.h"
 
+#include "support/TestEnvironment.h"
+
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <numeric>
@@ -24,6 +28,9 @@ private slots:
     void readings();
     void memoryIsRead();
     void thisMachineIsRead();
+    void containerLimits_data();
+    void containerLimits();
+    void aContainerIdlesNoMoreThanItsQuota();
     void startOrder_data();
     void startOrder();
     void typicalAutomaticCount_data();
@@ -249,6 +256,169 @@ void TestConverterCount::thisMachineIsRead()
     const MachineResources resources = CurrentMachineResources();
     QCOMPARE(resources.cores, machine.cores());
     QVERIFY(resources.availableMemory > 64 * MB);
+}
+
+namespace
+{
+
+// A machine of 24 GB and 8 CPUs as /proc and /sys/fs/cgroup below a folder show it, with
+// `files` (path below the root, then text) written over it.
+QString fakeMachine(const QTemporaryDir &root, const QMap<QString, QByteArray> &files)
+{
+    QMap<QString, QByteArray> all{
+        {"proc/meminfo", "MemTotal:       25165824 kB\nMemAvailable:   23068672 kB\n"},
+        {"proc/stat", "cpu  800 0 0 8000 0 0 0 0\ncpu0 100 0 0 1000 0 0 0 0\n"
+                      "cpu1 100 0 0 1000 0 0 0 0\ncpu2 100 0 0 1000 0 0 0 0\n"
+                      "cpu3 100 0 0 1000 0 0 0 0\ncpu4 100 0 0 1000 0 0 0 0\n"
+                      "cpu5 100 0 0 1000 0 0 0 0\ncpu6 100 0 0 1000 0 0 0 0\n"
+                      "cpu7 100 0 0 1000 0 0 0 0\n"},
+        {"proc/self/status", "Name:\tquiremill\nCpus_allowed_list:\t0-7\n"},
+        {"proc/uptime", "1000.00 7000.00\n"},
+        {"proc/self/cgroup", "0::/\n"},
+        {"sys/fs/cgroup/cgroup.controllers", "cpu memory pids\n"}};
+    for (auto file = files.cbegin(); file != files.cend(); ++file)
+        all.insert(file.key(), file.value());
+    for (auto file = all.cbegin(); file != all.cend(); ++file) {
+        if (!file.value().isNull())
+            writeFile(root.filePath(file.key()), file.value());
+    }
+    return root.path();
+}
+
+using Files = QMap<QString, QByteArray>;
+
+QByteArray bytes(qint64 number)
+{
+    return QByteArray::number(number) + '\n';
+}
+
+} // namespace
+
+void TestConverterCount::containerLimits_data()
+{
+    QTest::addColumn<Files>("files");
+    QTest::addColumn<qint64>("limit"); // 0: none
+    QTest::addColumn<qint64>("room");
+    QTest::addColumn<int>("cores");
+    QTest::addColumn<int>("automatic"); // small books at once, with the CPU idle
+    const QString unit = "sys/fs/cgroup/system.slice/job.scope/";
+    QTest::newRow("no limits: the machine") << Files{} << qint64(0) << qint64(0) << 8 << 64;
+    // The issue this guards against: 600 MB on a 24 GB machine once started 8 converters.
+    QTest::newRow("v2 memory.max 600 MB")
+        << Files{{"proc/self/cgroup", "0::/system.slice/job.scope\n"},
+                 {unit + "memory.max", bytes(600 * MB)},
+                 {unit + "memory.current", bytes(100 * MB)},
+                 {unit + "memory.stat", "anon 40000000\ninactive_file " + bytes(40 * MB)},
+                 {unit + "memory.high", "max\n"},
+                 {unit + "cpu.max", "max 100000\n"}}
+        << 600 * MB << 540 * MB << 8 << 2;
+    QTest::newRow("v2 memory.high below memory.max")
+        << Files{{"proc/self/cgroup", "0::/system.slice/job.scope\n"},
+                 {unit + "memory.max", "max\n"},
+                 {unit + "memory.high", bytes(2 * GB)},
+                 {unit + "memory.current", bytes(0)}}
+        << 2 * GB << 2 * GB << 8 << 7;
+    QTest::newRow("v2 a parent's limit is tighter")
+        << Files{{"proc/self/cgroup", "0::/system.slice/job.scope\n"},
+                 {unit + "memory.max", bytes(8 * GB)},
+                 {unit + "memory.current", bytes(GB)},
+                 {"sys/fs/cgroup/system.slice/memory.max", bytes(3 * GB)},
+                 {"sys/fs/cgroup/system.slice/memory.current", bytes(2 * GB)}}
+        << 3 * GB << GB << 8 << 3;
+    QTest::newRow("v2 in a container: its group is the mount's root")
+        << Files{{"proc/self/cgroup", "0::/../../docker/abc\n"},
+                 {"sys/fs/cgroup/memory.max", bytes(600 * MB)},
+                 {"sys/fs/cgroup/memory.current", bytes(60 * MB)},
+                 {"sys/fs/cgroup/cpu.max", "150000 100000\n"}}
+        << 600 * MB << 540 * MB << 2 << 2;
+    QTest::newRow("v1 memory.limit_in_bytes")
+        << Files{{"sys/fs/cgroup/cgroup.controllers", QByteArray()},
+                 {"proc/self/cgroup", "4:memory:/slurm/job_7\n2:cpu,cpuacct:/slurm/job_7\n0::/\n"},
+                 {"sys/fs/cgroup/memory/memory.limit_in_bytes", "9223372036854771712\n"},
+                 {"sys/fs/cgroup/memory/slurm/job_7/memory.limit_in_bytes", bytes(1536 * MB)},
+                 {"sys/fs/cgroup/memory/slurm/job_7/memory.usage_in_bytes", bytes(600 * MB)},
+                 {"sys/fs/cgroup/memory/slurm/job_7/memory.stat",
+                  "cache 1\ninactive_file 5\ntotal_inactive_file " + bytes(100 * MB)},
+                 {"sys/fs/cgroup/cpu,cpuacct/slurm/job_7/cpu.cfs_quota_us", "400000\n"},
+                 {"sys/fs/cgroup/cpu,cpuacct/slurm/job_7/cpu.cfs_period_us", "100000\n"},
+                 {"sys/fs/cgroup/cpu,cpuacct/cpu.cfs_quota_us", "-1\n"},
+                 {"sys/fs/cgroup/cpu,cpuacct/cpu.cfs_period_us", "100000\n"}}
+        << 1536 * MB << 1036 * MB << 4 << 3;
+    QTest::newRow("v1 without a limit")
+        << Files{{"sys/fs/cgroup/cgroup.controllers", QByteArray()},
+                 {"proc/self/cgroup", "4:memory:/user\n"},
+                 {"sys/fs/cgroup/memory/user/memory.limit_in_bytes", "9223372036854771712\n"},
+                 {"sys/fs/cgroup/memory/user/memory.usage_in_bytes", bytes(GB)}}
+        << qint64(0) << qint64(0) << 8 << 64;
+    QTest::newRow("fewer CPUs allowed by affinity")
+        << Files{{"proc/self/status", "Cpus_allowed_list:\t2-3,6\n"}} << qint64(0) << qint64(0) << 3
+        << 24;
+}
+
+// The limits found in the trees, and what the automatic count makes of them: within a memory
+// limit only as many converters as its room holds, within a CPU quota or an affinity no more
+// than the cores allow.
+void TestConverterCount::containerLimits()
+{
+    QFETCH(Files, files);
+    QFETCH(qint64, limit);
+    QFETCH(qint64, room);
+    QFETCH(int, cores);
+    QFETCH(int, automatic);
+    QTemporaryDir root;
+    ProcMachineReadings machine(fakeMachine(root, files));
+    QCOMPARE(machine.memoryLimit().value_or(0), limit);
+    QCOMPARE(machine.memoryLimitRoom().value_or(0), room);
+    QCOMPARE(machine.cores(), cores);
+    QCOMPARE(machine.availableMemory(), 22 * GB);
+    const MachineResources resources = ResourcesOf(machine);
+    QCOMPARE(
+        ConvertersThatFit(ConverterAdmission(0, resources), estimates(repeated(smallBook(), 64))),
+        automatic);
+    if (limit == 0)
+        return;
+    // The group taking more meanwhile holds the next converter back, though the machine has
+    // memory to spare.
+    const ConverterAdmission admission(0, resources);
+    const qint64 next = ConverterMemoryFor(smallBook());
+    const qint64 reserve = LimitReserveFor(limit);
+    QVERIFY(admission.memoryAdmits(1, next, next, 20 * GB, next + reserve));
+    QVERIFY(!admission.memoryAdmits(1, next, next, 20 * GB, next + reserve - 1));
+}
+
+// With a quota of 1.5 cores on an idle machine of 8, only what the group leaves of its quota is
+// idle; and of a machine whose CPUs 0 to 3 are busy, the two allowed ones that are idle.
+void TestConverterCount::aContainerIdlesNoMoreThanItsQuota()
+{
+    QTemporaryDir root;
+    const QString unit = "sys/fs/cgroup/job/";
+    fakeMachine(root, {{"proc/self/cgroup", "0::/job\n"},
+                       {unit + "cpu.max", "150000 100000\n"},
+                       {unit + "cpu.stat", "usage_usec 5000000\nuser_usec 1\n"}});
+    ProcMachineReadings machine(root.path());
+    QCOMPARE(machine.cores(), 2);
+    QVERIFY(!machine.idleCores());
+    // One second later: the machine stood idle, the group used a core's worth.
+    QByteArray stat = "cpu  800 0 0 16000 0 0 0 0\n";
+    for (int cpu = 0; cpu < 8; ++cpu)
+        stat += "cpu" + QByteArray::number(cpu) + " 100 0 0 2000 0 0 0 0\n";
+    writeFile(root.filePath("proc/stat"), stat);
+    writeFile(root.filePath("proc/uptime"), "1001.00 7000.00\n");
+    writeFile(root.filePath(unit + "cpu.stat"), "usage_usec 6000000\n");
+    QCOMPARE(machine.idleCores().value_or(-1), 0.5);
+
+    QTemporaryDir pinned;
+    fakeMachine(pinned, {{"proc/self/status", "Cpus_allowed_list:\t4,5\n"}});
+    ProcMachineReadings pinnedMachine(pinned.path());
+    QCOMPARE(pinnedMachine.cores(), 2);
+    QVERIFY(!pinnedMachine.idleCores());
+    writeFile(pinned.filePath("proc/stat"),
+              "cpu  1200 0 0 8400 0 0 0 0\n"
+              "cpu0 200 0 0 1000 0 0 0 0\ncpu1 200 0 0 1000 0 0 0 0\n"
+              "cpu2 200 0 0 1000 0 0 0 0\ncpu3 200 0 0 1000 0 0 0 0\n"
+              "cpu4 100 0 0 1100 0 0 0 0\ncpu5 100 0 0 1100 0 0 0 0\n"
+              "cpu6 100 0 0 1000 0 0 0 0\ncpu7 100 0 0 1000 0 0 0 0\n");
+    QCOMPARE(pinnedMachine.idleCores().value_or(-1), 2.0);
 }
 
 void TestConverterCount::startOrder_data()

@@ -33,6 +33,8 @@ private slots:
     void foldersTheRunMadeAndLeftEmptyGo();
     void aStoppedRunLeavesNoEmptyFolders_data();
     void aStoppedRunLeavesNoEmptyFolders();
+    void aStoppedRunLeavesTheFoldersOthersWriteInto_data();
+    void aStoppedRunLeavesTheFoldersOthersWriteInto();
 
 private:
     struct Result {
@@ -421,6 +423,58 @@ void TestLibraryRuns::aStoppedRunLeavesNoEmptyFolders()
     QTRY_VERIFY_WITH_TIMEOUT(!engine.isRunning(), 30000);
     QCOMPARE(summary.has_value(), !abandon);
     QCOMPARE(treeBelow(out()), QStringList({"Austen", "Austen/Emma.pdf"}));
+}
+
+void TestLibraryRuns::aStoppedRunLeavesTheFoldersOthersWriteInto_data()
+{
+    QTest::addColumn<bool>("keepFolders"); // how the other run reaches the folder
+    QTest::newRow("the other run's output folder") << false;
+    QTest::newRow("the other run's kept sub-folder") << true;
+}
+
+// One run keeps the folder tree and so makes out/Austen; another converts into that folder,
+// started with it as its output folder or keeping a tree of its own. The first, stopped, takes
+// away what it made and left empty, but not a folder the other one is still converting into.
+void TestLibraryRuns::aStoppedRunLeavesTheFoldersOthersWriteInto()
+{
+    QFETCH(bool, keepFolders);
+    book("Austen/Emma.azw3", "hang");
+    const QString marker = m_test->workFolder() + "/go-on";
+    const QString otherBooks = m_test->workFolder() + "/other";
+    const QString other =
+        otherBooks + (keepFolders ? "/Austen/Persuasion.azw3" : "/Persuasion.azw3");
+    StandInConverter::writeBook(other, "pdf", 0, "Persuasion",
+                                "while [ ! -e " + quoted(marker) + " ]; do sleep 0.05; done");
+    RunSettings settings;
+    settings.conversionsAtOnce = 1;
+    settings.tempFolder = m_test->tempFolder();
+
+    BatchRun first;
+    std::optional<RunSummary> firstDone;
+    connect(&first, &BatchRun::finished, this, [&](const RunSummary &done) { firstDone = done; });
+    const OutputChoice tree = intoFolder(out(), true);
+    first.start(
+        library({"Austen/Emma.azw3"}), [tree] { return tree; }, settings);
+    QTRY_COMPARE_WITH_TIMEOUT(m_converter->started().size(), 1, 30000);
+    QVERIFY(QFileInfo(out() + "/Austen").isDir());
+
+    BatchRun second;
+    std::optional<RunSummary> secondDone;
+    connect(&second, &BatchRun::finished, this, [&](const RunSummary &done) { secondDone = done; });
+    const OutputChoice into =
+        keepFolders ? intoFolder(out(), true) : intoFolder(out() + "/Austen", false);
+    second.start(
+        QList<ListedBook>{ListedBook{other, keepFolders ? otherBooks : QString()}},
+        [into] { return into; }, settings);
+    QTRY_COMPARE_WITH_TIMEOUT(m_converter->started().size(), 2, 30000);
+
+    first.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(firstDone.has_value(), 30000);
+    QVERIFY(QFileInfo(out() + "/Austen").isDir());
+    writeFile(marker);
+    QTRY_VERIFY_WITH_TIMEOUT(secondDone.has_value(), 30000);
+    QCOMPARE(secondDone->convertedCount(), 1);
+    QCOMPARE(treeBelow(out()), QStringList({"Austen", "Austen/Persuasion.pdf"}));
 }
 
 QTEST_MAIN(TestLibraryRuns)
