@@ -65,6 +65,14 @@ QFont arialBold(double points)
 
 } // namespace
 
+QRect MirroredPlacement(const QRect &fromTheLeft, int boxWidth, Qt::LayoutDirection direction)
+{
+    if (direction != Qt::RightToLeft)
+        return fromTheLeft;
+    return QRect(boxWidth - fromTheLeft.x() - fromTheLeft.width(), fromTheLeft.y(),
+                 fromTheLeft.width(), fromTheLeft.height());
+}
+
 Form1::Form1(const AppEnvironment &environment, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
@@ -95,7 +103,7 @@ void Form1::buildControls()
 
     ListView1 = new InputList(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setGeometry(twipRect(120, 120, 7800, 2535));
+    place(ListView1, twipRect(120, 120, 7800, 2535));
     ListView1->setFont(arialBold(9));
     const QString listHint =
         tr("Drag and drop files here. Double-click item to remove it. Move | line to right and out "
@@ -106,14 +114,14 @@ void Form1::buildControls()
 
     ProgressBar1 = new CaptionedProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setGeometry(twipRect(120, 6160, 7800, 405));
+    place(ProgressBar1, twipRect(120, 6160, 7800, 405));
     ProgressBar1->setCaption(RestingBarCaption());
 
     const auto makeButton = [this](QWidget *parent, const char *name, const QString &caption,
                                    QRect geometry) {
         auto *button = new QPushButton(caption, parent);
         button->setObjectName(QLatin1String(name));
-        button->setGeometry(geometry);
+        place(button, geometry);
         button->setFont(arialBold(11.25));
         button->setAutoDefault(false);
         button->setAccessibleName(caption);
@@ -132,28 +140,28 @@ void Form1::buildControls()
 
     Frame5 = new QGroupBox(tr("Save Option"), this);
     Frame5->setObjectName(QStringLiteral("Frame5"));
-    Frame5->setGeometry(twipRect(120, 3700, 7800, 1815));
+    place(Frame5, twipRect(120, 3700, 7800, 1815));
     Frame5->setAccessibleName(tr("Save Option"));
 
     Option1 = new QRadioButton(tr("Save results to this folder:"), Frame5);
     Option1->setObjectName(QStringLiteral("Option1"));
-    Option1->setGeometry(twipRect(240, 300, 3615, 255));
+    place(Option1, twipRect(240, 300, 3615, 255));
     Option1->setChecked(true);
     Option1->setAccessibleName(Option1->text());
 
     Option2 = new QRadioButton(tr("Save results in folder of original file"), Frame5);
     Option2->setObjectName(QStringLiteral("Option2"));
-    Option2->setGeometry(twipRect(240, 1410, 3615, 255));
+    place(Option2, twipRect(240, 1410, 3615, 255));
     Option2->setAccessibleName(Option2->text());
 
     Frame3 = new QGroupBox(Frame5);
     Frame3->setObjectName(QStringLiteral("Frame3"));
-    Frame3->setGeometry(twipRect(480, 510, 6840, 810));
+    place(Frame3, twipRect(480, 510, 6840, 810));
     Frame3->setAccessibleName(tr("Output folder"));
 
     Text1 = new QLineEdit(Frame3);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(twipRect(240, 300, 5670, 345));
+    place(Text1, twipRect(240, 300, 5670, 345));
     Text1->setAccessibleName(tr("Output folder"));
 
     PushButton9 =
@@ -174,6 +182,8 @@ void Form1::buildControls()
     installEventFilter(this);
     ListView1->viewport()->setMouseTracking(true);
     ListView1->viewport()->installEventFilter(this);
+
+    placeControls();
 
     setTabOrder(ListView1, PushButton1);
     setTabOrder(PushButton1, PushButton4);
@@ -196,6 +206,28 @@ void Form1::buildControls()
         GuardedSteps steps(*m_environment.dialogs, this, SamplesLocation);
         steps.step(100, [this] { LoadSampleFiles(*ListView1, m_environment, this, m_appTitle); });
     });
+}
+
+void Form1::place(QWidget *control, const QRect &fromTheLeft)
+{
+    m_placements.append({control, fromTheLeft});
+}
+
+void Form1::placeControls()
+{
+    // The window was drawn for a language read left to right; read right to left, each control
+    // keeps its size and stands as far from its box's right edge as it stood from the left.
+    for (const auto &[control, fromTheLeft] : std::as_const(m_placements)) {
+        const QWidget *box = control->parentWidget();
+        control->setGeometry(MirroredPlacement(fromTheLeft, box->width(), layoutDirection()));
+    }
+}
+
+void Form1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        placeControls();
+    QWidget::changeEvent(event);
 }
 
 void Form1::runStartup()
