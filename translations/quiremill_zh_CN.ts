@@ -533,7 +533,7 @@ SIGTERM (143)、SIGHUP (129)、SIGQUIT (131) 或 SIGPIPE (141) 结束了运行�
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation>%1，用时 %2</translation>
+        <translation>%1用时 %2</translation>
     </message>
     <message>
         <source>stopped by %1: %2</source>

@@ -170,8 +170,8 @@ void TestTranslations::theFirstLanguageWithATranslationWins()
 void TestTranslations::everyLanguageOfTheBuildInstalls()
 {
     const QStringList languages = TranslatedLanguages();
-    for (const QString &language : {"de", "fr", "es", "ja", "zh_CN", "ar"})
-        QVERIFY2(languages.contains(language), qPrintable(languages.join(' ')));
+    for (const char *language : {"de", "fr", "es", "ja", "zh_CN", "ar"})
+        QVERIFY2(languages.contains(QLatin1String(language)), qPrintable(languages.join(' ')));
     for (const QString &language : languages) {
         QCOMPARE(InstallTranslations(QLocale(language)), language);
         // Ours and Qt's own, in that language.

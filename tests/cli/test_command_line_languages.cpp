@@ -443,12 +443,18 @@ void TestCommandLineLanguages::linesKeepEachPathIntactInEveryLanguage()
         QCOMPARE(run.exitCode, 1);
         const QString err = text(run.err);
         QVERIFY2(!err.contains(controls), qPrintable(language + ": " + err));
-        // Each path whole between spaces, or a space and the colon before the reason.
+        // Each path whole: after a space or a punctuation mark ("：" in Chinese), before a space,
+        // the colon before the reason or the line's end.
         const QStringList lines = err.split('\n');
         const auto lineWith = [&](const QString &path) {
             for (const QString &line : lines) {
-                if (line.contains(' ' + path + ' ') || line.endsWith(' ' + path) ||
-                    line.contains(' ' + path + ": "))
+                const qsizetype at = line.indexOf(path);
+                if (at <= 0)
+                    continue;
+                const QChar before = line.at(at - 1);
+                const QString after = line.mid(at + path.size(), 1);
+                if ((before.isSpace() || before.isPunct()) &&
+                    (after.isEmpty() || after == QLatin1String(" ") || after == QLatin1String(":")))
                     return true;
             }
             return false;
