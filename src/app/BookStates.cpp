@@ -1,5 +1,7 @@
 #include "app/BookStates.h"
 
+#include "base/Translations.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QTextDocument>
@@ -41,14 +43,16 @@ QString BookStatusText(const BookStatus &status)
     case BookState::Converting:
         return QCoreApplication::translate("BookStates", "Converting");
     case BookState::Converted:
-        return QCoreApplication::translate("BookStates", "Converted: %1").arg(status.detail);
+        return QCoreApplication::translate("BookStates", "Converted: %1")
+            .arg(PathAmongWords(status.detail));
     case BookState::NotConverted:
         return status.detail.isEmpty()
                    ? QCoreApplication::translate("BookStates", "Not converted")
                    : QCoreApplication::translate("BookStates", "Not converted: %1")
                          .arg(status.detail);
     case BookState::UpToDate:
-        return QCoreApplication::translate("BookStates", "Up to date: %1").arg(status.detail);
+        return QCoreApplication::translate("BookStates", "Up to date: %1")
+            .arg(PathAmongWords(status.detail));
     case BookState::None:
         break;
     }

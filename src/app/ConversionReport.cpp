@@ -1,6 +1,7 @@
 #include "app/ConversionReport.h"
 
 #include "base/FilePaths.h"
+#include "base/Translations.h"
 #include "convert/run/BatchRun.h"
 
 #include <QCoreApplication>
@@ -9,13 +10,14 @@ QString ProcessingCaption(const QString &inputPath)
 {
     // The bar has one line: a line break in the name is written as the command line writes it.
     return QCoreApplication::translate("ConversionReport", "Processing: %1")
-        .arg(PrintableInLine(FileNameOf(inputPath)));
+        .arg(PathAmongWords(PrintableInLine(FileNameOf(inputPath))));
 }
 
 QString NotConvertedEntry(const QString &inputPath, const QString &errorDetail)
 {
     // A line break in a name or its reason would split the book over two lines of the list.
-    return QStringLiteral("\r\n") + PrintableInLine(inputPath) + PrintableInLine(errorDetail);
+    return QStringLiteral("\r\n") + PathAmongWords(PrintableInLine(inputPath)) +
+           PrintableInLine(errorDetail);
 }
 
 QString NotConvertedList(const RunSummary &summary)

@@ -10,6 +10,7 @@
 #include "base/GuardedSteps.h"
 #include "base/RuntimeError.h"
 #include "base/SettingsStore.h"
+#include "base/Translations.h"
 #include "convert/book/BookText.h"
 #include "convert/progress/TimeInWords.h"
 #include "convert/run/ConverterCount.h"
@@ -187,7 +188,7 @@ void ConversionRun::showParallelProgress()
     std::sort(converting.begin(), converting.end());
     QStringList names;
     for (const int position : converting)
-        names.append(PrintableInLine(FileNameOf(m_inputs[position - 1])));
+        names.append(PathAmongWords(PrintableInLine(FileNameOf(m_inputs[position - 1]))));
     bar.setCaption(ParallelCaption(m_done, total, names, left ? TimeLeftInWords(*left) : QString(),
                                    [&bar](const QString &text) { return bar.captionFits(text); }));
 }

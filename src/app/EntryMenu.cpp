@@ -4,6 +4,7 @@
 #include "app/Dialogs.h"
 #include "app/InputList.h"
 #include "base/FilePaths.h"
+#include "base/Translations.h"
 
 #include <QClipboard>
 #include <QFileInfo>
@@ -63,7 +64,7 @@ QMenu *BuildEntryMenu(InputList &list, QTreeWidgetItem *entry, Dialogs &dialogs,
             itsFolder ? QCoreApplication::translate("EntryMenu",
                                                     "The PDF's folder is no longer there:\n%1")
                       : QCoreApplication::translate("EntryMenu", "The PDF is no longer there:\n%1");
-        dialogs.showMessage(parent, title, gone.arg(path), Dialogs::Icon::Warning);
+        dialogs.showMessage(parent, title, gone.arg(PathAmongWords(path)), Dialogs::Icon::Warning);
     };
     QObject::connect(addAction(menu, OpenPdfText(), converted), &QAction::triggered, menu,
                      [openOnDesktop] { openOnDesktop(false); });

@@ -65,6 +65,14 @@ QFont arialBold(double points)
 
 } // namespace
 
+QRect MirroredPlacement(const QRect &fromTheLeft, int boxWidth, Qt::LayoutDirection direction)
+{
+    if (direction != Qt::RightToLeft)
+        return fromTheLeft;
+    return QRect(boxWidth - fromTheLeft.x() - fromTheLeft.width(), fromTheLeft.y(),
+                 fromTheLeft.width(), fromTheLeft.height());
+}
+
 Form1::Form1(const AppEnvironment &environment, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
@@ -95,7 +103,7 @@ void Form1::buildControls()
 
     bookList = new InputList(this);
     bookList->setObjectName(QStringLiteral("ListView1"));
-    bookList->setGeometry(twipRect(120, 120, 7800, 2535));
+    place(bookList, twipRect(120, 120, 7800, 2535));
     bookList->setFont(arialBold(9));
     const QString listHint =
         tr("Drag and drop files here. Double-click item to remove it. Move | line to right and out "
@@ -106,7 +114,7 @@ void Form1::buildControls()
 
     progressBar = new CaptionedProgressBar(this);
     progressBar->setObjectName(QStringLiteral("ProgressBar1"));
-    progressBar->setGeometry(twipRect(120, 6160, 7800, 405));
+    place(progressBar, twipRect(120, 6160, 7800, 405));
     progressBar->setCaption(RestingBarCaption());
 
     addFilesButton =
@@ -130,6 +138,8 @@ void Form1::buildControls()
     installEventFilter(this);
     bookList->viewport()->setMouseTracking(true);
     bookList->viewport()->installEventFilter(this);
+
+    placeControls();
 
     setTabOrder(bookList, addFilesButton);
     setTabOrder(addFilesButton, addFolderButton);
@@ -159,7 +169,7 @@ QPushButton *Form1::makeButton(QWidget *parent, const char *name, const QString 
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
+    place(button, geometry);
     button->setFont(arialBold(11.25));
     button->setAutoDefault(false);
     button->setAccessibleName(caption);
@@ -171,29 +181,29 @@ void Form1::buildSaveOption()
 {
     saveOptionFrame = new QGroupBox(tr("Save Option"), this);
     saveOptionFrame->setObjectName(QStringLiteral("Frame5"));
-    saveOptionFrame->setGeometry(twipRect(120, 3700, 7800, 1815));
+    place(saveOptionFrame, twipRect(120, 3700, 7800, 1815));
     saveOptionFrame->setAccessibleName(tr("Save Option"));
 
     intoFolderOption = new QRadioButton(tr("Save results to this folder:"), saveOptionFrame);
     intoFolderOption->setObjectName(QStringLiteral("Option1"));
-    intoFolderOption->setGeometry(twipRect(240, 300, 3615, 255));
+    place(intoFolderOption, twipRect(240, 300, 3615, 255));
     intoFolderOption->setChecked(true);
     intoFolderOption->setAccessibleName(intoFolderOption->text());
 
     besideOriginalOption =
         new QRadioButton(tr("Save results in folder of original file"), saveOptionFrame);
     besideOriginalOption->setObjectName(QStringLiteral("Option2"));
-    besideOriginalOption->setGeometry(twipRect(240, 1410, 3615, 255));
+    place(besideOriginalOption, twipRect(240, 1410, 3615, 255));
     besideOriginalOption->setAccessibleName(besideOriginalOption->text());
 
     outputFolderFrame = new QGroupBox(saveOptionFrame);
     outputFolderFrame->setObjectName(QStringLiteral("Frame3"));
-    outputFolderFrame->setGeometry(twipRect(480, 510, 6840, 810));
+    place(outputFolderFrame, twipRect(480, 510, 6840, 810));
     outputFolderFrame->setAccessibleName(tr("Output folder"));
 
     outputFolderEdit = new QLineEdit(outputFolderFrame);
     outputFolderEdit->setObjectName(QStringLiteral("Text1"));
-    outputFolderEdit->setGeometry(twipRect(240, 300, 5670, 345));
+    place(outputFolderEdit, twipRect(240, 300, 5670, 345));
     outputFolderEdit->setAccessibleName(tr("Output folder"));
 
     browseButton = makeButton(outputFolderFrame, "PushButton9", QStringLiteral("..."),
@@ -206,6 +216,28 @@ void Form1::buildSaveOption()
                                twipRect(3960, 1365, 3360, 405));
     optionsButton->setToolTip(tr("The page, type and extras of the PDFs, and how a batch runs"));
     optionsButton->setAccessibleDescription(optionsButton->toolTip());
+}
+
+void Form1::place(QWidget *control, const QRect &fromTheLeft)
+{
+    m_placements.append({control, fromTheLeft});
+}
+
+void Form1::placeControls()
+{
+    // The window was drawn for a language read left to right; read right to left, each control
+    // keeps its size and stands as far from its box's right edge as it stood from the left.
+    for (const auto &[control, fromTheLeft] : std::as_const(m_placements)) {
+        const QWidget *box = control->parentWidget();
+        control->setGeometry(MirroredPlacement(fromTheLeft, box->width(), layoutDirection()));
+    }
+}
+
+void Form1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        placeControls();
+    QWidget::changeEvent(event);
 }
 
 void Form1::runStartup()

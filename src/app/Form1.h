@@ -3,7 +3,11 @@
 #include "app/AppEnvironment.h"
 #include "app/WindowPointer.h"
 
+#include <QList>
+#include <QRect>
 #include <QWidget>
+
+#include <utility>
 
 class TerminationSignals;
 
@@ -58,6 +62,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildControls();
@@ -65,6 +70,10 @@ private:
     void buildSaveOption();
     QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption,
                             QRect geometry);
+    // Records where a control stands in its box as drawn, read left to right.
+    void place(QWidget *control, const QRect &fromTheLeft);
+    // Sets every recorded control's geometry for the window's layout direction.
+    void placeControls();
     void runStartup();
     void applySkin();
     void loadHandPointer();
@@ -83,6 +92,7 @@ private:
     WindowPointer m_pointer;
     ConversionRun *m_conversion = nullptr;
     QString m_appTitle;
+    QList<std::pair<QWidget *, QRect>> m_placements;
     bool m_centred = false;
 };
 
@@ -90,3 +100,7 @@ private:
 // Ctrl+C in the terminal that started it): a run in progress ends with everything it started, its
 // working folder goes, and the program quits.
 void CloseWindowsOnRequestToEnd(const TerminationSignals &ending);
+
+// Where a control drawn at `fromTheLeft` in a box `boxWidth` wide stands for `direction`: where it
+// is drawn left to right; right to left, of the same size and as far from the right edge.
+QRect MirroredPlacement(const QRect &fromTheLeft, int boxWidth, Qt::LayoutDirection direction);

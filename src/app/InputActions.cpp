@@ -6,6 +6,7 @@
 #include "base/FilePaths.h"
 #include "base/GuardedSteps.h"
 #include "base/SettingsStore.h"
+#include "base/Translations.h"
 #include "base/Wording.h"
 #include "inputs/FolderScanJob.h"
 #include "inputs/TreeScan.h"
@@ -60,10 +61,10 @@ QString PassedOverMessage(const QList<PassedOver> &passed)
         // Each on a line of its own, as the final message lists books; a name not UTF-8 is
         // already shown with its bytes escaped.
         if (path.error == 0)
-            badNames.append(PrintableInLine(path.shownPath, false));
+            badNames.append(PathAmongWords(PrintableInLine(path.shownPath, false)));
         else
-            lockedFolders.append(PrintableInLine(path.shownPath) + QStringLiteral(": ") +
-                                 SystemWording(path.error).text);
+            lockedFolders.append(PathAmongWords(PrintableInLine(path.shownPath)) +
+                                 QStringLiteral(": ") + SystemWording(path.error).text);
     }
     const QString blankLine = QStringLiteral("\r\n\r\n");
     QStringList parts;

@@ -3,6 +3,7 @@
 #include "app/BookStates.h"
 #include "base/FilePaths.h"
 #include "base/RuntimeError.h"
+#include "base/Translations.h"
 #include "inputs/FolderScanJob.h"
 
 #include <QContextMenuEvent>
@@ -40,7 +41,7 @@ public:
     {
         // The base class would already have turned a line feed into a line separator.
         if (value.typeId() == QMetaType::QString)
-            return PrintableInLine(value.toString());
+            return PathAmongWords(PrintableInLine(value.toString()));
         return QStyledItemDelegate::displayText(value, locale);
     }
 };

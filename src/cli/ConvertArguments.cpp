@@ -2,12 +2,14 @@
 
 #include "base/FilePaths.h"
 #include "base/Translations.h"
+#include "cli/ConvertProgress.h"
 #include "convert/settings/ConversionSettings.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -249,24 +251,57 @@ QString readLayoutOptions(const QCommandLineParser &parser, ConvertArguments &re
 // wherever the terminal ends it.
 constexpr qsizetype HelpColumns = 80;
 
-// `text` with every line longer than `columns` broken at its last space that fits; what is cut
-// off starts the next line of the same paragraph, or a line of its own before a blank line. A
-// translation longer than the English thus still reads as a paragraph.
+// Whether a line may break between `before` and `after` without a space: beside a wide character
+// (Japanese and Chinese run on without spaces), where the line-breaking rules allow it.
+bool breaksWithoutSpace(const QString &line, qsizetype position)
+{
+    const auto wide = [&](qsizetype at) {
+        const QChar c = line.at(at);
+        return !c.isSurrogate() && IsWideCharacter(c.unicode());
+    };
+    if (!wide(position - 1) && !wide(position))
+        return false;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, line);
+    finder.setPosition(position);
+    return finder.isAtBoundary() &&
+           finder.boundaryReasons().testFlag(QTextBoundaryFinder::BreakOpportunity);
+}
+
+// `text` with every line wider than `columns` (as a terminal counts them) broken at its last
+// space that fits, or beside a wide character where no space is; what is cut off starts the next
+// line of the same paragraph, or a line of its own before a blank line. A translation longer
+// than the English thus still reads as a paragraph.
 QString fitToColumns(const QString &text, qsizetype columns)
 {
     QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i].size() <= columns)
+        const QString &line = lines[i];
+        if (TerminalColumns(line) <= columns)
             continue;
-        const qsizetype cut = lines[i].lastIndexOf(QLatin1Char(' '), columns);
+        // The last break whose first part fits: at a space (which goes), or between characters.
+        qsizetype cut = 0;
+        qsizetype restFrom = 0;
+        for (qsizetype at = 1; at < line.size(); ++at) {
+            const bool space = line.at(at) == QLatin1Char(' ');
+            if (!space && !breaksWithoutSpace(line, at))
+                continue;
+            if (TerminalColumns(line.left(at)) > columns)
+                break;
+            cut = at;
+            restFrom = space ? at + 1 : at;
+        }
         if (cut <= 0)
             continue; // one word wider than the terminal: nothing better to do
-        const QString rest = lines[i].mid(cut + 1);
+        const QString rest = line.mid(restFrom);
         lines[i].truncate(cut);
-        if (i + 1 < lines.size() && !lines[i + 1].isEmpty())
-            lines[i + 1] = rest + QLatin1Char(' ') + lines[i + 1];
-        else
+        if (i + 1 < lines.size() && !lines[i + 1].isEmpty()) {
+            // Words are joined by a space; characters that run on without spaces are not.
+            const bool runOn =
+                !rest.isEmpty() && breaksWithoutSpace(rest + lines[i + 1], rest.size());
+            lines[i + 1] = rest + (runOn ? QString() : QStringLiteral(" ")) + lines[i + 1];
+        } else {
             lines.insert(i + 1, rest);
+        }
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -10,9 +10,12 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cwchar>
+#include <iterator>
+#include <utility>
 
 namespace
 {
@@ -82,13 +85,39 @@ QString OutcomeLine(const ConversionOutcome &outcome, bool inputShown)
     return line;
 }
 
+bool IsWideCharacter(char32_t codePoint)
+{
+    // East Asian Wide and Fullwidth: Hangul Jamo, CJK punctuation, kana, ideographs, Yi, Hangul
+    // syllables, compatibility ideographs and forms, fullwidth forms.
+    static constexpr std::pair<char32_t, char32_t> Wide[] = {
+        {0x1100, 0x115F}, {0x2E80, 0x303E}, {0x3041, 0x33FF}, {0x3400, 0x4DBF},
+        {0x4E00, 0x9FFF}, {0xA000, 0xA4CF}, {0xAC00, 0xD7A3}, {0xF900, 0xFAFF},
+        {0xFE30, 0xFE4F}, {0xFF00, 0xFF60}, {0xFFE0, 0xFFE6}, {0x20000, 0x3FFFD},
+    };
+    return std::any_of(std::begin(Wide), std::end(Wide), [codePoint](const auto &range) {
+        return codePoint >= range.first && codePoint <= range.second;
+    });
+}
+
 int TerminalColumns(const QString &text)
 {
     int columns = 0;
     for (const char32_t codePoint : text.toUcs4()) {
         const int width = ::wcwidth(static_cast<wchar_t>(codePoint));
-        // Unknown to the locale (say under LANG=C): most such characters take one column.
-        columns += width < 0 ? 1 : width;
+        if (width >= 0) {
+            columns += width;
+            continue;
+        }
+        // Unknown to the locale (say under LANG=C, or a locale the system lacks): wide
+        // characters take two columns, marks and format characters none, the rest one.
+        switch (QChar::category(codePoint)) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_Enclosing:
+        case QChar::Other_Format:
+            break;
+        default:
+            columns += IsWideCharacter(codePoint) ? 2 : 1;
+        }
     }
     return columns;
 }

@@ -27,6 +27,10 @@ QString OutcomeLine(const ConversionOutcome &outcome, bool inputShown = false);
 // The columns a text takes on a terminal: wide characters two, combining marks none.
 int TerminalColumns(const QString &text);
 
+// Whether a character is East Asian wide (a CJK ideograph, kana, a fullwidth form): two columns
+// on a terminal, and a line may break before or after it where there is no space.
+bool IsWideCharacter(char32_t codePoint);
+
 // The live line: "3 of 12 done: a.azw3, b.azw3", with as many of the names of the books being
 // converted as fit in `columns` less one (so the cursor never wraps); the rest counted.
 QString ProgressLine(int done, int total, const QStringList &converting, int columns);

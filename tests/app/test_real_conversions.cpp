@@ -244,14 +244,14 @@ void TestRealConversions::addAllFindsAndConvertsMobiAndPrcBooks()
     writeFile(books + QStringLiteral("/palm.pdb"), "a Palm database, not a book");
 
     test.dialogs.folderAnswers.enqueue(books);
-    QTest::mouseClick(form->PushButton4, Qt::LeftButton);
+    QTest::mouseClick(form->addFolderButton, Qt::LeftButton);
     QTRY_VERIFY(!form->pointer().isBusy());
-    QCOMPARE(form->ListView1->paths(), (QStringList{mobi, prc}));
+    QCOMPARE(form->bookList->paths(), (QStringList{mobi, prc}));
 
-    form->Text1->setText(out + QLatin1Char('/'));
-    QVERIFY(form->Option1->isChecked());
+    form->outputFolderEdit->setText(out + QLatin1Char('/'));
+    QVERIFY(form->intoFolderOption->isChecked());
     QSignalSpy finished(form->conversion(), &ConversionRun::finished);
-    QTest::mouseClick(form->PushButton2, Qt::LeftButton);
+    QTest::mouseClick(form->startButton, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 600000);
     QCOMPARE(test.dialogs.texts(), QStringList{DoneMessage});
     QCOMPARE(filesIn(out), (QStringList{"Orchard.pdf", "Pier.pdf"}));

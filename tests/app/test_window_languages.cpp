@@ -4,6 +4,7 @@
 #include "app/EntryMenu.h"
 #include "app/Form1.h"
 #include "app/InputList.h"
+#include "app/OptionsDialog.h"
 #include "base/Translations.h"
 #include "support/StandInConverter.h"
 #include "support/TestEnvironment.h"
@@ -22,11 +23,14 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QtTest>
 
 // The window in the user's language: every text a user meets in it, its list's menu and its
 // messages, translated, and each caption whole in its control at the scale the test runs under
-// (CTest runs it at QT_SCALE_FACTOR 1 and 2). The window keeps its size whatever the language.
+// (CTest runs it at QT_SCALE_FACTOR 1 and 2), in every language the build has. The window keeps
+// its size whatever the language; under Arabic it reads right to left, mirrored, with the paths
+// in it still read left to right.
 class TestWindowLanguages : public QObject
 {
     Q_OBJECT
@@ -36,6 +40,9 @@ private slots:
     void everyTextIsInTheLanguage();
     void captionsFitTheirControls_data();
     void captionsFitTheirControls();
+    void theWindowIsMirroredRightToLeft();
+    void theOptionsDialogIsMirroredRightToLeft();
+    void pathsAmongRightToLeftWordsAreIsolated();
 };
 
 namespace
@@ -133,12 +140,14 @@ void TestWindowLanguages::everyTextIsInTheLanguage_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<bool>("translated");
-    QTest::newRow("German") << "de_DE" << true;
+    const QStringList languages = TranslatedLanguages();
+    QVERIFY(languages.size() >= 6);
+    for (const QString &language : languages)
+        QTest::newRow(qPrintable(language)) << language << true;
     QTest::newRow("German, Austria") << "de_AT" << true;
-    QTest::newRow("French") << "fr_FR" << true;
-    QTest::newRow("Spanish") << "es_ES" << true;
     QTest::newRow("English, United States: the texts as they are") << "en_US" << false;
-    QTest::newRow("Japanese, not translated: English") << "ja_JP" << false;
+    QTest::newRow("Swedish, not translated: English") << "sv_SE" << false;
+    QTest::newRow("Chinese, Taiwan: other characters, English") << "zh_TW" << false;
 }
 
 void TestWindowLanguages::everyTextIsInTheLanguage()
@@ -168,9 +177,8 @@ void TestWindowLanguages::captionsFitTheirControls_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::newRow("English") << "C";
-    QTest::newRow("German") << "de_DE";
-    QTest::newRow("French") << "fr_FR";
-    QTest::newRow("Spanish") << "es_ES";
+    for (const QString &language : TranslatedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 void TestWindowLanguages::captionsFitTheirControls()
@@ -229,6 +237,146 @@ void TestWindowLanguages::captionsFitTheirControls()
         QVERIFY2(field->width() >= field->sizeHint().width(),
                  report(field, field->property("text").toString(), field->sizeHint().width())
                      .constData());
+    }
+}
+
+namespace
+{
+
+// Each named control of the window by its name, with its place in its box.
+QMap<QString, QRect> controlPlaces(const Form1 &form)
+{
+    QMap<QString, QRect> places;
+    for (const QWidget *control : form.findChildren<QWidget *>()) {
+        if (control->objectName().startsWith(QLatin1String("PushButton")) ||
+            control->objectName().startsWith(QLatin1String("Option")) ||
+            control->objectName().startsWith(QLatin1String("Frame")) ||
+            control->objectName() == QLatin1String("Text1") ||
+            control->objectName() == QLatin1String("ListView1") ||
+            control->objectName() == QLatin1String("ProgressBar1"))
+            places.insert(control->objectName(), control->geometry());
+    }
+    return places;
+}
+
+} // namespace
+
+void TestWindowLanguages::theWindowIsMirroredRightToLeft()
+{
+    InstallTranslations(QLocale::c());
+    QMap<QString, QRect> leftToRight;
+    {
+        TestEnvironment test;
+        const std::unique_ptr<Form1> form = test.showWindow();
+        QVERIFY(form);
+        QCOMPARE(form->layoutDirection(), Qt::LeftToRight);
+        leftToRight = controlPlaces(*form);
+    }
+    QCOMPARE(leftToRight.size(), 14);
+
+    QCOMPARE(InstallTranslations(QLocale(QStringLiteral("ar_EG"))), QStringLiteral("ar"));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    TestEnvironment test;
+    const std::unique_ptr<Form1> form = test.showWindow();
+    QVERIFY(form);
+    QCOMPARE(form->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(form->size(), QSize(536, 445));
+    const QMap<QString, QRect> rightToLeft = controlPlaces(*form);
+    QCOMPARE(rightToLeft.keys(), leftToRight.keys());
+    for (auto drawn = leftToRight.cbegin(); drawn != leftToRight.cend(); ++drawn) {
+        const QWidget *control = form->findChild<QWidget *>(drawn.key());
+        const int boxWidth = control->parentWidget()->width();
+        const QRect mirrored(boxWidth - drawn->right() - 1, drawn->y(), drawn->width(),
+                             drawn->height());
+        QCOMPARE(rightToLeft.value(drawn.key()), mirrored);
+    }
+    // The first add button, drawn at the left, now stands at the right; the folder box's button
+    // at the box's left.
+    QVERIFY(form->addFilesButton->x() > form->addFolderButton->x());
+    QVERIFY(form->browseButton->x() < form->outputFolderEdit->x());
+    QCOMPARE(form->addFilesButton->geometry().right(), form->width() - 1 - 8);
+
+    // Back to a language read left to right, the same window stands as drawn again.
+    InstallTranslations(QLocale::c());
+    QCOMPARE(form->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(controlPlaces(*form), leftToRight);
+}
+
+void TestWindowLanguages::theOptionsDialogIsMirroredRightToLeft()
+{
+    for (const QString &locale : {QStringLiteral("C"), QStringLiteral("ar_EG")}) {
+        InstallTranslations(QLocale(locale));
+        const bool rightToLeft = locale != QLatin1String("C");
+        TestEnvironment test;
+        const std::unique_ptr<Form1> form = test.showWindow();
+        QVERIFY(form);
+        QTest::mouseClick(form->optionsButton, Qt::LeftButton);
+        auto *dialog = form->findChild<OptionsDialog *>();
+        QVERIFY(dialog && QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(dialog->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        // Every field's label stands before it as the language reads: on its right in Arabic.
+        int labelled = 0;
+        for (const QLabel *label : dialog->findChildren<QLabel *>()) {
+            const QWidget *field = label->buddy();
+            if (!field || !field->isVisible())
+                continue;
+            const int labelX = label->mapTo(dialog, QPoint(0, 0)).x();
+            const int fieldX = field->mapTo(dialog, QPoint(0, 0)).x();
+            QVERIFY2(rightToLeft ? labelX > fieldX : labelX < fieldX,
+                     qPrintable(locale + ": " + label->text()));
+            ++labelled;
+        }
+        QVERIFY(labelled >= 4);
+        dialog->reject();
+    }
+}
+
+void TestWindowLanguages::pathsAmongRightToLeftWordsAreIsolated()
+{
+    const QChar isolate(0x2066);
+    const QChar popIsolate(0x2069);
+    for (const QString &locale : {QStringLiteral("ar_EG"), QStringLiteral("de_DE")}) {
+        InstallTranslations(QLocale(locale));
+        const bool rightToLeft = locale == QLatin1String("ar_EG");
+        // Where a path stands in the window's text: isolated as left to right in Arabic, as it
+        // is in German.
+        const auto shown = [&](const QString &path) {
+            return rightToLeft ? isolate + path + popIsolate : path;
+        };
+        TestEnvironment test;
+        StandInConverter converter;
+        converter.install();
+        const std::unique_ptr<Form1> form = test.showWindow();
+        QVERIFY(form);
+        QTest::mouseClick(form->besideOriginalOption, Qt::LeftButton); // each PDF beside its book
+        const QString books = test.workFolder() + "/books/";
+        const QString good = StandInConverter::writeBook(books + "good.azw3");
+        const QString bad = StandInConverter::writeBook(books + "bad.azw3", "half");
+        form->bookList->AppendAll({good, bad});
+
+        // The list's entries as painted, while the path itself stays as it is for the run.
+        const auto *delegate =
+            qobject_cast<const QStyledItemDelegate *>(form->bookList->itemDelegate());
+        QVERIFY(delegate);
+        QCOMPARE(delegate->displayText(good, QLocale()), shown(good));
+        QCOMPARE(form->bookList->topLevelItem(0)->text(0), good);
+        // The bar's caption while a book converts.
+        QCOMPARE(ProcessingCaption(good),
+                 QCoreApplication::translate("ConversionReport", "Processing: %1")
+                     .arg(shown(QStringLiteral("good.azw3"))));
+
+        QSignalSpy finished(form->conversion(), &ConversionRun::finished);
+        QTest::mouseClick(form->startButton, Qt::LeftButton);
+        QVERIFY(!finished.isEmpty() || finished.wait(120000));
+        // The tooltip of the book converted names its PDF; the final message the book that was
+        // not converted, on a line of its own before its reason.
+        const QString pdf = books + "good.pdf";
+        QVERIFY2(form->bookList->topLevelItem(0)->toolTip(0).contains(shown(pdf)),
+                 qPrintable(form->bookList->topLevelItem(0)->toolTip(0)));
+        QCOMPARE(test.dialogs.messages.size(), 1);
+        const QString message = test.dialogs.messages[0].text;
+        QVERIFY2(message.contains("\r\n" + shown(bad) + ' '), qPrintable(message));
+        QCOMPARE(message.count(isolate), rightToLeft ? 1 : 0);
     }
 }
 

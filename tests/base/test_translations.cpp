@@ -13,6 +13,11 @@ private slots:
     void cleanup();
     void languageOfTheLocale_data();
     void languageOfTheLocale();
+    void theFirstLanguageWithATranslationWins_data();
+    void theFirstLanguageWithATranslationWins();
+    void everyLanguageOfTheBuildInstalls();
+    void pathsAreIsolatedUnderARightToLeftLanguage_data();
+    void pathsAreIsolatedUnderARightToLeftLanguage();
     void countsTakeTheLanguagesPluralForms_data();
     void countsTakeTheLanguagesPluralForms();
     void englishForScriptsWhateverTheLanguage();
@@ -89,14 +94,34 @@ void TestTranslations::languageOfTheLocale_data()
                                       << ""
                                       << "Done."
                                       << "&Yes";
-    QTest::newRow("Japanese: no translation") << "ja_JP"
-                                              << ""
-                                              << "Done."
-                                              << "&Yes";
-    QTest::newRow("Portuguese, Brazil: no translation") << "pt_BR"
-                                                        << ""
-                                                        << "Done."
-                                                        << "&Yes";
+    QTest::newRow("Japanese") << "ja_JP"
+                              << "ja"
+                              << "完了しました。"
+                              << "はい(&Y)";
+    QTest::newRow("Chinese, Simplified") << "zh_CN"
+                                         << "zh_CN"
+                                         << "已完成。"
+                                         << "是(&Y)";
+    QTest::newRow("Chinese, Singapore: written as in China") << "zh_SG"
+                                                             << "zh_CN"
+                                                             << "已完成。"
+                                                             << "是(&Y)";
+    QTest::newRow("Chinese, Taiwan: other characters, English") << "zh_TW"
+                                                                << ""
+                                                                << "Done."
+                                                                << "&Yes";
+    QTest::newRow("Chinese, Hong Kong: other characters, English") << "zh_HK"
+                                                                   << ""
+                                                                   << "Done."
+                                                                   << "&Yes";
+    QTest::newRow("Arabic") << "ar_EG"
+                            << "ar"
+                            << "تم."
+                            << "&نعم";
+    QTest::newRow("Swedish: no translation") << "sv_SE"
+                                             << ""
+                                             << "Done."
+                                             << "&Yes";
 }
 
 void TestTranslations::languageOfTheLocale()
@@ -109,6 +134,71 @@ void TestTranslations::languageOfTheLocale()
     QTEST(qtYes(), "yes");
 }
 
+void TestTranslations::theFirstLanguageWithATranslationWins_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("translation");
+    QTest::newRow("the language's own file") << QStringList{"de-DE"} << "de";
+    QTest::newRow("another territory: the language") << QStringList{"de-AT"} << "de";
+    QTest::newRow("with its script") << QStringList{"de-Latn-CH"} << "de";
+    QTest::newRow("a variant's own territory") << QStringList{"pt-BR"} << "pt_BR";
+    QTest::newRow("another variant of the same script") << QStringList{"pt-PT"} << "pt_BR";
+    QTest::newRow("the language alone: its variant") << QStringList{"pt"} << "pt_BR";
+    QTest::newRow("Chinese in China") << QStringList{"zh-Hans-CN", "zh-CN"} << "zh_CN";
+    QTest::newRow("Chinese alone: simplified") << QStringList{"zh"} << "zh_CN";
+    QTest::newRow("Chinese in Singapore: simplified") << QStringList{"zh-SG"} << "zh_CN";
+    QTest::newRow("Chinese in Taiwan: traditional, none") << QStringList{"zh-TW"} << "";
+    QTest::newRow("Chinese in Hong Kong: traditional, none")
+        << QStringList{"zh-Hant-HK", "zh-HK"} << "";
+    QTest::newRow("traditional, then German") << QStringList{"zh-TW", "de-DE"} << "de";
+    QTest::newRow("untranslated, then the next") << QStringList{"sv", "fr", "de"} << "fr";
+    QTest::newRow("the user's order, not ours") << QStringList{"es", "de"} << "es";
+    QTest::newRow("English first ends the search") << QStringList{"en-US", "de"} << "";
+    QTest::newRow("English later: the one before") << QStringList{"ja", "en"} << "ja";
+    QTest::newRow("C") << QStringList{"C"} << "";
+    QTest::newRow("nothing") << QStringList{} << "";
+    QTest::newRow("Arabic of any country") << QStringList{"ar-MA"} << "ar";
+}
+
+void TestTranslations::theFirstLanguageWithATranslationWins()
+{
+    QFETCH(QStringList, uiLanguages);
+    const QStringList available{"de", "fr", "es", "it", "pt_BR", "pl", "ru", "ja", "zh_CN", "ar"};
+    QTEST(ChooseTranslation(uiLanguages, available), "translation");
+}
+
+void TestTranslations::everyLanguageOfTheBuildInstalls()
+{
+    const QStringList languages = TranslatedLanguages();
+    for (const char *language : {"de", "fr", "es", "ja", "zh_CN", "ar"})
+        QVERIFY2(languages.contains(QLatin1String(language)), qPrintable(languages.join(' ')));
+    for (const QString &language : languages) {
+        QCOMPARE(InstallTranslations(QLocale(language)), language);
+        // Ours and Qt's own, in that language.
+        QVERIFY2(done() != QLatin1String("Done."), qPrintable(language));
+        QVERIFY2(qtYes() != QLatin1String("&Yes"), qPrintable(language));
+        QCOMPARE(RightToLeftLanguage(), language == QLatin1String("ar"));
+    }
+}
+
+void TestTranslations::pathsAreIsolatedUnderARightToLeftLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("shown");
+    const QString path = QStringLiteral("/tmp/books/good.azw3");
+    QTest::newRow("Arabic") << "ar_EG" << QString(QChar(0x2066) + path + QChar(0x2069));
+    QTest::newRow("English") << "C" << path;
+    QTest::newRow("German") << "de_DE" << path;
+    QTest::newRow("Japanese") << "ja_JP" << path;
+}
+
+void TestTranslations::pathsAreIsolatedUnderARightToLeftLanguage()
+{
+    QFETCH(QString, locale);
+    InstallTranslations(QLocale(locale));
+    QTEST(PathAmongWords(QStringLiteral("/tmp/books/good.azw3")), "shown");
+}
+
 void TestTranslations::countsTakeTheLanguagesPluralForms_data()
 {
     QTest::addColumn<QString>("locale");
@@ -117,7 +207,7 @@ void TestTranslations::countsTakeTheLanguagesPluralForms_data()
     QTest::newRow("English, one") << "C" << 1 << "1 book converted";
     QTest::newRow("English, none") << "C" << 0 << "0 books converted";
     QTest::newRow("English, several") << "en_US" << 3 << "3 books converted";
-    QTest::newRow("English for an untranslated language") << "ja_JP" << 1 << "1 book converted";
+    QTest::newRow("English for an untranslated language") << "sv_SE" << 1 << "1 book converted";
     QTest::newRow("German, one") << "de_DE" << 1 << "1 Buch konvertiert";
     QTest::newRow("German, none") << "de_DE" << 0 << "0 Bücher konvertiert";
     QTest::newRow("German, several") << "de_DE" << 3 << "3 Bücher konvertiert";
@@ -127,6 +217,18 @@ void TestTranslations::countsTakeTheLanguagesPluralForms_data()
     QTest::newRow("Spanish, one") << "es_ES" << 1 << "1 libro convertido";
     QTest::newRow("Spanish, none") << "es_ES" << 0 << "0 libros convertidos";
     QTest::newRow("Spanish, several") << "es_ES" << 12 << "12 libros convertidos";
+    QTest::newRow("Japanese, one form") << "ja_JP" << 1 << "1 冊の本を変換しました";
+    QTest::newRow("Japanese, several") << "ja_JP" << 5 << "5 冊の本を変換しました";
+    QTest::newRow("Chinese, one form") << "zh_CN" << 2 << "已转换 2 本书";
+    // Arabic counts in six forms: none, one, two, three to ten, eleven to 99, and 100 on.
+    QTest::newRow("Arabic, none") << "ar" << 0 << "لم يُحوَّل أي كتاب";
+    QTest::newRow("Arabic, one") << "ar" << 1 << "تم تحويل كتاب واحد";
+    QTest::newRow("Arabic, two") << "ar" << 2 << "تم تحويل كتابين";
+    QTest::newRow("Arabic, three") << "ar" << 3 << "تم تحويل 3 كتب";
+    QTest::newRow("Arabic, ten") << "ar" << 10 << "تم تحويل 10 كتب";
+    QTest::newRow("Arabic, eleven") << "ar" << 11 << "تم تحويل 11 كتابًا";
+    QTest::newRow("Arabic, a hundred") << "ar" << 100 << "تم تحويل 100 كتاب";
+    QTest::newRow("Arabic, 103") << "ar" << 103 << "تم تحويل 103 كتب";
 }
 
 void TestTranslations::countsTakeTheLanguagesPluralForms()

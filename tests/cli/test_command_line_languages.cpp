@@ -1,3 +1,5 @@
+#include "base/Translations.h"
+#include "cli/ConvertProgress.h"
 #include "support/LocaleFixture.h"
 #include "support/ProgramProcess.h"
 #include "support/StandInConverter.h"
@@ -27,6 +29,7 @@ private slots:
     void summaryInGerman_data();
     void summaryInGerman();
     void jsonLinesAreTheSameInEveryLanguage();
+    void linesKeepEachPathIntactInEveryLanguage();
     void aMissingConverterIsToldInTheLanguage();
     void aConverterThatCannotBePreparedIsToldInTheLanguage();
 
@@ -114,72 +117,97 @@ void TestCommandLineLanguages::languageFollowsTheEnvironment_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("lcAll");
     QTest::addColumn<QString>("lcMessages");
-    QTest::addColumn<QString>("usage"); // how the help begins
+    QTest::addColumn<QString>("usage"); // how the help begins, before "quiremill convert"
     QTest::newRow("LANG German") << "de_DE.UTF-8"
                                  << ""
                                  << ""
                                  << ""
-                                 << "Aufruf:";
+                                 << "Aufruf: ";
     QTest::newRow("LANG French") << "fr_FR.UTF-8"
                                  << ""
                                  << ""
                                  << ""
-                                 << "Utilisation :";
+                                 << "Utilisation : ";
     QTest::newRow("LANG Spanish") << "es_ES.UTF-8"
                                   << ""
                                   << ""
                                   << ""
-                                  << "Uso:";
+                                  << "Uso: ";
     QTest::newRow("LANG German, Austria") << "de_AT.UTF-8"
                                           << ""
                                           << ""
                                           << ""
-                                          << "Aufruf:";
+                                          << "Aufruf: ";
     QTest::newRow("LANG English") << "en_US.UTF-8"
                                   << ""
                                   << ""
                                   << ""
-                                  << "Usage:";
+                                  << "Usage: ";
     QTest::newRow("LANG C") << "C"
                             << ""
                             << ""
                             << ""
-                            << "Usage:";
+                            << "Usage: ";
     QTest::newRow("nothing set") << ""
                                  << ""
                                  << ""
                                  << ""
-                                 << "Usage:";
-    QTest::newRow("LANG without a translation") << "ja_JP.UTF-8"
+                                 << "Usage: ";
+    QTest::newRow("LANG without a translation") << "sv_SE.UTF-8"
                                                 << ""
                                                 << ""
                                                 << ""
-                                                << "Usage:";
+                                                << "Usage: ";
     QTest::newRow("LC_ALL before LANG") << "de_DE.UTF-8"
                                         << ""
                                         << "fr_FR.UTF-8"
                                         << ""
-                                        << "Utilisation :";
+                                        << "Utilisation : ";
     QTest::newRow("LC_MESSAGES before LANG") << "de_DE.UTF-8"
                                              << ""
                                              << ""
                                              << "es_ES.UTF-8"
-                                             << "Uso:";
-    QTest::newRow("LANGUAGE: the first translated language") << "ja_JP.UTF-8"
-                                                             << "ja:de:fr"
+                                             << "Uso: ";
+    QTest::newRow("LANGUAGE: the first translated language") << "sv_SE.UTF-8"
+                                                             << "sv:de:fr"
                                                              << ""
                                                              << ""
-                                                             << "Aufruf:";
+                                                             << "Aufruf: ";
     QTest::newRow("LANGUAGE before LANG") << "de_DE.UTF-8"
                                           << "es:de"
                                           << ""
                                           << ""
-                                          << "Uso:";
+                                          << "Uso: ";
     QTest::newRow("LANGUAGE preferring English") << "de_DE.UTF-8"
                                                  << "en:de"
                                                  << ""
                                                  << ""
-                                                 << "Usage:";
+                                                 << "Usage: ";
+    QTest::newRow("LANG Japanese") << "ja_JP.UTF-8"
+                                   << ""
+                                   << ""
+                                   << ""
+                                   << "使い方: ";
+    QTest::newRow("LANG Chinese") << "zh_CN.UTF-8"
+                                  << ""
+                                  << ""
+                                  << ""
+                                  << "用法：";
+    QTest::newRow("LANG Chinese, Taiwan: English") << "zh_TW.UTF-8"
+                                                   << ""
+                                                   << ""
+                                                   << ""
+                                                   << "Usage: ";
+    QTest::newRow("LANG Arabic") << "ar_EG.UTF-8"
+                                 << ""
+                                 << ""
+                                 << ""
+                                 << "الاستخدام: ";
+    QTest::newRow("LANGUAGE: past a script we lack") << "zh_TW.UTF-8"
+                                                     << "zh_TW:zh_HK:ja"
+                                                     << ""
+                                                     << ""
+                                                     << "使い方: ";
 }
 
 void TestCommandLineLanguages::languageFollowsTheEnvironment()
@@ -192,7 +220,7 @@ void TestCommandLineLanguages::languageFollowsTheEnvironment()
     const ProgramProcess::Result help = m_program->run({"--help"});
     QCOMPARE(help.exitCode, 0);
     QFETCH(QString, usage);
-    QVERIFY2(text(help.out).startsWith(usage + " quiremill convert"), help.out.constData());
+    QVERIFY2(text(help.out).startsWith(usage + "quiremill convert"), help.out.constData());
 }
 
 void TestCommandLineLanguages::helpInGerman()
@@ -222,9 +250,8 @@ void TestCommandLineLanguages::helpInGerman()
 void TestCommandLineLanguages::helpNamesItsOwnPlaceholders_data()
 {
     QTest::addColumn<QString>("lang");
-    QTest::newRow("German") << "de_DE.UTF-8";
-    QTest::newRow("French") << "fr_FR.UTF-8";
-    QTest::newRow("Spanish") << "es_ES.UTF-8";
+    for (const QString &language : TranslatedLanguages())
+        QTest::newRow(qPrintable(language)) << language + ".UTF-8";
 }
 
 void TestCommandLineLanguages::helpNamesItsOwnPlaceholders()
@@ -255,15 +282,15 @@ void TestCommandLineLanguages::helpFitsATerminal_data()
 {
     QTest::addColumn<QString>("lang");
     QTest::newRow("English") << "C";
-    QTest::newRow("German") << "de_DE.UTF-8";
-    QTest::newRow("French") << "fr_FR.UTF-8";
-    QTest::newRow("Spanish") << "es_ES.UTF-8";
+    for (const QString &language : TranslatedLanguages())
+        QTest::newRow(qPrintable(language)) << language + ".UTF-8";
 }
 
 void TestCommandLineLanguages::helpFitsATerminal()
 {
     // A line wider than the usual 80 columns breaks wherever the terminal ends it, and an option's
-    // description then runs on under the option names.
+    // description then runs on under the option names. Japanese and Chinese take two columns a
+    // character and have no spaces to break at.
     QFETCH(QString, lang);
     setLanguage(lang);
     const ProgramProcess::Result help = m_program->run({"convert", "--help"});
@@ -276,7 +303,7 @@ void TestCommandLineLanguages::helpFitsATerminal()
         column = std::max(column, optionColumn.match(line).capturedLength());
     QVERIFY(column > 0);
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        QVERIFY2(lines[i].size() <= 80, qPrintable(lines[i]));
+        QVERIFY2(TerminalColumns(lines[i]) <= 80, qPrintable(lines[i]));
         // A description's further lines start in its column.
         if (lines[i].startsWith(QLatin1String("   ")) && i > 0 &&
             lines[i - 1].startsWith(QLatin1String("  ")))
@@ -371,8 +398,11 @@ void TestCommandLineLanguages::jsonLinesAreTheSameInEveryLanguage()
     };
     QMap<QString, QMap<QString, QJsonObject>> byLanguage;
     QMap<QString, QString> errors;
-    for (const QString &lang :
-         QStringList{"C.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8"}) {
+    QStringList langs{"C.UTF-8"};
+    for (const QString &language : TranslatedLanguages())
+        langs << language + ".UTF-8";
+    QVERIFY(langs.size() >= 7);
+    for (const QString &lang : std::as_const(langs)) {
         setLanguage(lang);
         const ProgramProcess::Result run = m_program->run(arguments);
         QCOMPARE(run.exitCode, 1);
@@ -395,6 +425,42 @@ void TestCommandLineLanguages::jsonLinesAreTheSameInEveryLanguage()
         if (language.key() != QLatin1String("C.UTF-8"))
             QVERIFY2(!errors.value(language.key()).contains("not converted"),
                      qPrintable(errors.value(language.key())));
+    }
+}
+
+// A path stands in the lines for people as it is, whatever the language and its direction: the
+// same characters, apart from the words, with nothing of the terminal's bidirectional controls.
+void TestCommandLineLanguages::linesKeepEachPathIntactInEveryLanguage()
+{
+    const QString good = StandInConverter::writeBook(work() + "/good book.azw3");
+    const QString bad = StandInConverter::writeBook(work() + "/bad.azw3", "half");
+    const QString pdf = work() + "/good book.pdf";
+    static const QRegularExpression controls(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}"
+                                                            "\\x{2066}-\\x{2069}]"));
+    for (const QString &language : TranslatedLanguages()) {
+        setLanguage(language + ".UTF-8");
+        const ProgramProcess::Result run = m_program->run({"convert", "--beside", good, bad});
+        QCOMPARE(run.exitCode, 1);
+        const QString err = text(run.err);
+        QVERIFY2(!err.contains(controls), qPrintable(language + ": " + err));
+        // Each path whole: after a space or a punctuation mark ("：" in Chinese), before a space,
+        // the colon before the reason or the line's end.
+        const QStringList lines = err.split('\n');
+        const auto lineWith = [&](const QString &path) {
+            for (const QString &line : lines) {
+                const qsizetype at = line.indexOf(path);
+                if (at <= 0)
+                    continue;
+                const QChar before = line.at(at - 1);
+                const QString after = line.mid(at + path.size(), 1);
+                if ((before.isSpace() || before.isPunct()) &&
+                    (after.isEmpty() || after == QLatin1String(" ") || after == QLatin1String(":")))
+                    return true;
+            }
+            return false;
+        };
+        for (const QString &path : {good, pdf, bad})
+            QVERIFY2(lineWith(path), qPrintable(language + ": " + path + " in\n" + err));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include <clocale>
 #include <csignal>
 
 Q_DECLARE_METATYPE(ConversionOutcome)
@@ -24,6 +25,8 @@ private slots:
     void progressLine_data();
     void progressLine();
     void progressLineNeverFillsTheLastColumn();
+    void columnsOfWideCharactersWithoutTheirLocale_data();
+    void columnsOfWideCharactersWithoutTheirLocale();
     void lastLines_data();
     void lastLines();
     void plainDisplayWritesOneLinePerBook();
@@ -213,6 +216,29 @@ void TestConvertProgress::progressLineNeverFillsTheLastColumn()
                  qPrintable(QString::number(columns) + ": " + line));
         QVERIFY(line.startsWith(QLatin1String("7 of 120 done")));
     }
+}
+
+void TestConvertProgress::columnsOfWideCharactersWithoutTheirLocale_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("ASCII") << "book.azw3" << 9;
+    QTest::newRow("Japanese") << "本.azw3" << 7;
+    QTest::newRow("Chinese, full-width colon") << "已转换：" << 8;
+    QTest::newRow("Hangul") << "책" << 2;
+    QTest::newRow("Arabic with a vowel mark") << "كِتاب" << 4;
+    QTest::newRow("isolated path") << QString(QChar(0x2066)) + "/a" + QChar(0x2069) << 2;
+}
+
+void TestConvertProgress::columnsOfWideCharactersWithoutTheirLocale()
+{
+    // As under a Japanese locale the system does not have: the C library knows no widths.
+    const QByteArray before = std::setlocale(LC_CTYPE, nullptr);
+    std::setlocale(LC_CTYPE, "C");
+    QFETCH(QString, text);
+    const int columns = TerminalColumns(text);
+    std::setlocale(LC_CTYPE, before.constData());
+    QTEST(columns, "columns");
 }
 
 void TestConvertProgress::lastLines_data()
