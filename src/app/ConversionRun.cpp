@@ -109,9 +109,11 @@ void ConversionRun::start()
     }
     m_engine.start(
         books,
-        [choose = m_controls.outputChoice, keep = settings.keepFolderTree] {
+        [choose = m_controls.outputChoice, keep = settings.keepFolderTree,
+         naming = settings.pdfNaming] {
             OutputChoice choice = choose();
             choice.keepFolderTree = keep;
+            choice.naming = naming;
             return choice;
         },
         run);

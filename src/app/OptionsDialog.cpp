@@ -284,6 +284,14 @@ void OptionsDialog::buildFields(int automaticCount)
 
     keepFolderTree = checkBox(tr("&Keep the folder tree of an added folder in the output folder"));
     skipUpToDate = checkBox(tr("Skip books whose PDF is &up to date"));
+    pdfNaming = new QComboBox(this);
+    pdfNaming->addItem(tr("The book's file"), static_cast<int>(PdfNaming::File));
+    pdfNaming->addItem(tr("The book's title"), static_cast<int>(PdfNaming::Title));
+    pdfNaming->addItem(tr("Author - Title"), static_cast<int>(PdfNaming::AuthorTitle));
+    pdfNaming->setAccessibleDescription(
+        tr("The title and author come from the book; a book without a title keeps its file's "
+           "name"));
+    pdfNaming->setToolTip(pdfNaming->accessibleDescription());
 
     buttons = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults, this);
@@ -338,6 +346,7 @@ void OptionsDialog::buildFields(int automaticCount)
                       stallMinutes);
     batchForm->addRow(keepFolderTree);
     batchForm->addRow(skipUpToDate);
+    batchForm->addRow(labelFor(tr("Na&me each PDF after:"), pdfNaming), pdfNaming);
 
     auto *fields = new QWidget(this);
     auto *fieldsLayout = new QVBoxLayout(fields);
@@ -409,6 +418,7 @@ void OptionsDialog::showBatch(const ConversionSettings &batch)
     stallMinutes->setValue(batch.stallTimeoutSeconds > 0 ? std::max(1, minutes) : 0);
     keepFolderTree->setChecked(batch.keepFolderTree);
     skipUpToDate->setChecked(batch.skipUpToDate);
+    pdfNaming->setCurrentIndex(pdfNaming->findData(static_cast<int>(batch.pdfNaming)));
     m_untouchedConversionsAtOnce = batch.conversionsAtOnce;
     m_untouchedStallSeconds = batch.stallTimeoutSeconds;
 }
@@ -520,6 +530,8 @@ void OptionsDialog::accept()
                          SettingsStore::booleanText(keepFolderTree->isChecked()));
         m_settings.write(SettingKey::SkipUpToDate,
                          SettingsStore::booleanText(skipUpToDate->isChecked()));
+        m_settings.write(SettingKey::NamePdfsBy,
+                         PdfNamingId(static_cast<PdfNaming>(pdfNaming->currentData().toInt())));
     } catch (const RuntimeError &error) {
         m_dialogs.showMessage(this, windowTitle(), error.description(), Dialogs::Icon::Warning);
         return;

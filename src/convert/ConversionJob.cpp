@@ -2,6 +2,7 @@
 
 #include "base/FilePaths.h"
 #include "base/Translations.h"
+#include "convert/BookHeader.h"
 #include "convert/ConverterDeployment.h"
 #include "convert/ConverterLog.h"
 #include "convert/OutputLocation.h"
@@ -44,11 +45,13 @@ QByteArray activityOf(const ConversionTask &task, const QString &temporaryOutput
     return stamp;
 }
 
-// A reason of ours, marked with QT_TRANSLATE_NOOP("ConversionJob", ...), in both wordings; each
-// argument fills its place in both (an argument that itself has words passes both of its own).
-template <typename... Arguments> Reason ourReason(const char *source, const Arguments &...arguments)
+// A reason of ours of the given kind, marked with QT_TRANSLATE_NOOP("ConversionJob", ...), in both
+// wordings; each argument fills its place in both (an argument that itself has words passes both
+// of its own).
+template <typename... Arguments>
+Reason ourReason(FailureKind kind, const char *source, const Arguments &...arguments)
 {
-    return TranslateWording("ConversionJob", source, arguments...);
+    return Reason(TranslateWording("ConversionJob", source, arguments...), kind);
 }
 
 // The launcher's own complaints (engine/ebook-convert writes them in English) in the user's
@@ -60,61 +63,84 @@ std::optional<Reason> launcherReason(const QString &line)
         "Quiremill error: the e-book converter ebook-convert is not installed (Debian package "
         "calibre)");
     if (line == TranslateText("ConversionJob", notInstalled, TextLanguage::English))
-        return ourReason(notInstalled);
+        return ourReason(FailureKind::ConverterMissing, notInstalled);
     const char *namesNothing = QT_TRANSLATE_NOOP(
         "ConversionJob",
         "Quiremill error: QUIREMILL_EBOOK_CONVERT names no runnable e-book converter: %1");
     const QString english = TranslateText("ConversionJob", namesNothing, TextLanguage::English);
     const QString before = english.left(english.indexOf(QStringLiteral("%1")));
     if (line.startsWith(before))
-        return ourReason(namesNothing, line.mid(before.size()));
+        return ourReason(FailureKind::ConverterMissing, namesNothing, line.mid(before.size()));
     return std::nullopt;
 }
 
 } // namespace
 
+void ConversionOutcome::setReason(const Reason &why)
+{
+    reason = why.text;
+    englishReason = why.english;
+    kind = why.text.isEmpty() ? FailureKind::None : why.kind;
+    explanation = why.sentence.isEmpty() ? FailureSentence(kind) : why.sentence;
+}
+
+QString ConversionOutcome::explainedReason() const
+{
+    if (explanation.isEmpty() || reason.isEmpty())
+        return explanation + reason;
+    return QCoreApplication::translate("ConversionOutcome", "%1 (%2)").arg(explanation, reason);
+}
+
 QString ConversionOutcome::errorDetail() const
 {
-    return reason.isEmpty()
+    const QString explained = explainedReason();
+    return explained.isEmpty()
                ? QString()
                : QLatin1Char(' ') +
-                     QCoreApplication::translate("ConversionOutcome", "Error: %1").arg(reason);
+                     QCoreApplication::translate("ConversionOutcome", "Error: %1").arg(explained);
 }
 
 Reason StoppedDuringReason()
 {
-    return ourReason(
-        QT_TRANSLATE_NOOP("ConversionJob", "the run was stopped during its conversion"));
+    return ourReason(FailureKind::Stopped,
+                     QT_TRANSLATE_NOOP("ConversionJob", "the run was stopped during its "
+                                                        "conversion"));
 }
 
 Reason StoppedBeforeReason()
 {
-    return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the run was stopped before it started"));
+    return ourReason(FailureKind::Stopped,
+                     QT_TRANSLATE_NOOP("ConversionJob", "the run was stopped before it started"));
 }
 
 Reason StalledReason(std::chrono::seconds silence)
 {
     const int seconds = static_cast<int>(silence.count());
     return ourReason(
+        FailureKind::Stalled,
         QT_TRANSLATE_NOOP("ConversionJob", "the converter stopped responding (no progress for %1)"),
-        Reason{DurationInWords(seconds), DurationInWords(seconds, TextLanguage::English)});
+        Wording{DurationInWords(seconds), DurationInWords(seconds, TextLanguage::English)});
 }
 
 Reason NotPreparedReason(const Wording &why)
 {
-    return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the converter could not be prepared: %1"),
+    // Its tool set is unpacked into the temporary folder, which may be full.
+    return ourReason(SaysNoSpace(why.english) ? FailureKind::NoSpace : FailureKind::ConverterFailed,
+                     QT_TRANSLATE_NOOP("ConversionJob", "the converter could not be prepared: %1"),
                      why);
 }
 
 Reason NotStartedReason(const QString &why)
 {
-    return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the converter could not be started: %1"),
+    return ourReason(FailureKind::ConverterMissing,
+                     QT_TRANSLATE_NOOP("ConversionJob", "the converter could not be started: %1"),
                      why);
 }
 
 Reason ToolSetRemovedReason(const QString &folder)
 {
-    return ourReason(QT_TRANSLATE_NOOP("ConversionJob",
+    return ourReason(FailureKind::ConverterMissing,
+                     QT_TRANSLATE_NOOP("ConversionJob",
                                        "the converter's tool set was removed during the run: %1"),
                      QDir::cleanPath(folder));
 }
@@ -122,6 +148,7 @@ Reason ToolSetRemovedReason(const QString &folder)
 Reason NameTooLongReason(const QString &outputPath, int nameMax)
 {
     return ourReason(
+        FailureKind::OutputNotWritable,
         QT_TRANSLATE_NOOP(
             "ConversionJob",
             "the name of its PDF is too long for its folder (%1 bytes, at most %2): %3"),
@@ -131,28 +158,33 @@ Reason NameTooLongReason(const QString &outputPath, int nameMax)
 
 Reason NoSuchFileReason()
 {
-    return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "no such file"));
+    return ourReason(FailureKind::NotFound, QT_TRANSLATE_NOOP("ConversionJob", "no such file"));
 }
 
 Reason NotRegularFileReason()
 {
-    return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "not a regular file"));
+    Reason why = ourReason(FailureKind::NotAnEbook,
+                           QT_TRANSLATE_NOOP("ConversionJob", "not a regular file"));
+    why.sentence = NotAFileSentence();
+    return why;
 }
 
 Reason EmptyFileReason()
 {
-    return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the file is empty"));
+    return ourReason(FailureKind::Empty, QT_TRANSLATE_NOOP("ConversionJob", "the file is empty"));
 }
 
 Reason UnreadableFileReason(int error)
 {
-    return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the file cannot be read: %1"),
+    return ourReason(FailureKind::Unreadable,
+                     QT_TRANSLATE_NOOP("ConversionJob", "the file cannot be read: %1"),
                      SystemWording(error));
 }
 
 Reason FolderNotWritableReason(const QString &folder, int error)
 {
     return ourReason(
+        OutputFailureKind(error),
         QT_TRANSLATE_NOOP("ConversionJob", "the folder for its PDF cannot be written to: %1: %2"),
         folder, SystemWording(error));
 }
@@ -160,6 +192,7 @@ Reason FolderNotWritableReason(const QString &folder, int error)
 Reason NameRefusedReason(const QString &outputPath)
 {
     return ourReason(
+        FailureKind::OutputNotWritable,
         QT_TRANSLATE_NOOP("ConversionJob",
                           "the file system of its folder does not allow the name of its PDF: %1"),
         outputPath);
@@ -169,27 +202,36 @@ Reason KeptFolderReason(const QString &folder, int error)
 {
     if (error == ELOOP || error == ENOTDIR)
         return ourReason(
+            FailureKind::OutputNotWritable,
             QT_TRANSLATE_NOOP("ConversionJob",
                               "the folder for its PDF is a symbolic link or not a folder: %1"),
             folder);
     return ourReason(
+        OutputFailureKind(error),
         QT_TRANSLATE_NOOP("ConversionJob", "the folder for its PDF could not be made: %1: %2"),
         folder, SystemWording(error));
 }
 
 Reason NameNotUtf8Reason(const QString &shownPath)
 {
-    return shownPath.endsWith(QLatin1Char('/'))
-               ? ourReason(QT_TRANSLATE_NOOP("ConversionJob",
-                                             "folder name not valid UTF-8, not searched for books"))
-               : ourReason(QT_TRANSLATE_NOOP("ConversionJob", "name not valid UTF-8"));
+    Reason why = shownPath.endsWith(QLatin1Char('/'))
+                     ? ourReason(FailureKind::Unreadable,
+                                 QT_TRANSLATE_NOOP("ConversionJob", "folder name not valid UTF-8, "
+                                                                    "not searched for books"))
+                     : ourReason(FailureKind::Unreadable,
+                                 QT_TRANSLATE_NOOP("ConversionJob", "name not valid UTF-8"));
+    why.sentence = NameNotUtf8Sentence();
+    return why;
 }
 
 Reason UnreadableFolderReason(int error)
 {
-    return ourReason(
+    Reason why = ourReason(
+        FailureKind::Unreadable,
         QT_TRANSLATE_NOOP("ConversionJob", "the folder cannot be read, not searched for books: %1"),
         SystemWording(error));
+    why.sentence = UnreadableFolderSentence();
+    return why;
 }
 
 bool IsCompletePdf(const QString &path)
@@ -339,10 +381,14 @@ void ConversionJob::converterEnded(const ChildResult &result)
             outcome.outputPath = placed.path;
         if (!outcome.converted)
             why = ourReason(
+                placed.noNameLeft ? FailureKind::OutputNotWritable
+                                  : OutputFailureKind(placed.error),
                 QT_TRANSLATE_NOOP("ConversionJob", "the PDF could not be saved as %1: %2"),
                 m_task.outputPath,
                 placed.noNameLeft
-                    ? ourReason(QT_TRANSLATE_NOOP("ConversionJob", "no free name for it is left"))
+                    ? TranslateWording("ConversionJob",
+                                       QT_TRANSLATE_NOOP("ConversionJob", "no free name for it "
+                                                                          "is left"))
                     : SystemWording(placed.error));
     } else {
         why = failureReason(result);
@@ -350,9 +396,15 @@ void ConversionJob::converterEnded(const ChildResult &result)
     m_steps.step(198, [&] { DeleteFileIfPresent(m_task.logPath); });
     if (const int failure = removeLeftovers()) {
         const Reason leftover = ourReason(
+            OutputFailureKind(failure),
             QT_TRANSLATE_NOOP("ConversionJob", "its temporary file %1 could not be removed: %2"),
             m_temporaryOutput, SystemWording(failure));
-        why = why.text.isEmpty() ? leftover : JoinedWordings({why, leftover}, QStringLiteral("; "));
+        // The first trouble names the kind.
+        if (why.text.isEmpty())
+            why = leftover;
+        else
+            why = Reason(JoinedWordings({why, leftover}, QStringLiteral("; ")), why.kind,
+                         why.sentence);
     }
     outcome.setReason(why);
     outcome.seconds = m_clock.elapsed() / 1000.0;
@@ -390,19 +442,30 @@ Reason ConversionJob::failureReason(const ChildResult &result)
     }
     if (const std::optional<Reason> launcher = launcherReason(reason))
         return *launcher;
-    // The converter's own words, the same for people and scripts.
+    // The converter's own words (the same for people and scripts), or what went wrong as far as
+    // we can see when it said nothing about it; its line and the book's own header tell the kind.
+    const FailureExplanation explained =
+        ExplainConverterFailure(reason, ReadBookHeader(m_task.inputPath));
+    Reason why;
     if (!reason.isEmpty())
-        return Reason{reason, reason};
-    // The converter said nothing about it: say what went wrong as far as we can see.
-    if (result.kind == ChildResult::Kind::Crashed)
-        return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the converter ended abnormally"));
-    if (result.exitCode != 0)
-        return ourReason(
-            QT_TRANSLATE_NOOP("ConversionJob", "the converter ended with exit status %1"),
-            QString::number(result.exitCode));
-    if (!FileExists(m_temporaryOutput))
-        return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the converter wrote no PDF"));
-    return ourReason(QT_TRANSLATE_NOOP("ConversionJob", "the converter wrote an incomplete PDF"));
+        why = Reason(reason, reason);
+    else if (result.kind == ChildResult::Kind::Crashed)
+        why = ourReason(explained.kind,
+                        QT_TRANSLATE_NOOP("ConversionJob", "the converter ended abnormally"));
+    else if (result.exitCode != 0)
+        why =
+            ourReason(explained.kind,
+                      QT_TRANSLATE_NOOP("ConversionJob", "the converter ended with exit status %1"),
+                      QString::number(result.exitCode));
+    else if (!FileExists(m_temporaryOutput))
+        why = ourReason(explained.kind,
+                        QT_TRANSLATE_NOOP("ConversionJob", "the converter wrote no PDF"));
+    else
+        why = ourReason(explained.kind, QT_TRANSLATE_NOOP("ConversionJob",
+                                                          "the converter wrote an incomplete PDF"));
+    why.kind = explained.kind;
+    why.sentence = explained.sentence;
+    return why;
 }
 
 int ConversionJob::removeLeftovers()

@@ -4,6 +4,7 @@
 #include "base/Wording.h"
 #include "convert/ChildProcessRunner.h"
 #include "convert/ConverterProgress.h"
+#include "convert/FailureKind.h"
 #include "convert/OutputPlacement.h"
 
 #include <QElapsedTimer>
@@ -40,8 +41,25 @@ struct ConversionTask {
 };
 
 // Why a book was not converted, in words for people (in their language) and for scripts (our
-// own reasons in English whatever the language; the converter's line is the same in both).
-using Reason = Wording;
+// own reasons in English whatever the language; the converter's line is the same in both), with
+// the kind of failure it is and, where the kind's own sentence says too little, a sentence of its
+// own in the user's language.
+struct Reason : Wording {
+    FailureKind kind = FailureKind::ConverterFailed;
+    QString sentence;
+
+    Reason() = default;
+    Reason(const QString &text, const QString &english,
+           FailureKind kind = FailureKind::ConverterFailed, const QString &sentence = QString())
+        : Wording{text, english}, kind(kind), sentence(sentence)
+    {
+    }
+    explicit Reason(const Wording &words, FailureKind kind = FailureKind::ConverterFailed,
+                    const QString &sentence = QString())
+        : Wording(words), kind(kind), sentence(sentence)
+    {
+    }
+};
 
 // How one conversion ended.
 struct ConversionOutcome {
@@ -56,16 +74,21 @@ struct ConversionOutcome {
     QString reason;
     // The reason as scripts read it (the --json lines); empty when it reads as `reason` does.
     QString englishReason;
+    // What kind of failure it was, and the sentence that says so in the user's language; None
+    // and empty for a book converted.
+    FailureKind kind = FailureKind::None;
+    QString explanation;
     double seconds = 0;
 
-    void setReason(const Reason &why)
-    {
-        reason = why.text;
-        englishReason = why.english;
-    }
+    // Takes the reason's words, and its kind and sentence when it has words at all.
+    void setReason(const Reason &why);
     QString reasonForScripts() const { return englishReason.isEmpty() ? reason : englishReason; }
 
-    // " Error: " and the reason, as the final message lists it; empty without a reason.
+    // The sentence first, then the reason in brackets ("The file is empty. ... (the file is
+    // empty)"): how the window and the command line show why a book was not converted. The reason
+    // alone without a sentence, the sentence alone without a reason.
+    QString explainedReason() const;
+    // " Error: " and the explained reason, as the final message lists it; empty without either.
     QString errorDetail() const;
 };
 

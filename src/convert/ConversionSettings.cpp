@@ -37,6 +37,8 @@ ConversionSettings ReadConversionSettings(const SettingsStore &settings,
     result.localePaper = localePaper;
     result.keepFolderTree = readSwitch(settings, SettingKey::KeepFolderTree);
     result.skipUpToDate = readSwitch(settings, SettingKey::SkipUpToDate);
+    result.pdfNaming =
+        PdfNamingFromId(settings.read(SettingKey::NamePdfsBy, QString())).value_or(PdfNaming::File);
     return result;
 }
 

@@ -23,6 +23,8 @@ struct ConversionSettings {
     bool keepFolderTree = false;
     // A book whose PDF is already there, whole and not older than the book, is not converted.
     bool skipUpToDate = false;
+    // What each PDF is named after; a value that names no naming reads as the file.
+    PdfNaming pdfNaming = PdfNaming::File;
 
     // What the converter is given for the layout.
     QStringList converterOptions() const;

@@ -43,7 +43,11 @@ QString KeptSubFolder(const ListedBook &book)
 
 QString OutputPathFor(const ListedBook &book, const OutputChoice &choice)
 {
-    const QString flat = OutputPathFor(book.path, choice, QLatin1Char('/'));
+    QString flat = OutputPathFor(book.path, choice, QLatin1Char('/'));
+    if (choice.naming != PdfNaming::File && !flat.isEmpty()) {
+        const QString folder = FolderOf(flat, QLatin1Char('/'));
+        flat = folder + PdfNameFor(book.path, choice.naming, NameMaxFor(folder));
+    }
     if (!choice.intoFolder || !choice.keepFolderTree)
         return flat;
     const QString below = KeptSubFolder(book);

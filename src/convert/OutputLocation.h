@@ -2,6 +2,7 @@
 
 #include "base/FilePaths.h"
 #include "base/ListedBook.h"
+#include "convert/PdfNames.h"
 
 #include <QCoreApplication>
 #include <QPair>
@@ -17,6 +18,8 @@ struct OutputChoice {
     // Into the folder: a book that came from an added folder goes into the same sub-folder of
     // the output folder as it has below the folder that was added.
     bool keepFolderTree = false;
+    // What each PDF is named after.
+    PdfNaming naming = PdfNaming::File;
 };
 
 inline QString FolderMissingMessage()
@@ -35,8 +38,9 @@ QString OutputPathFor(const QString &inputPath, const OutputChoice &choice,
 // was added as a file of its own, or does not lie below its added folder (a path changed since).
 QString KeptSubFolder(const ListedBook &book);
 
-// The PDF path for a listed book ("/" paths): as OutputPathFor, and with keepFolderTree into the
-// kept sub-folder of the chosen folder.
+// The PDF path for a listed book ("/" paths): as OutputPathFor, named as the choice's naming says
+// (PdfNameFor, shortened for the file system of the folder it goes into), and with keepFolderTree
+// into the kept sub-folder of the chosen folder.
 QString OutputPathFor(const ListedBook &book, const OutputChoice &choice);
 
 // Makes the kept sub-folder `subFolder` ("Author/Series") below `outputFolder`, one level after
