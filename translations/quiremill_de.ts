@@ -1057,6 +1057,10 @@ Siehe quiremill(1).
         <source>Na&amp;me each PDF after:</source>
         <translation>PDF-D&amp;ateien benennen nach:</translation>
     </message>
+    <message>
+        <source>PDF names</source>
+        <translation>PDF-Namen</translation>
+    </message>
 </context>
 <context>
     <name>OutputLocation</name>

@@ -1057,6 +1057,10 @@ Consulte quiremill(1).
         <source>Na&amp;me each PDF after:</source>
         <translation>Nom&amp;brar cada PDF según:</translation>
     </message>
+    <message>
+        <source>PDF names</source>
+        <translation>Nombres de los PDF</translation>
+    </message>
 </context>
 <context>
     <name>OutputLocation</name>

@@ -1057,6 +1057,10 @@ Voir quiremill(1).
         <source>Na&amp;me each PDF after:</source>
         <translation>Nommer les PDF d&apos;&amp;après&#xa0;:</translation>
     </message>
+    <message>
+        <source>PDF names</source>
+        <translation>Noms des PDF</translation>
+    </message>
 </context>
 <context>
     <name>OutputLocation</name>

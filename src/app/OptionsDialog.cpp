@@ -285,6 +285,7 @@ void OptionsDialog::buildFields(int automaticCount)
     keepFolderTree = checkBox(tr("&Keep the folder tree of an added folder in the output folder"));
     skipUpToDate = checkBox(tr("Skip books whose PDF is &up to date"));
     pdfNaming = new QComboBox(this);
+    pdfNaming->setAccessibleName(tr("PDF names"));
     pdfNaming->addItem(tr("The book's file"), static_cast<int>(PdfNaming::File));
     pdfNaming->addItem(tr("The book's title"), static_cast<int>(PdfNaming::Title));
     pdfNaming->addItem(tr("Author - Title"), static_cast<int>(PdfNaming::AuthorTitle));

@@ -748,7 +748,7 @@ void TestOptionsDialog::everyFieldIsNamed()
           "Page numbers at the foot of every page", "A table of contents as the last page",
           "Converters at once", "Stall limit",
           "Keep the folder tree of an added folder in the output folder",
-          "Skip books whose PDF is up to date"})
+          "Skip books whose PDF is up to date", "PDF names"})
         QVERIFY2(names.contains(QLatin1String(expected)), expected);
     // Every label leads to its field with its shortcut key.
     for (QLabel *label : dialog->findChildren<QLabel *>()) {

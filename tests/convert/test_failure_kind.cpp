@@ -274,7 +274,7 @@ void TestFailureKind::aRunExplainsEachFailure()
         "#!/bin/sh\n"
         "case \"$1\" in\n"
         "*locked*) echo 'calibre.ebooks.DRMError: Locked' ;;\n"
-        "*notes*) echo \"calibre.ebooks.mobi.MobiError: Unknown book type: b'ook\\\\n'\" ;;\n"
+        "*notes*) echo \"calibre.ebooks.mobi.MobiError: Unknown book type: b'Notes'\" ;;\n"
         "*cut*) echo \"TypeError: ord() expected a character\" ;;\n"
         "*) echo 'Traceback (most recent call last):'; echo 'ValueError: odd' ;;\n"
         "esac\n"
@@ -311,7 +311,7 @@ void TestFailureKind::aRunExplainsEachFailure()
         {FailureKind::Protected, FailureSentence(FailureKind::Protected),
          "calibre.ebooks.DRMError: Locked"},
         {FailureKind::NotAnEbook, NoBookSentence(),
-         "calibre.ebooks.mobi.MobiError: Unknown book type: b'ook\\n'"},
+         "calibre.ebooks.mobi.MobiError: Unknown book type: b'Notes'"},
         {FailureKind::NotAnEbook, DamagedBookSentence(), "TypeError: ord() expected a character"},
         {FailureKind::ConverterFailed, FailureSentence(FailureKind::ConverterFailed),
          "ValueError: odd"},
