@@ -310,7 +310,8 @@ void TestConvertRealBooks::booksThatCannotConvertSayWhyInPlainWords()
     bytes[firstRecord + 13] = 2;
     writeFile(folder + "/locked.azw", bytes);
     QVERIFY(QFile::remove(mobi));
-    writeFile(folder + "/notes.azw3", "Notes for the reading group, not a book.\n");
+    writeFile(folder + "/notes.azw3",
+              QByteArray("Notes for the reading group, not a book.\n").repeated(4));
     writeFile(folder + "/recent.azw", QByteArray("\xea"
                                                  "DRMION\xee") +
                                           QByteArray(300, '\0'));
