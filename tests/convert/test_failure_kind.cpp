@@ -270,15 +270,14 @@ void TestFailureKind::aRunExplainsEachFailure()
     const QString converter = m_dir.filePath(QStringLiteral("converter"));
     QFile script(converter);
     QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write(
-        "#!/bin/sh\n"
-        "case \"$1\" in\n"
-        "*locked*) echo 'calibre.ebooks.DRMError: Locked' ;;\n"
-        "*notes*) echo \"calibre.ebooks.mobi.MobiError: Unknown book type: b'Notes'\" ;;\n"
-        "*cut*) echo \"TypeError: ord() expected a character\" ;;\n"
-        "*) echo 'Traceback (most recent call last):'; echo 'ValueError: odd' ;;\n"
-        "esac\n"
-        "exit 1\n");
+    script.write("#!/bin/sh\n"
+                 "case \"$1\" in\n"
+                 "*locked*) echo 'calibre.ebooks.DRMError: Locked' ;;\n"
+                 "*notes*) echo \"calibre.ebooks.mobi.MobiError: Unknown book type: b'Notes'\" ;;\n"
+                 "*cut*) echo \"TypeError: ord() expected a character\" ;;\n"
+                 "*) echo 'Traceback (most recent call last):'; echo 'ValueError: odd' ;;\n"
+                 "esac\n"
+                 "exit 1\n");
     script.close();
     QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     qputenv("QUIREMILL_EBOOK_CONVERT", QFile::encodeName(converter));
