@@ -172,6 +172,10 @@
         <source>Error: %1</source>
         <translation>Fehler: %1</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ConversionReport</name>
@@ -508,6 +512,16 @@ Ohne „convert“ öffnet sich das Fenster mit den genannten Büchern in der Li
 
 Optionen:
 </translation>
+        <source>NAMING</source>
+        <translation>BENENNUNG</translation>
+    </message>
+    <message>
+        <source>name each PDF after the book&apos;s file, its title or its author and title: file, title or author-title</source>
+        <translation>jede PDF-Datei nach der Datei, dem Titel oder Autor und Titel des Buchs benennen: file, title oder author-title</translation>
+    </message>
+    <message>
+        <source>--name-by takes file, title or author-title, not &apos;%1&apos;</source>
+        <translation>--name-by nimmt file, title oder author-title, nicht „%1“</translation>
     </message>
 </context>
 <context>
@@ -642,6 +656,81 @@ Optionen:
 %1</source>
         <translation>Der Ordner der PDF-Datei ist nicht mehr vorhanden:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>FailureKind</name>
+    <message>
+        <source>This book is protected (DRM): it is locked to the reading devices and apps of the shop that sold it, and Quiremill cannot convert it.</source>
+        <translation>Dieses Buch ist geschützt (DRM): Es ist an die Lesegeräte und Apps des Shops gebunden, der es verkauft hat, und Quiremill kann es nicht konvertieren.</translation>
+    </message>
+    <message>
+        <source>This book is in a format the converter cannot read.</source>
+        <translation>Dieses Buch liegt in einem Format vor, das der Konverter nicht lesen kann.</translation>
+    </message>
+    <message>
+        <source>The converter cannot read this file as an e-book: it is damaged, or not an AZW, AZW3 or MOBI book.</source>
+        <translation>Der Konverter kann diese Datei nicht als E-Book lesen: Sie ist beschädigt oder kein Buch im Format AZW, AZW3 oder MOBI.</translation>
+    </message>
+    <message>
+        <source>The file is empty. Download or copy the book again.</source>
+        <translation>Die Datei ist leer. Laden Sie das Buch erneut herunter oder kopieren Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>There is no file at this path: it may have been moved, renamed or deleted.</source>
+        <translation>Unter diesem Pfad gibt es keine Datei: Sie wurde vielleicht verschoben, umbenannt oder gelöscht.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read. Check that you may read it and that its disk is still connected.</source>
+        <translation>Die Datei kann nicht gelesen werden. Prüfen Sie, ob Sie sie lesen dürfen und ob ihr Datenträger noch verbunden ist.</translation>
+    </message>
+    <message>
+        <source>The converter stopped responding and was ended. Try again, and give a very large book more time before its converter is stopped.</source>
+        <translation>Der Konverter reagierte nicht mehr und wurde beendet. Versuchen Sie es erneut und geben Sie einem sehr großen Buch mehr Zeit, bevor sein Konverter beendet wird.</translation>
+    </message>
+    <message>
+        <source>The run was stopped before this book was converted. Convert it again to get its PDF.</source>
+        <translation>Der Lauf wurde abgebrochen, bevor dieses Buch konvertiert war. Konvertieren Sie es erneut, um seine PDF-Datei zu erhalten.</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space where the PDFs go and in the temporary folder, then convert the book again.</source>
+        <translation>Der Datenträger ist voll. Schaffen Sie Platz dort, wo die PDF-Dateien hinkommen, und im temporären Ordner, und konvertieren Sie das Buch dann erneut.</translation>
+    </message>
+    <message>
+        <source>Its PDF cannot be written where it goes. Choose another folder for the PDFs, or check that this one may be written to.</source>
+        <translation>Seine PDF-Datei kann nicht dorthin geschrieben werden, wo sie hinkommt. Wählen Sie einen anderen Ordner für die PDF-Dateien oder prüfen Sie, ob in diesen geschrieben werden darf.</translation>
+    </message>
+    <message>
+        <source>The converter ebook-convert (part of calibre) is missing or cannot be started. Install calibre, then try again.</source>
+        <translation>Der Konverter ebook-convert (Teil von calibre) fehlt oder kann nicht gestartet werden. Installieren Sie calibre und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The converter could not convert this book.</source>
+        <translation>Der Konverter konnte dieses Buch nicht konvertieren.</translation>
+    </message>
+    <message>
+        <source>This book is in the KFX format of recent e-readers, which the converter cannot read. Where the shop offers the book in an older format (AZW3 or MOBI), that copy can be converted.</source>
+        <translation>Dieses Buch liegt im KFX-Format neuerer E-Reader vor, das der Konverter nicht lesen kann. Wo der Shop das Buch in einem älteren Format (AZW3 oder MOBI) anbietet, lässt sich diese Kopie konvertieren.</translation>
+    </message>
+    <message>
+        <source>This book is damaged or incomplete, as after a download or copy that did not finish. Download or copy it again.</source>
+        <translation>Dieses Buch ist beschädigt oder unvollständig, wie nach einem Download oder Kopiervorgang, der nicht fertig wurde. Laden Sie es erneut herunter oder kopieren Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>This file is not an AZW, AZW3 or MOBI book: it may be another kind of file under a book&apos;s name.</source>
+        <translation>Diese Datei ist kein Buch im Format AZW, AZW3 oder MOBI: Vielleicht ist es eine andere Art von Datei unter dem Namen eines Buchs.</translation>
+    </message>
+    <message>
+        <source>This is not a file that can hold a book, but a folder, a named pipe, a device or a socket.</source>
+        <translation>Dies ist keine Datei, die ein Buch enthalten kann, sondern ein Ordner, eine benannte Pipe, ein Gerät oder ein Socket.</translation>
+    </message>
+    <message>
+        <source>Its name is not valid text (UTF-8), so it cannot be read. Rename it.</source>
+        <translation>Der Name ist kein gültiger Text (UTF-8) und kann daher nicht gelesen werden. Benennen Sie die Datei oder den Ordner um.</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read, so it was not searched for books. Check that you may read it.</source>
+        <translation>Der Ordner kann nicht gelesen werden und wurde daher nicht nach Büchern durchsucht. Prüfen Sie, ob Sie ihn lesen dürfen.</translation>
     </message>
 </context>
 <context>
@@ -938,6 +1027,28 @@ Optionen:
     <message>
         <source>Preview</source>
         <translation>Vorschau</translation>
+        <source>The book&apos;s file</source>
+        <translation>Datei des Buchs</translation>
+    </message>
+    <message>
+        <source>The book&apos;s title</source>
+        <translation>Titel des Buchs</translation>
+    </message>
+    <message>
+        <source>Author - Title</source>
+        <translation>Autor - Titel</translation>
+    </message>
+    <message>
+        <source>The title and author come from the book; a book without a title keeps its file&apos;s name</source>
+        <translation>Titel und Autor stammen aus dem Buch; ein Buch ohne Titel behält den Namen seiner Datei</translation>
+    </message>
+    <message>
+        <source>Na&amp;me each PDF after:</source>
+        <translation>PDF-D&amp;ateien benennen nach:</translation>
+    </message>
+    <message>
+        <source>PDF names</source>
+        <translation>PDF-Namen</translation>
     </message>
 </context>
 <context>

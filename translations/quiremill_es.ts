@@ -172,6 +172,10 @@
         <source>Error: %1</source>
         <translation>Error: %1</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ConversionReport</name>
@@ -508,6 +512,16 @@ configuración de la ventana (~/.config/Tarnwick/Quiremill.conf). Sin
 
 Opciones:
 </translation>
+        <source>NAMING</source>
+        <translation>NOMBRADO</translation>
+    </message>
+    <message>
+        <source>name each PDF after the book&apos;s file, its title or its author and title: file, title or author-title</source>
+        <translation>nombrar cada PDF según el archivo del libro, su título o su autor y título: file, title o author-title</translation>
+    </message>
+    <message>
+        <source>--name-by takes file, title or author-title, not &apos;%1&apos;</source>
+        <translation>--name-by admite file, title o author-title, no «%1»</translation>
     </message>
 </context>
 <context>
@@ -642,6 +656,81 @@ Opciones:
 %1</source>
         <translation>La carpeta del PDF ya no existe:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>FailureKind</name>
+    <message>
+        <source>This book is protected (DRM): it is locked to the reading devices and apps of the shop that sold it, and Quiremill cannot convert it.</source>
+        <translation>Este libro está protegido (DRM): está bloqueado para los lectores y las aplicaciones de la tienda que lo vendió, y Quiremill no puede convertirlo.</translation>
+    </message>
+    <message>
+        <source>This book is in a format the converter cannot read.</source>
+        <translation>Este libro está en un formato que el convertidor no puede leer.</translation>
+    </message>
+    <message>
+        <source>The converter cannot read this file as an e-book: it is damaged, or not an AZW, AZW3 or MOBI book.</source>
+        <translation>El convertidor no puede leer este archivo como libro electrónico: está dañado o no es un libro AZW, AZW3 o MOBI.</translation>
+    </message>
+    <message>
+        <source>The file is empty. Download or copy the book again.</source>
+        <translation>El archivo está vacío. Descargue o copie el libro de nuevo.</translation>
+    </message>
+    <message>
+        <source>There is no file at this path: it may have been moved, renamed or deleted.</source>
+        <translation>No hay ningún archivo en esta ruta: puede que se haya movido, renombrado o eliminado.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read. Check that you may read it and that its disk is still connected.</source>
+        <translation>No se puede leer el archivo. Compruebe que tiene permiso para leerlo y que su disco sigue conectado.</translation>
+    </message>
+    <message>
+        <source>The converter stopped responding and was ended. Try again, and give a very large book more time before its converter is stopped.</source>
+        <translation>El convertidor dejó de responder y se detuvo. Inténtelo de nuevo y dé más tiempo a un libro muy grande antes de que se detenga su convertidor.</translation>
+    </message>
+    <message>
+        <source>The run was stopped before this book was converted. Convert it again to get its PDF.</source>
+        <translation>La conversión se detuvo antes de convertir este libro. Conviértalo de nuevo para obtener su PDF.</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space where the PDFs go and in the temporary folder, then convert the book again.</source>
+        <translation>El disco está lleno. Libere espacio donde van los PDF y en la carpeta temporal, y luego convierta el libro de nuevo.</translation>
+    </message>
+    <message>
+        <source>Its PDF cannot be written where it goes. Choose another folder for the PDFs, or check that this one may be written to.</source>
+        <translation>Su PDF no se puede escribir donde debe ir. Elija otra carpeta para los PDF o compruebe que se puede escribir en esta.</translation>
+    </message>
+    <message>
+        <source>The converter ebook-convert (part of calibre) is missing or cannot be started. Install calibre, then try again.</source>
+        <translation>El convertidor ebook-convert (parte de calibre) falta o no se puede iniciar. Instale calibre y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The converter could not convert this book.</source>
+        <translation>El convertidor no pudo convertir este libro.</translation>
+    </message>
+    <message>
+        <source>This book is in the KFX format of recent e-readers, which the converter cannot read. Where the shop offers the book in an older format (AZW3 or MOBI), that copy can be converted.</source>
+        <translation>Este libro está en el formato KFX de los lectores electrónicos recientes, que el convertidor no puede leer. Si la tienda ofrece el libro en un formato más antiguo (AZW3 o MOBI), esa copia se puede convertir.</translation>
+    </message>
+    <message>
+        <source>This book is damaged or incomplete, as after a download or copy that did not finish. Download or copy it again.</source>
+        <translation>Este libro está dañado o incompleto, como tras una descarga o una copia que no terminó. Descárguelo o cópielo de nuevo.</translation>
+    </message>
+    <message>
+        <source>This file is not an AZW, AZW3 or MOBI book: it may be another kind of file under a book&apos;s name.</source>
+        <translation>Este archivo no es un libro AZW, AZW3 o MOBI: puede que sea otro tipo de archivo con nombre de libro.</translation>
+    </message>
+    <message>
+        <source>This is not a file that can hold a book, but a folder, a named pipe, a device or a socket.</source>
+        <translation>No es un archivo que pueda contener un libro, sino una carpeta, una tubería con nombre, un dispositivo o un socket.</translation>
+    </message>
+    <message>
+        <source>Its name is not valid text (UTF-8), so it cannot be read. Rename it.</source>
+        <translation>Su nombre no es un texto válido (UTF-8), así que no se puede leer. Cámbiele el nombre.</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read, so it was not searched for books. Check that you may read it.</source>
+        <translation>No se puede leer la carpeta, así que no se buscaron libros en ella. Compruebe que tiene permiso para leerla.</translation>
     </message>
 </context>
 <context>
@@ -938,6 +1027,28 @@ Opciones:
     <message>
         <source>Preview</source>
         <translation>Vista previa</translation>
+        <source>The book&apos;s file</source>
+        <translation>El archivo del libro</translation>
+    </message>
+    <message>
+        <source>The book&apos;s title</source>
+        <translation>El título del libro</translation>
+    </message>
+    <message>
+        <source>Author - Title</source>
+        <translation>Autor - Título</translation>
+    </message>
+    <message>
+        <source>The title and author come from the book; a book without a title keeps its file&apos;s name</source>
+        <translation>El título y el autor se toman del libro; un libro sin título conserva el nombre de su archivo</translation>
+    </message>
+    <message>
+        <source>Na&amp;me each PDF after:</source>
+        <translation>Nom&amp;brar cada PDF según:</translation>
+    </message>
+    <message>
+        <source>PDF names</source>
+        <translation>Nombres de los PDF</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,10 @@
         <source>Error: %1</source>
         <translation>Erreur&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ConversionReport</name>
@@ -508,6 +512,16 @@ Sans « convert », la fenêtre s&apos;ouvre avec les livres indiqués dans la l
 
 Options :
 </translation>
+        <source>NAMING</source>
+        <translation>NOMMAGE</translation>
+    </message>
+    <message>
+        <source>name each PDF after the book&apos;s file, its title or its author and title: file, title or author-title</source>
+        <translation>nommer chaque PDF d&apos;après le fichier du livre, son titre ou son auteur et son titre&#xa0;: file, title ou author-title</translation>
+    </message>
+    <message>
+        <source>--name-by takes file, title or author-title, not &apos;%1&apos;</source>
+        <translation>--name-by accepte file, title ou author-title, pas « %1 »</translation>
     </message>
 </context>
 <context>
@@ -642,6 +656,81 @@ Options :
 %1</source>
         <translation>Le dossier du PDF n&apos;existe plus :
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>FailureKind</name>
+    <message>
+        <source>This book is protected (DRM): it is locked to the reading devices and apps of the shop that sold it, and Quiremill cannot convert it.</source>
+        <translation>Ce livre est protégé (DRM)&#xa0;: il est verrouillé sur les liseuses et applications de la boutique qui l&apos;a vendu, et Quiremill ne peut pas le convertir.</translation>
+    </message>
+    <message>
+        <source>This book is in a format the converter cannot read.</source>
+        <translation>Ce livre est dans un format que le convertisseur ne sait pas lire.</translation>
+    </message>
+    <message>
+        <source>The converter cannot read this file as an e-book: it is damaged, or not an AZW, AZW3 or MOBI book.</source>
+        <translation>Le convertisseur ne peut pas lire ce fichier comme un livre numérique&#xa0;: il est endommagé, ou ce n&apos;est pas un livre AZW, AZW3 ou MOBI.</translation>
+    </message>
+    <message>
+        <source>The file is empty. Download or copy the book again.</source>
+        <translation>Le fichier est vide. Téléchargez ou copiez le livre à nouveau.</translation>
+    </message>
+    <message>
+        <source>There is no file at this path: it may have been moved, renamed or deleted.</source>
+        <translation>Il n&apos;y a aucun fichier à cet emplacement&#xa0;: il a peut-être été déplacé, renommé ou supprimé.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read. Check that you may read it and that its disk is still connected.</source>
+        <translation>Le fichier ne peut pas être lu. Vérifiez que vous avez le droit de le lire et que son disque est toujours connecté.</translation>
+    </message>
+    <message>
+        <source>The converter stopped responding and was ended. Try again, and give a very large book more time before its converter is stopped.</source>
+        <translation>Le convertisseur ne répondait plus et a été arrêté. Réessayez, et laissez plus de temps à un très gros livre avant que son convertisseur soit arrêté.</translation>
+    </message>
+    <message>
+        <source>The run was stopped before this book was converted. Convert it again to get its PDF.</source>
+        <translation>La conversion a été arrêtée avant que ce livre soit converti. Convertissez-le à nouveau pour obtenir son PDF.</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space where the PDFs go and in the temporary folder, then convert the book again.</source>
+        <translation>Le disque est plein. Libérez de l&apos;espace là où vont les PDF et dans le dossier temporaire, puis convertissez le livre à nouveau.</translation>
+    </message>
+    <message>
+        <source>Its PDF cannot be written where it goes. Choose another folder for the PDFs, or check that this one may be written to.</source>
+        <translation>Son PDF ne peut pas être écrit là où il doit aller. Choisissez un autre dossier pour les PDF, ou vérifiez que celui-ci est accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>The converter ebook-convert (part of calibre) is missing or cannot be started. Install calibre, then try again.</source>
+        <translation>Le convertisseur ebook-convert (fourni avec calibre) est absent ou ne peut pas être lancé. Installez calibre, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The converter could not convert this book.</source>
+        <translation>Le convertisseur n&apos;a pas pu convertir ce livre.</translation>
+    </message>
+    <message>
+        <source>This book is in the KFX format of recent e-readers, which the converter cannot read. Where the shop offers the book in an older format (AZW3 or MOBI), that copy can be converted.</source>
+        <translation>Ce livre est au format KFX des liseuses récentes, que le convertisseur ne sait pas lire. Si la boutique propose le livre dans un format plus ancien (AZW3 ou MOBI), cette copie peut être convertie.</translation>
+    </message>
+    <message>
+        <source>This book is damaged or incomplete, as after a download or copy that did not finish. Download or copy it again.</source>
+        <translation>Ce livre est endommagé ou incomplet, comme après un téléchargement ou une copie interrompus. Téléchargez-le ou copiez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>This file is not an AZW, AZW3 or MOBI book: it may be another kind of file under a book&apos;s name.</source>
+        <translation>Ce fichier n&apos;est pas un livre AZW, AZW3 ou MOBI&#xa0;: c&apos;est peut-être un autre type de fichier sous un nom de livre.</translation>
+    </message>
+    <message>
+        <source>This is not a file that can hold a book, but a folder, a named pipe, a device or a socket.</source>
+        <translation>Ce n&apos;est pas un fichier pouvant contenir un livre, mais un dossier, un tube nommé, un périphérique ou un socket.</translation>
+    </message>
+    <message>
+        <source>Its name is not valid text (UTF-8), so it cannot be read. Rename it.</source>
+        <translation>Son nom n&apos;est pas un texte valide (UTF-8), il ne peut donc pas être lu. Renommez-le.</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read, so it was not searched for books. Check that you may read it.</source>
+        <translation>Le dossier ne peut pas être lu, il n&apos;a donc pas été parcouru à la recherche de livres. Vérifiez que vous avez le droit de le lire.</translation>
     </message>
 </context>
 <context>
@@ -938,6 +1027,28 @@ Options :
     <message>
         <source>Preview</source>
         <translation>Aperçu</translation>
+        <source>The book&apos;s file</source>
+        <translation>Le fichier du livre</translation>
+    </message>
+    <message>
+        <source>The book&apos;s title</source>
+        <translation>Le titre du livre</translation>
+    </message>
+    <message>
+        <source>Author - Title</source>
+        <translation>Auteur - Titre</translation>
+    </message>
+    <message>
+        <source>The title and author come from the book; a book without a title keeps its file&apos;s name</source>
+        <translation>Le titre et l&apos;auteur viennent du livre&#xa0;; un livre sans titre garde le nom de son fichier</translation>
+    </message>
+    <message>
+        <source>Na&amp;me each PDF after:</source>
+        <translation>Nommer les PDF d&apos;&amp;après&#xa0;:</translation>
+    </message>
+    <message>
+        <source>PDF names</source>
+        <translation>Noms des PDF</translation>
     </message>
 </context>
 <context>

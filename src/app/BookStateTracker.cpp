@@ -40,5 +40,5 @@ void BookStateTracker::bookFinished(const ConversionOutcome &outcome)
     else if (outcome.converted)
         SetEntryStatus(entry, {BookState::Converted, outcome.outputPath});
     else
-        SetEntryStatus(entry, {BookState::NotConverted, outcome.reason});
+        SetEntryStatus(entry, {BookState::NotConverted, outcome.explainedReason()});
 }

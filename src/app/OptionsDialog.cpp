@@ -276,6 +276,15 @@ void OptionsDialog::makeBatchFields(int automaticCount)
 
     keepFolderTree = checkBox(tr("&Keep the folder tree of an added folder in the output folder"));
     skipUpToDate = checkBox(tr("Skip books whose PDF is &up to date"));
+    pdfNaming = new QComboBox(this);
+    pdfNaming->setAccessibleName(tr("PDF names"));
+    pdfNaming->addItem(tr("The book's file"), static_cast<int>(PdfNaming::File));
+    pdfNaming->addItem(tr("The book's title"), static_cast<int>(PdfNaming::Title));
+    pdfNaming->addItem(tr("Author - Title"), static_cast<int>(PdfNaming::AuthorTitle));
+    pdfNaming->setAccessibleDescription(
+        tr("The title and author come from the book; a book without a title keeps its file's "
+           "name"));
+    pdfNaming->setToolTip(pdfNaming->accessibleDescription());
 }
 
 void OptionsDialog::makeButtons()
@@ -345,6 +354,7 @@ QGroupBox *OptionsDialog::batchGroup()
                       stallMinutes);
     batchForm->addRow(keepFolderTree);
     batchForm->addRow(skipUpToDate);
+    batchForm->addRow(labelFor(tr("Na&me each PDF after:"), pdfNaming), pdfNaming);
     return batch;
 }
 
@@ -443,6 +453,7 @@ void OptionsDialog::showBatch(const ConversionSettings &batch)
     stallMinutes->setValue(batch.stallTimeoutSeconds > 0 ? std::max(1, minutes) : 0);
     keepFolderTree->setChecked(batch.keepFolderTree);
     skipUpToDate->setChecked(batch.skipUpToDate);
+    pdfNaming->setCurrentIndex(pdfNaming->findData(static_cast<int>(batch.pdfNaming)));
     m_untouchedConversionsAtOnce = batch.conversionsAtOnce;
     m_untouchedStallSeconds = batch.stallTimeoutSeconds;
 }
@@ -457,6 +468,7 @@ ConversionSettings OptionsDialog::shownSettings() const
     shown.stallTimeoutSeconds = m_untouchedStallSeconds.value_or(stallMinutes->value() * 60);
     shown.keepFolderTree = keepFolderTree->isChecked();
     shown.skipUpToDate = skipUpToDate->isChecked();
+    shown.pdfNaming = static_cast<PdfNaming>(pdfNaming->currentData().toInt());
     return shown;
 }
 

@@ -58,6 +58,8 @@ public:
     QSpinBox *stallMinutes = nullptr;
     QCheckBox *keepFolderTree = nullptr;
     QCheckBox *skipUpToDate = nullptr;
+    // What each PDF is named after: its item data is the PdfNaming.
+    QComboBox *pdfNaming = nullptr;
     QDialogButtonBox *buttons = nullptr;
 
     void accept() override;

@@ -33,6 +33,8 @@ inline const QString PageNumbers = QStringLiteral("PageNumbers");
 inline const QString ContentsPage = QStringLiteral("ContentsPage");
 inline const QString KeepFolderTree = QStringLiteral("KeepFolderTree");
 inline const QString SkipUpToDate = QStringLiteral("SkipUpToDate");
+// What the PDFs are named after: "file", "title" or "author-title".
+inline const QString NamePdfsBy = QStringLiteral("NamePdfsBy");
 // How fast books converted here before, for the time-left estimate: "overhead s/MB books".
 inline const QString ConversionRate = QStringLiteral("ConversionRate");
 } // namespace SettingKey

@@ -87,6 +87,10 @@ QList<OptionText> optionTexts()
                                 "leave books whose PDF is complete and not older than the book"))},
         {QStringLiteral("no-skip-up-to-date"), QString(),
          text(QT_TRANSLATE_NOOP("ConvertArguments", "convert every book, up to date or not"))},
+        {QStringLiteral("name-by"), text(QT_TRANSLATE_NOOP("ConvertArguments", "NAMING")),
+         text(QT_TRANSLATE_NOOP("ConvertArguments",
+                                "name each PDF after the book's file, its title or its author and "
+                                "title: file, title or author-title"))},
         {QStringLiteral("json"), QString(),
          text(QT_TRANSLATE_NOOP("ConvertArguments",
                                 "write one JSON line per book to standard output as it finishes"))},
@@ -449,6 +453,15 @@ ConvertArguments ParseConvertArguments(const QStringList &arguments, const QStri
         else if (parser.isSet(negative))
             *target = false;
     }
+    if (parser.isSet(QStringLiteral("name-by"))) {
+        const QString text = parser.value(QStringLiteral("name-by"));
+        result.nameBy = PdfNamingFromId(text);
+        if (!result.nameBy)
+            return usageError(
+                QCoreApplication::translate("ConvertArguments",
+                                            "--name-by takes file, title or author-title, not '%1'")
+                    .arg(text));
+    }
     result.json = parser.isSet(QStringLiteral("json"));
 
     for (const QString &path : parser.positionalArguments()) {
@@ -553,6 +566,7 @@ ConvertPlan PlanFor(const ConvertArguments &arguments, const ConversionSettings 
                            problems.first().reason;
     choices.keepFolderTree = arguments.keepFolders.value_or(settings.keepFolderTree);
     choices.skipUpToDate = arguments.skipUpToDate.value_or(settings.skipUpToDate);
+    choices.pdfNaming = arguments.nameBy.value_or(settings.pdfNaming);
     plan.json = arguments.json;
     return plan;
 }

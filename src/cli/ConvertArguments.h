@@ -44,6 +44,8 @@ struct ConvertArguments {
     // --keep-folders or --no-keep-folders, --skip-up-to-date or --no-skip-up-to-date.
     std::optional<bool> keepFolders;
     std::optional<bool> skipUpToDate;
+    // --name-by.
+    std::optional<PdfNaming> nameBy;
     bool json = false;
 };
 

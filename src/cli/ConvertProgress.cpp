@@ -65,7 +65,10 @@ QByteArray JsonLine(const ConversionOutcome &outcome)
            ", \"output\": " + jsonValue(outcome.outputPath) +
            ", \"converted\": " + jsonValue(outcome.converted) +
            ", \"skipped\": " + jsonValue(outcome.skipped) + ", \"reason\": " +
-           jsonValue(outcome.converted ? QString() : outcome.reasonForScripts()) +
+           jsonValue(outcome.converted ? QString() : outcome.reasonForScripts()) + ", \"kind\": " +
+           jsonValue(outcome.converted || outcome.kind == FailureKind::None
+                         ? QJsonValue(QJsonValue::Null)
+                         : QJsonValue(FailureKindId(outcome.kind))) +
            ", \"seconds\": " + jsonValue(seconds) + "}\n";
 }
 
@@ -80,8 +83,8 @@ QString OutcomeLine(const ConversionOutcome &outcome, bool inputShown)
         return QCoreApplication::translate("ConvertProgress", "converted: %1 -> %2")
             .arg(input, output);
     QString line = QCoreApplication::translate("ConvertProgress", "not converted: %1").arg(input);
-    if (!outcome.reason.isEmpty())
-        line += QStringLiteral(": ") + PrintableInLine(outcome.reason);
+    if (const QString why = outcome.explainedReason(); !why.isEmpty())
+        line += QStringLiteral(": ") + PrintableInLine(why);
     return line;
 }
 

@@ -3,6 +3,7 @@
 #include "app/EntryMenu.h"
 #include "app/Form1.h"
 #include "app/InputList.h"
+#include "convert/book/FailureKind.h"
 #include "support/FileFixture.h"
 #include "support/ListGestures.h"
 #include "support/RealConverter.h"
@@ -812,11 +813,14 @@ void TestBookStates::realConverterOutcomesShowOnTheEntries()
     const QString pdf = outFolder(test) + QStringLiteral("/good.pdf");
     QVERIFY(PdfText(pdf).contains(QLatin1String("The ferry leaves at dawn.")));
     QCOMPARE(list->topLevelItem(0)->toolTip(0), "Converted: " + pdf);
-    QCOMPARE(list->topLevelItem(1)->toolTip(0), "Not converted: " + errorLine);
+    // First in plain words what is wrong with the book, then the converter's own line.
+    const QString explained =
+        "Not converted: " + DamagedBookSentence() + QStringLiteral(" (") + errorLine + ")";
+    QCOMPARE(list->topLevelItem(1)->toolTip(0), explained);
     const QList<AccessibleEntry> heard = accessibleEntries(list);
     QCOMPARE(heard.size(), 2);
     QCOMPARE(heard[0].description, "Converted: " + pdf);
-    QCOMPARE(heard[1].description, "Not converted: " + errorLine);
+    QCOMPARE(heard[1].description, explained);
 }
 
 QTEST_MAIN(TestBookStates)

@@ -2,6 +2,7 @@
 #include "app/ConversionRun.h"
 #include "app/Form1.h"
 #include "app/InputList.h"
+#include "convert/book/FailureKind.h"
 #include "support/BarRecorder.h"
 #include "support/FileFixture.h"
 #include "support/RealConverter.h"
@@ -188,7 +189,8 @@ void TestConversionRun::mixedBatch()
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 300000);
     QVERIFY(!form->conversion()->ConversionBusy());
 
-    // The final message names exactly the two failures, each with the converter's own line.
+    // The final message names exactly the two failures, each in plain words, then with the
+    // converter's own line.
     QTemporaryDir scratch;
     const QString corruptLine = ConvertersOwnErrorLine(corrupt, scratch.path());
     const QString textLine = ConvertersOwnErrorLine(text, scratch.path());
@@ -197,11 +199,10 @@ void TestConversionRun::mixedBatch()
     QCOMPARE(test.dialogs.messages.size(), 2);
     QCOMPARE(test.dialogs.messages[1].title, form->appTitle());
     QCOMPARE(test.dialogs.messages[1].icon, Dialogs::Icon::None);
-    QCOMPARE(test.dialogs.messages[1].text, QStringLiteral("Done.\r\n\r\nThese files:\r\n\r\n") +
-                                                corrupt + QStringLiteral(" Error: ") + corruptLine +
-                                                QStringLiteral("\r\n") + text +
-                                                QStringLiteral(" Error: ") + textLine +
-                                                QStringLiteral("\r\n\r\nwere not converted."));
+    QCOMPARE(test.dialogs.messages[1].text,
+             "Done.\r\n\r\nThese files:\r\n\r\n" + corrupt + " Error: " + DamagedBookSentence() +
+                 " (" + corruptLine + ")\r\n" + text + " Error: " + NoBookSentence() + " (" +
+                 textLine + ")\r\n\r\nwere not converted.");
 
     // The books' text made it into their PDFs, the first in the chosen folder, the rest beside.
     QVERIFY(PdfText(out + QStringLiteral("/alpha.pdf")).contains(AlphaText));
@@ -282,9 +283,10 @@ void TestConversionRun::missingConverterIsNamedInTheReport()
 
     QCOMPARE(test.dialogs.texts(),
              QStringList{"Done.\r\n\r\nThese files:\r\n\r\n" + book +
-                         " Error: Quiremill error: QUIREMILL_EBOOK_CONVERT names no runnable "
+                         " Error: " + FailureSentence(FailureKind::ConverterMissing) +
+                         " (Quiremill error: QUIREMILL_EBOOK_CONVERT names no runnable "
                          "e-book converter: " +
-                         absent + "\r\n\r\nwere not converted."});
+                         absent + ")\r\n\r\nwere not converted."});
     QVERIFY(entriesBelow(test.tempFolder()).isEmpty());
 }
 

@@ -298,9 +298,11 @@ void TestOptionsDialog::dialogShowsTheStoredValues()
     settings.write(SettingKey::ConversionsAtOnce, QStringLiteral("3"));
     settings.write(SettingKey::StallTimeoutSeconds, QStringLiteral("0"));
     settings.write(SettingKey::SkipUpToDate, QStringLiteral("True"));
+    settings.write(SettingKey::NamePdfsBy, QStringLiteral("title"));
     OptionsDialog *dialog = openDialog();
     QVERIFY(dialog);
     QVERIFY(dialog->isModal());
+    QCOMPARE(dialog->pdfNaming->currentText(), QStringLiteral("The book's title"));
     QCOMPARE(dialog->paperBox->currentText(), QStringLiteral("Custom size"));
     QVERIFY(dialog->pageWidth->isEnabled());
     QCOMPARE(dialog->pageWidth->text(), QStringLiteral("100.0 mm"));
@@ -696,6 +698,9 @@ void TestOptionsDialog::okStoresExactlyWhatIsShown()
     typeInto(dialog->stallMinutes, QStringLiteral("15"));
     QTest::mouseClick(dialog->keepFolderTree, Qt::LeftButton, {},
                       QPoint(6, dialog->keepFolderTree->height() / 2));
+    QCOMPARE(dialog->pdfNaming->currentText(), QStringLiteral("The book's file"));
+    choose(dialog->pdfNaming, 2);
+    QCOMPARE(dialog->pdfNaming->currentText(), QStringLiteral("Author - Title"));
     const PdfLayout shown = dialog->shownLayout();
     PdfLayout expected = PresetLayout(LayoutPreset::EReader);
     expected.pageWidthMm = 95.5;
@@ -714,6 +719,9 @@ void TestOptionsDialog::okStoresExactlyWhatIsShown()
     QCOMPARE(stored.stallTimeoutSeconds, 15 * 60);
     QVERIFY(stored.keepFolderTree);
     QVERIFY(!stored.skipUpToDate);
+    QCOMPARE(stored.pdfNaming, PdfNaming::AuthorTitle);
+    QCOMPARE(m_test->storedValue(SettingKey::NamePdfsBy, QString()),
+             QStringLiteral("author-title"));
     // And the next run gives the converter exactly that.
     QCOMPARE(stored.converterOptions(), ConverterLayoutOptions(expected, locale()));
     QVERIFY(stored.converterOptions().contains(QStringLiteral("95.5x122")));
@@ -785,6 +793,7 @@ void TestOptionsDialog::restoreDefaultsShowsTheDefaultsAndStoresNothingYet()
     settings.write(SettingKey::ConversionsAtOnce, QStringLiteral("5"));
     settings.write(SettingKey::StallTimeoutSeconds, QStringLiteral("60"));
     settings.write(SettingKey::SkipUpToDate, QStringLiteral("True"));
+    settings.write(SettingKey::NamePdfsBy, QStringLiteral("author-title"));
     OptionsDialog *dialog = openDialog();
     QVERIFY(dialog);
     QCOMPARE(presetShown(dialog), QStringLiteral("Custom"));
@@ -804,7 +813,10 @@ void TestOptionsDialog::restoreDefaultsShowsTheDefaultsAndStoresNothingYet()
              qPrintable(dialog->convertersAtOnce->text()));
     QCOMPARE(dialog->stallMinutes->text(), QStringLiteral("10 min"));
     QVERIFY(!dialog->skipUpToDate->isChecked());
+    QCOMPARE(dialog->pdfNaming->currentText(), QStringLiteral("The book's file"));
     QCOMPARE(m_test->storedValue(SettingKey::FontSizePoints, QString()), QStringLiteral("20"));
+    QCOMPARE(m_test->storedValue(SettingKey::NamePdfsBy, QString()),
+             QStringLiteral("author-title"));
 
     QTest::mouseClick(okButton(dialog), Qt::LeftButton);
     QTRY_VERIFY(!m_form->findChild<OptionsDialog *>());
@@ -815,6 +827,7 @@ void TestOptionsDialog::restoreDefaultsShowsTheDefaultsAndStoresNothingYet()
     QCOMPARE(stored.conversionsAtOnce, 0);
     QCOMPARE(stored.stallTimeoutSeconds, DefaultStallTimeoutSeconds);
     QVERIFY(!stored.skipUpToDate);
+    QCOMPARE(stored.pdfNaming, PdfNaming::File);
 }
 
 void TestOptionsDialog::everyFieldIsNamed()
@@ -840,7 +853,7 @@ void TestOptionsDialog::everyFieldIsNamed()
           "Page numbers at the foot of every page", "A table of contents as the last page",
           "Converters at once", "Stall limit",
           "Keep the folder tree of an added folder in the output folder",
-          "Skip books whose PDF is up to date"})
+          "Skip books whose PDF is up to date", "PDF names"})
         QVERIFY2(names.contains(QLatin1String(expected)), expected);
     // Every label leads to its field with its shortcut key.
     for (QLabel *label : dialog->findChildren<QLabel *>()) {

@@ -3,6 +3,7 @@
 #include "app/Form1.h"
 #include "app/InputList.h"
 #include "app/OptionsDialog.h"
+#include "convert/book/FailureKind.h"
 #include "support/FileFixture.h"
 #include "support/LocaleFixture.h"
 #include "support/RealConverter.h"
@@ -311,9 +312,10 @@ void TestRealConversions::stoppingEndsTheConverterWithItsHelpers()
     QCOMPARE(test.dialogs.messages.size(), 3);
     QCOMPARE(test.dialogs.messages[2].text,
              QStringLiteral("Stopped.\r\n\r\nThese files:\r\n\r\n") + first +
-                 QStringLiteral(" Error: the run was stopped during its conversion\r\n") + second +
-                 QStringLiteral(" Error: the run was stopped before it started\r\n\r\n"
-                                "were not converted."));
+                 " Error: " + FailureSentence(FailureKind::Stopped) +
+                 " (the run was stopped during its conversion)\r\n" + second +
+                 " Error: " + FailureSentence(FailureKind::Stopped) +
+                 " (the run was stopped before it started)\r\n\r\nwere not converted.");
     // The run ends only once the converter and every process it started have gone.
     for (const qint64 pid : family)
         QVERIFY2(processGone(pid), qPrintable(commandLineOf(pid).join(QLatin1Char(' '))));
@@ -426,7 +428,7 @@ void TestRealConversions::aFullFileSystemCostsNoEarlierPdf()
     QTest::mouseClick(form->startButton, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 600000);
 
-    // The book is reported with the converter's own complaint.
+    // The book is reported as a full disk, then with the converter's own complaint.
     QCOMPARE(test.dialogs.messages.size(), 1);
     const QString text = test.dialogs.messages[0].text;
     const QString head =
@@ -434,6 +436,7 @@ void TestRealConversions::aFullFileSystemCostsNoEarlierPdf()
     const QString tail = QStringLiteral("\r\n\r\nwere not converted.");
     QVERIFY2(text.startsWith(head) && text.endsWith(tail), qPrintable(text));
     const QString reason = text.mid(head.size(), text.size() - head.size() - tail.size());
+    QVERIFY2(reason.startsWith(FailureSentence(FailureKind::NoSpace) + " ("), qPrintable(reason));
     QVERIFY2(reason.contains(QLatin1String("No space left on device")), qPrintable(reason));
     QVERIFY2(!reason.contains(QLatin1Char('\n')), qPrintable(reason));
     // The earlier PDF is as it was, and the converter's partial output is gone.

@@ -1,10 +1,13 @@
+#include "app/BookStates.h"
 #include "app/CaptionedProgressBar.h"
 #include "app/ConversionRun.h"
 #include "app/Form1.h"
 #include "app/InputList.h"
 #include "base/SettingsStore.h"
 #include "base/TerminationSignals.h"
+#include "convert/book/FailureKind.h"
 #include "support/BarRecorder.h"
+#include "support/BookFixture.h"
 #include "support/FileFixture.h"
 #include "support/ListGestures.h"
 #include "support/StandInConverter.h"
@@ -49,6 +52,8 @@ private slots:
     void closingAsABookFinishesEndsEverything();
     void closingMidRunLeavesNothing_data();
     void closingMidRunLeavesNothing();
+
+    void pdfsAreNamedAsTheOptionsSay();
 
 private:
     // A new window over `environment`, set to put each PDF beside its book.
@@ -153,8 +158,9 @@ void TestWindowRun::severalAtOnceShowTheBatch()
     // Failures in list order, though the third failed first, with the usual wording.
     QCOMPARE(m_test->dialogs.texts(),
              QStringList{"Done.\r\n\r\nThese files:\r\n\r\n" + inputs[1] +
-                         " Error: ValueError: this is not a book\r\n" + inputs[2] +
-                         " Error: ValueError: this is not a book\r\n\r\nwere not converted."});
+                         " Error: " + NoBookSentence() + " (ValueError: this is not a book)\r\n" +
+                         inputs[2] + " Error: " + NoBookSentence() +
+                         " (ValueError: this is not a book)\r\n\r\nwere not converted."});
     // The bar never moves back, and shows 100 only once every book is done, then rests at 0.
     QVERIFY2(recorder.values.size() >= 3, qPrintable(QString::number(recorder.values.size())));
     QCOMPARE(recorder.values.last(), 0);
@@ -290,8 +296,10 @@ void TestWindowRun::stopWithYesEndsTheRunAndANewOneWorks()
     m_test->dialogs.yesNoAnswers.enqueue(true);
     start();
     QVERIFY(waitForEnd(20));
-    const QString stopped = QStringLiteral(" Error: the run was stopped during its conversion");
-    const QString before = QStringLiteral(" Error: the run was stopped before it started");
+    const QString stopped = " Error: " + FailureSentence(FailureKind::Stopped) +
+                            " (the run was stopped during its conversion)";
+    const QString before = " Error: " + FailureSentence(FailureKind::Stopped) +
+                           " (the run was stopped before it started)";
     const QString expected =
         atOnce == "1"
             ? "Stopped.\r\n\r\nThese files:\r\n\r\n" + inputs[1] + stopped + "\r\n" + inputs[2] +
@@ -424,7 +432,8 @@ void TestWindowRun::aRunThatCannotBePreparedIsShownOnce()
              qPrintable(box.text));
     const QString shown = box.text.left(box.text.indexOf(QStringLiteral("\r\n")));
     QVERIFY2(shown.startsWith(why), qPrintable(shown));
-    const QString reason = " Error: the converter could not be prepared: " + shown;
+    const QString reason = " Error: " + FailureSentence(FailureKind::ConverterFailed) +
+                           " (the converter could not be prepared: " + shown + ")";
     QCOMPARE(m_test->dialogs.messages[1].text, "Done.\r\n\r\nThese files:\r\n\r\n" + inputs[0] +
                                                    reason + "\r\n" + inputs[1] + reason +
                                                    "\r\n\r\nwere not converted.");
@@ -453,8 +462,9 @@ void TestWindowRun::aConverterThatCannotStartSaysWhy()
     QCOMPARE(m_test->dialogs.messages.size(), 1);
     const QString text = m_test->dialogs.messages[0].text;
     QVERIFY2(text.startsWith("Done.\r\n\r\nThese files:\r\n\r\n" + inputs[0] +
-                             " Error: the converter could not be started: ") &&
-                 text.endsWith("Permission denied\r\n\r\nwere not converted."),
+                             " Error: " + FailureSentence(FailureKind::ConverterMissing) +
+                             " (the converter could not be started: ") &&
+                 text.endsWith("Permission denied)\r\n\r\nwere not converted."),
              qPrintable(text));
 }
 
@@ -473,7 +483,8 @@ void TestWindowRun::aNamedPipeIsNoBook()
     QCOMPARE(m_converter->started(), inputs);
     QCOMPARE(m_test->dialogs.messages.size(), 1);
     const QString text = m_test->dialogs.messages[0].text;
-    QVERIFY2(text.contains(pipe + " Error: not a regular file"), qPrintable(text));
+    QVERIFY2(text.contains(pipe + " Error: " + NotAFileSentence() + " (not a regular file)"),
+             qPrintable(text));
     QVERIFY(QFileInfo::exists(m_test->workFolder() + QStringLiteral("/books/good.pdf")));
 }
 
@@ -530,6 +541,34 @@ void TestWindowRun::closingMidRunLeavesNothing()
     QVERIFY(QDir(m_test->workFolder() + "/books")
                 .entryList({"*.pdf", ".*.pdf"}, QDir::Files | QDir::Hidden)
                 .isEmpty());
+}
+
+// With "Name each PDF after" set to author and title, a book named by the shop's number gets its
+// PDF named after the author and title its header records; a book without a title keeps its
+// file's name. The converter here writes a PDF for any book.
+void TestWindowRun::pdfsAreNamedAsTheOptionsSay()
+{
+    m_test->settings().write(SettingKey::NamePdfsBy, QStringLiteral("author-title"));
+    const QString converter = writeFile(m_test->workFolder() + QStringLiteral("/converter"),
+                                        "#!/bin/sh\nprintf '%%PDF-1.4\\n%%%%EOF\\n' > \"$2\"\n");
+    QVERIFY(
+        QFile::setPermissions(converter, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("QUIREMILL_EBOOK_CONVERT", QFile::encodeName(converter));
+    const QString books = m_test->workFolder() + QStringLiteral("/books");
+    BookFixture emma;
+    emma.exthTitle = QStringLiteral("Emma");
+    emma.authors = {QStringLiteral("Jane Austen")};
+    const QString bought = writeBookFile(books + "/B00EXAMPLE_EBOK.azw", BookBytes(emma));
+    const QString untitled = writeBookFile(books + "/untitled.azw3", BookBytes(BookFixture()));
+    m_form->ListView1->AppendAll({bought, untitled});
+    start();
+    QVERIFY(waitForEnd());
+    QCOMPARE(m_test->dialogs.texts(), QStringList{"Done."});
+    const QStringList expected{books + "/Jane Austen - Emma.pdf", books + "/untitled.pdf"};
+    for (int row = 0; row < expected.size(); ++row) {
+        QVERIFY2(QFileInfo::exists(expected[row]), qPrintable(expected[row]));
+        QCOMPARE(EntryStatus(m_form->ListView1->topLevelItem(row)).detail, expected[row]);
+    }
 }
 
 QTEST_MAIN(TestWindowRun)

@@ -353,10 +353,13 @@ void TestCommandLineLanguages::summaryInGerman_data()
                               << 0;
     QTest::newRow("three books, one not converted and one missing")
         << QStringList{"eins.azw3:pdf", "zwei.azw3:half", "drei.azw3:pdf", "fehlt.azw3:missing"}
-        << QStringList{"nicht konvertiert: <work>/fehlt.azw3: Datei nicht gefunden",
+        << QStringList{"nicht konvertiert: <work>/fehlt.azw3: Unter diesem Pfad gibt es keine "
+                       "Datei: Sie wurde vielleicht verschoben, umbenannt oder gelöscht. (Datei "
+                       "nicht gefunden)",
                        "konvertiert: <work>/eins.azw3 -> <work>/eins.pdf",
-                       "nicht konvertiert: <work>/zwei.azw3: der Konverter endete mit dem "
-                       "Rückgabewert 1",
+                       "nicht konvertiert: <work>/zwei.azw3: Diese Datei ist kein Buch im Format "
+                       "AZW, AZW3 oder MOBI: Vielleicht ist es eine andere Art von Datei unter dem "
+                       "Namen eines Buchs. (der Konverter endete mit dem Rückgabewert 1)",
                        "konvertiert: <work>/drei.azw3 -> <work>/drei.pdf",
                        "2 von 4 Büchern konvertiert, 2 nicht konvertiert, in \\d+ Sekunden?"}
         << 1;
@@ -419,6 +422,12 @@ void TestCommandLineLanguages::jsonLinesAreTheSameInEveryLanguage()
     QCOMPARE(reason("bad.azw3"), QStringLiteral("ValueError: this is not a book"));
     QCOMPARE(reason("half.azw3"), QStringLiteral("the converter ended with exit status 1"));
     QCOMPARE(reason("gone.azw3"), QStringLiteral("no such file"));
+    // And the kinds in their stable words.
+    const auto kind = [&](const QString &name) {
+        return english.value(work() + '/' + name).value("kind").toString();
+    };
+    QCOMPARE(kind("bad.azw3"), QStringLiteral("not-an-ebook"));
+    QCOMPARE(kind("gone.azw3"), QStringLiteral("not-found"));
     for (auto language = byLanguage.cbegin(); language != byLanguage.cend(); ++language) {
         QCOMPARE(language.value(), english);
         // While the lines for people are in the language.

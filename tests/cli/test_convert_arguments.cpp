@@ -8,6 +8,8 @@ Q_DECLARE_METATYPE(ConvertArguments::Action)
 Q_DECLARE_METATYPE(PdfLayout)
 
 // The arguments of "quiremill convert" and how the window's settings fill in what they leave out.
+Q_DECLARE_METATYPE(PdfNaming)
+
 class TestConvertArguments : public QObject
 {
     Q_OBJECT
@@ -23,6 +25,8 @@ private slots:
     void plan();
     void switchesOverTheSettings_data();
     void switchesOverTheSettings();
+    void namingOverTheSettings_data();
+    void namingOverTheSettings();
     void outputFolderMustExist();
     void layout_data();
     void layout();
@@ -206,6 +210,10 @@ void TestConvertArguments::refused_data()
         << QStringList{"--keep-folders", "x", "--no-keep-folders"}
         << "give --keep-folders or --no-keep-folders, not both"
         << "";
+    QTest::newRow("a naming there is not")
+        << QStringList{"--name-by", "author", "x"}
+        << "--name-by takes file, title or author-title, not 'author'"
+        << "";
     QTest::newRow("skip up to date both ways")
         << QStringList{"--no-skip-up-to-date", "--skip-up-to-date", "x"}
         << "give --skip-up-to-date or --no-skip-up-to-date, not both"
@@ -251,7 +259,7 @@ void TestConvertArguments::helpListsEveryOption()
     const QStringList withValue{
         "--output",      "--jobs",         "--stall-timeout", "--paper-size", "--preset",
         "--page-width",  "--page-height",  "--margins",       "--margin-top", "--margin-bottom",
-        "--margin-left", "--margin-right", "--font-size"};
+        "--margin-left", "--margin-right", "--font-size",     "--name-by"};
     const QStringList switches{"--beside",
                                "--json",
                                "--hyphenate",
@@ -400,6 +408,42 @@ void TestConvertArguments::switchesOverTheSettings()
     QTEST(plan.choices.keepFolderTree, "keep");
     QTEST(plan.choices.skipUpToDate, "skip");
     QCOMPARE(plan.output.folderText, QStringLiteral("/pdfs"));
+}
+
+void TestConvertArguments::namingOverTheSettings_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<PdfNaming>("setting");
+    QTest::addColumn<PdfNaming>("naming");
+    QTest::newRow("the setting") << QStringList{"x"} << PdfNaming::AuthorTitle
+                                 << PdfNaming::AuthorTitle;
+    QTest::newRow("title over the file")
+        << QStringList{"--name-by", "title", "x"} << PdfNaming::File << PdfNaming::Title;
+    QTest::newRow("author and title, in any case")
+        << QStringList{"--name-by=Author-Title", "x"} << PdfNaming::File << PdfNaming::AuthorTitle;
+    QTest::newRow("the file over a title setting")
+        << QStringList{"x", "--name-by", "file"} << PdfNaming::Title << PdfNaming::File;
+}
+
+void TestConvertArguments::namingOverTheSettings()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(PdfNaming, setting);
+    const ConvertArguments parsed = ParseConvertArguments(arguments, Here);
+    QVERIFY2(parsed.action == Action::Convert, qPrintable(parsed.error));
+    ConversionSettings settings;
+    settings.pdfNaming = setting;
+    for (const OutputChoice &stored :
+         {OutputChoice{true, false, QStringLiteral("/pdfs")}, OutputChoice{false, true, {}}}) {
+        const ConvertPlan plan = PlanFor(parsed, settings, stored, Here, std::nullopt);
+        QTEST(plan.output.naming, "naming");
+    }
+    // --output and --beside take the naming too.
+    for (const QString &where : {QStringLiteral("--beside"), QStringLiteral("--output=/o")}) {
+        const ConvertArguments placed = ParseConvertArguments(arguments + QStringList{where}, Here);
+        QTEST(PlanFor(placed, settings, OutputChoice{}, Here, std::nullopt).output.naming,
+              "naming");
+    }
 }
 
 void TestConvertArguments::outputFolderMustExist()

@@ -1,4 +1,5 @@
 #include "convert/book/ConversionJob.h"
+#include "convert/book/FailureKind.h"
 #include "convert/output/RunLeftovers.h"
 #include "support/FileFixture.h"
 #include "support/ProgramProcess.h"
@@ -171,13 +172,15 @@ void TestConvertCommand::exitStatus_data()
     QTest::newRow("one not converted")
         << QStringList{"one.azw3:pdf", "bad.azw3:fail"}
         << QStringList{"--output", "out", "--json", "books"} << 1 << 2
-        << "not converted: %1/books/bad.azw3: ValueError: this is not a book";
+        << "not converted: %1/books/bad.azw3: " + NoBookSentence() +
+               " (ValueError: this is not a book)";
     QTest::newRow("half a PDF is not converted")
         << QStringList{"half.azw3:half"} << QStringList{"--beside", "--json", "books"} << 1 << 1
         << "0 of 1 book converted, 1 not converted";
     QTest::newRow("a missing path among books")
         << good << QStringList{"--output", "out", "--json", "books", "gone.azw3"} << 1 << 3
-        << "not converted: %1/gone.azw3: no such file";
+        << "not converted: %1/gone.azw3: " + FailureSentence(FailureKind::NotFound) +
+               " (no such file)";
     QTest::newRow("only missing paths: nothing to convert")
         << good << QStringList{"--output", "out", "--json", "gone.azw3", "lost"} << 2 << 0
         << "quiremill: no such file: %1/gone.azw3\nquiremill: no such file: %1/lost\n"
@@ -320,6 +323,7 @@ void TestConvertCommand::helpListsEveryOptionAndTheDocumentsDoToo()
                                    "--no-keep-folders",
                                    "--skip-up-to-date",
                                    "--no-skip-up-to-date",
+                                   "--name-by",
                                    "--json",
                                    "--help",
                                    "--version"}));
@@ -519,7 +523,10 @@ void TestConvertCommand::onlyRegularFilesAreReadAsBooks()
     QCOMPARE(lines[special].value("converted").toBool(), false);
     QCOMPARE(lines[special].value("reason").toString(), "not a regular file");
     QVERIFY(lines[good].value("converted").toBool());
-    QVERIFY(text(result.err).contains("not converted: " + special + ": not a regular file"));
+    QCOMPARE(lines[special].value("kind").toString(), "not-an-ebook");
+    QVERIFY(text(result.err)
+                .contains("not converted: " + special + ": " + NotAFileSentence() +
+                          " (not a regular file)"));
     QCOMPARE(m_converter->started(), QStringList{good});
 }
 
@@ -895,7 +902,9 @@ void TestConvertCommand::namesThatCannotBeReadAreReported()
     const ProgramProcess::Result result =
         m_program->run({"convert", "--output", "out", "--json", "books"}, work());
     QCOMPARE(result.exitCode, 1);
-    QVERIFY2(text(result.err).contains("not converted: " + shown + ": name not valid UTF-8\n"),
+    QVERIFY2(text(result.err)
+                 .contains("not converted: " + shown + ": " + NameNotUtf8Sentence() +
+                           " (name not valid UTF-8)\n"),
              result.err.constData());
     QVERIFY2(text(result.err).contains("1 of 2 books converted, 1 not converted"),
              result.err.constData());
@@ -932,11 +941,14 @@ void TestConvertCommand::namesGivenThatAreNotUtf8AreReported()
         work());
     QCOMPARE(result.exitCode, 1);
     for (const QString &name : {shown, gone})
-        QVERIFY2(text(result.err).contains("not converted: " + name + ": name not valid UTF-8\n"),
+        QVERIFY2(text(result.err)
+                     .contains("not converted: " + name + ": " + NameNotUtf8Sentence() +
+                               " (name not valid UTF-8)\n"),
                  result.err.constData());
     const QMap<QString, QJsonObject> lines = byInput(jsonLines(result.out));
     QCOMPARE(lines.keys(), QStringList({shown, fine, gone}));
     QCOMPARE(lines[shown].value("reason").toString(), "name not valid UTF-8");
+    QCOMPARE(lines[shown].value("kind").toString(), "unreadable");
     QVERIFY(IsCompletePdf(work() + "/out/fine.pdf"));
 }
 
@@ -967,7 +979,9 @@ void TestConvertCommand::foldersThatMayNotBeReadAreReported()
     const ProgramProcess::Result result =
         runAsOrdinaryUser({"convert", "--output", "out", "--json", "books"});
     QCOMPARE(result.exitCode, 1);
-    QVERIFY2(text(result.err).contains("not converted: " + locked + ": " + reason + "\n"),
+    QVERIFY2(text(result.err)
+                 .contains("not converted: " + locked + ": " + UnreadableFolderSentence() + " (" +
+                           reason + ")\n"),
              result.err.constData());
     QVERIFY2(text(result.err).contains("1 of 2 books converted, 1 not converted"),
              result.err.constData());
@@ -975,6 +989,7 @@ void TestConvertCommand::foldersThatMayNotBeReadAreReported()
     QCOMPARE(lines.keys(), QStringList({open, locked}));
     QCOMPARE(lines[locked].value("converted").toBool(), false);
     QCOMPARE(lines[locked].value("reason").toString(), reason);
+    QCOMPARE(lines[locked].value("kind").toString(), "unreadable");
     QVERIFY(IsCompletePdf(work() + "/out/open.pdf"));
 
     QVERIFY(QFile::remove(open));
@@ -998,10 +1013,11 @@ void TestConvertCommand::namesWithLineBreaksTakeOneLineEach()
     QVERIFY2(lines.contains("converted: " + work() + "/books/two\\nlines.azw3 -> " + work() +
                             "/out/two\\nlines.pdf"),
              result.err.constData());
-    QVERIFY2(lines.contains("not converted: " + work() +
-                            "/books/tab\\there.azw3: ValueError: this is not a book"),
+    QVERIFY2(lines.contains("not converted: " + work() + "/books/tab\\there.azw3: " +
+                            NoBookSentence() + " (ValueError: this is not a book)"),
              result.err.constData());
-    QVERIFY2(lines.contains("not converted: " + work() + "/gone\\r.azw3: no such file"),
+    QVERIFY2(lines.contains("not converted: " + work() + "/gone\\r.azw3: " +
+                            FailureSentence(FailureKind::NotFound) + " (no such file)"),
              result.err.constData());
     // The JSON lines escape as JSON does, and give the paths as they are.
     const QMap<QString, QJsonObject> objects = byInput(jsonLines(result.out));

@@ -48,6 +48,14 @@ ConversionOutcome outcome(const QString &input, const QString &output, bool conv
     return result;
 }
 
+// A book not converted for a reason of a kind.
+ConversionOutcome failed(const QString &input, const Reason &reason, bool converted = false)
+{
+    ConversionOutcome result = outcome(input, QString(), converted);
+    result.setReason(reason);
+    return result;
+}
+
 // A book left as it was because its PDF was up to date.
 ConversionOutcome upToDate(const QString &input, const QString &output)
 {
@@ -72,19 +80,29 @@ void TestConvertProgress::jsonLine_data()
     QTest::addColumn<ConversionOutcome>("outcome");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<double>("seconds");
+    QTest::addColumn<QString>("kind"); // empty for null
     QTest::newRow("converted") << outcome("/b/a.azw3", "/o/a.pdf", true, QString(), 2.5) << ""
-                               << 2.5;
+                               << 2.5 << "";
     QTest::newRow("not converted, with the converter's line")
         << outcome("/b/x.azw", "/o/x.pdf", false, "ValueError: not a book", 0.25)
-        << "ValueError: not a book" << 0.25;
+        << "ValueError: not a book" << 0.25 << "";
     QTest::newRow("a converted book never carries a reason")
-        << outcome("/b/a.azw3", "/o/a.pdf", true, "left over", 1) << "" << 1.0;
+        << outcome("/b/a.azw3", "/o/a.pdf", true, "left over", 1) << "" << 1.0 << "";
     QTest::newRow("quotes, backslashes, control characters and other scripts")
         << outcome("/b/\"q\"\\ \t\u00e9\u4e66.azw3", "", false, "line one\nline \"two\"", 0.0004)
-        << "line one\nline \"two\"" << 0.0;
+        << "line one\nline \"two\"" << 0.0 << "";
     QTest::newRow("seconds rounded to milliseconds")
-        << outcome("/b/a", "/o/a.pdf", true, QString(), 12.34567) << "" << 12.346;
-    QTest::newRow("up to date") << upToDate("/b/a.azw3", "/o/a.pdf") << "" << 0.0;
+        << outcome("/b/a", "/o/a.pdf", true, QString(), 12.34567) << "" << 12.346 << "";
+    QTest::newRow("up to date") << upToDate("/b/a.azw3", "/o/a.pdf") << "" << 0.0 << "";
+    // The reason stays the converter's line or ours; the kind comes beside it.
+    QTest::newRow("protected") << failed("/b/p.azw", Reason("calibre.ebooks.DRMError: X",
+                                                            "calibre.ebooks.DRMError: X",
+                                                            FailureKind::Protected))
+                               << "calibre.ebooks.DRMError: X" << 1.0 << "protected";
+    QTest::newRow("empty, a reason of ours")
+        << failed("/b/e.azw", EmptyFileReason()) << "the file is empty" << 1.0 << "empty";
+    QTest::newRow("a converted book never carries a kind")
+        << failed("/b/a.azw3", StoppedDuringReason(), true) << "" << 1.0 << "";
 }
 
 void TestConvertProgress::jsonLine()
@@ -99,8 +117,8 @@ void TestConvertProgress::jsonLine()
     const QJsonDocument document = QJsonDocument::fromJson(line, &error);
     QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
     const QJsonObject object = document.object();
-    QCOMPARE(object.keys(), QStringList({"converted", "input", "output", "reason", "seconds",
-                                         "skipped"})); // sorted
+    QCOMPARE(object.keys(), QStringList({"converted", "input", "kind", "output", "reason",
+                                         "seconds", "skipped"})); // sorted
     QCOMPARE(object.value("input").toString(), outcome.inputPath);
     QCOMPARE(object.value("output").toString(), outcome.outputPath);
     QVERIFY(object.value("converted").isBool());
@@ -109,6 +127,9 @@ void TestConvertProgress::jsonLine()
     QCOMPARE(object.value("skipped").toBool(), outcome.skipped);
     QTEST(object.value("reason").toString(), "reason");
     QTEST(object.value("seconds").toDouble(), "seconds");
+    QFETCH(QString, kind);
+    QCOMPARE(object.value("kind").isNull(), kind.isEmpty());
+    QCOMPARE(object.value("kind").toString(), kind);
 }
 
 void TestConvertProgress::printableInLine_data()
@@ -151,6 +172,10 @@ void TestConvertProgress::outcomeLine_data()
                                << "converted: /b/a.azw3 -> /o/a.pdf";
     QTest::newRow("not converted") << outcome("/b/x.azw", "/o/x.pdf", false, "no such file")
                                    << "not converted: /b/x.azw: no such file";
+    QTest::newRow("not converted, the sentence first")
+        << failed("/b/x.azw", EmptyFileReason())
+        << "not converted: /b/x.azw: The file is empty. Download or copy the book again. (the "
+           "file is empty)";
     QTest::newRow("not converted, no reason")
         << outcome("/b/x.azw", "", false) << "not converted: /b/x.azw";
     QTest::newRow("up to date") << upToDate("/b/a.azw3", "/o/a.pdf")

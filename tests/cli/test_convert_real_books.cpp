@@ -1,11 +1,14 @@
+#include "convert/book/FailureKind.h"
 #include "support/FileFixture.h"
 #include "support/ProgramProcess.h"
 #include "support/RealConverter.h"
 #include "support/TestEnvironment.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMimeDatabase>
+#include <QtEndian>
 #include <QtTest>
 
 #include <csignal>
@@ -24,6 +27,8 @@ private slots:
     void presetsLayOutThePdf();
     void killedRunLeavesNoConverterBehind();
     void authorFoldersKeepTheirTreeAndAreNotConvertedTwice();
+    void booksThatCannotConvertSayWhyInPlainWords();
+    void booksNamedByShopNumbersComeOutByAuthorAndTitle();
 
 private:
     QTemporaryDir m_cache;
@@ -108,11 +113,13 @@ void TestConvertRealBooks::twoBooksConvertAndTheBrokenOneIsNamed()
     const QString reason = broken.value("reason").toString();
     QVERIFY(!reason.isEmpty());
     qInfo() << "the broken book's reason:" << reason;
+    QCOMPARE(broken.value("kind").toString(), "not-an-ebook");
+    QVERIFY(lines["alpha.azw3"].value("kind").isNull());
     QVERIFY(!QFileInfo::exists(out + "/corrupt.pdf"));
     const QString err = QString::fromUtf8(result.err);
-    QVERIFY2(
-        err.contains("not converted: " + m_cache.filePath("books/corrupt.azw3") + ": " + reason),
-        qPrintable(err));
+    QVERIFY2(err.contains("not converted: " + m_cache.filePath("books/corrupt.azw3") + ": " +
+                          DamagedBookSentence() + " (" + reason + ")"),
+             qPrintable(err));
     QVERIFY2(err.contains("\n2 of 3 books converted, 1 not converted, in "), qPrintable(err));
     QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden),
              QStringList({"alpha.pdf", "beta.pdf"}));
@@ -351,6 +358,100 @@ void TestConvertRealBooks::authorFoldersKeepTheirTreeAndAreNotConvertedTwice()
     QVERIFY2(QString::fromUtf8(second.err).contains("0 of 2 books converted, 2 up to date"),
              second.err.constData());
     QCOMPARE(readFile(out + "/Austen/Tales.pdf"), before);
+}
+
+// A protected book, a file that is no book and a book in the newer container of recent
+// e-readers: each is named with what happened in plain words, then the converter's own line, and
+// its JSON line carries the kind.
+void TestConvertRealBooks::booksThatCannotConvertSayWhyInPlainWords()
+{
+    const QString folder = m_cache.filePath(QStringLiteral("failing"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString mobi = MakeBook(folder, QStringLiteral("locked"), {AlphaText}, "mobi");
+    QVERIFY(!mobi.isEmpty());
+    // The encryption field of the text header (bytes 12 and 13 of the first record) set, as a
+    // book bought from a shop has it.
+    QByteArray bytes = readFile(mobi);
+    const quint32 firstRecord = qFromBigEndian<quint32>(bytes.constData() + 78);
+    bytes[firstRecord + 13] = 2;
+    writeFile(folder + "/locked.azw", bytes);
+    QVERIFY(QFile::remove(mobi));
+    writeFile(folder + "/notes.azw3",
+              QByteArray("Notes for the reading group, not a book.\n").repeated(4));
+    writeFile(folder + "/recent.azw", QByteArray("\xea"
+                                                 "DRMION\xee") +
+                                          QByteArray(300, '\0'));
+
+    ProgramProcess program;
+    program.environment.remove(QStringLiteral("QUIREMILL_EBOOK_CONVERT"));
+    const ProgramProcess::Result result = program.run(
+        {"convert", "--beside", "--json", "--jobs", "3", folder}, m_cache.path(), 600000);
+    QVERIFY(result.finished);
+    QCOMPARE(result.exitCode, 1);
+    QMap<QString, QJsonObject> lines;
+    for (const QByteArray &line : result.out.split('\n')) {
+        if (!line.isEmpty())
+            lines.insert(QFileInfo(QJsonDocument::fromJson(line).object().value("input").toString())
+                             .fileName(),
+                         QJsonDocument::fromJson(line).object());
+    }
+    const QString err = QString::fromUtf8(result.err);
+    const QList<std::tuple<QString, QString, QString, QString>> expected{
+        {"locked.azw", "protected", FailureSentence(FailureKind::Protected), "DRMError"},
+        {"notes.azw3", "not-an-ebook", NoBookSentence(), "Unknown book type"},
+        {"recent.azw", "unsupported-format", KfxSentence(), "KFX"},
+    };
+    QCOMPARE(lines.size(), expected.size());
+    for (const auto &[name, kind, sentence, converterSays] : expected) {
+        const QJsonObject line = lines.value(name);
+        QCOMPARE(line.value("converted").toBool(), false);
+        QCOMPARE(line.value("kind").toString(), kind);
+        // The reason stays the converter's own line, as before.
+        const QString reason = line.value("reason").toString();
+        QVERIFY2(reason.contains(converterSays), qPrintable(reason));
+        QVERIFY2(err.contains("not converted: " + folder + "/" + name + ": " + sentence + " (" +
+                              reason + ")\n"),
+                 qPrintable(err));
+    }
+}
+
+// Books named by the shop's numbers: with --name-by author-title each PDF is named after its
+// book's authors and title (the slash made safe, the colon kept, equal names numbered), and the
+// PDFs hold their books' text.
+void TestConvertRealBooks::booksNamedByShopNumbersComeOutByAuthorAndTitle()
+{
+    const QString folder = m_cache.filePath(QStringLiteral("shop"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString page = folder + "/page.html";
+    writeFile(page, ("<html><body><p>" + FablesText + "</p></body></html>").toUtf8());
+    const QString book = folder + "/B00EXAMPLE1_EBOK.azw3";
+    const ConverterResult made = RunConverter(
+        {page, book, "--title", "Either/Or: A Fragment", "--authors", "Søren Kierkegaard"});
+    QVERIFY2(made.finished && made.exitCode == 0, qPrintable(made.output));
+    QVERIFY(QFile::remove(page));
+    QVERIFY(!copyFile(book, folder + "/B00EXAMPLE2_EBOK.azw3").isEmpty());
+    const QString out = m_cache.filePath(QStringLiteral("shop-pdfs"));
+    QVERIFY(QDir().mkpath(out));
+
+    ProgramProcess program;
+    program.environment.remove(QStringLiteral("QUIREMILL_EBOOK_CONVERT"));
+    const ProgramProcess::Result result = program.run(
+        {"convert", "--output", out, "--name-by", "author-title", "--jobs", "2", "--json", folder},
+        m_cache.path(), 600000);
+    QVERIFY(result.finished);
+    QCOMPARE(result.exitCode, 0);
+    const QString first = out + "/Søren Kierkegaard - Either-Or: A Fragment.pdf";
+    const QString second = out + "/Søren Kierkegaard - Either-Or: A Fragment (2).pdf";
+    QStringList written = QDir(out).entryList(QDir::Files | QDir::Hidden);
+    written.sort();
+    QStringList names{QFileInfo(first).fileName(), QFileInfo(second).fileName()};
+    names.sort();
+    QCOMPARE(written, names);
+    QVERIFY2(PdfText(first).contains(FablesText), result.err.constData());
+    QVERIFY(PdfText(second).contains(FablesText));
+    QVERIFY2(result.out.contains(
+                 QJsonDocument(QJsonArray{first}).toJson(QJsonDocument::Compact).mid(1).chopped(1)),
+             result.out.constData());
 }
 
 QTEST_GUILESS_MAIN(TestConvertRealBooks)

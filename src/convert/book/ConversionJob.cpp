@@ -2,6 +2,7 @@
 
 #include "base/FilePaths.h"
 #include "base/Translations.h"
+#include "convert/book/BookHeader.h"
 #include "convert/book/ConverterDeployment.h"
 #include "convert/book/ConverterLog.h"
 #include "convert/book/Reasons.h"
@@ -49,12 +50,28 @@ QByteArray activityOf(const ConversionTask &task, const QString &temporaryOutput
 
 } // namespace
 
+void ConversionOutcome::setReason(const Reason &why)
+{
+    reason = why.text;
+    englishReason = why.english;
+    kind = why.text.isEmpty() ? FailureKind::None : why.kind;
+    explanation = why.sentence.isEmpty() ? FailureSentence(kind) : why.sentence;
+}
+
+QString ConversionOutcome::explainedReason() const
+{
+    if (explanation.isEmpty() || reason.isEmpty())
+        return explanation + reason;
+    return QCoreApplication::translate("ConversionOutcome", "%1 (%2)").arg(explanation, reason);
+}
+
 QString ConversionOutcome::errorDetail() const
 {
-    return reason.isEmpty()
+    const QString explained = explainedReason();
+    return explained.isEmpty()
                ? QString()
                : QLatin1Char(' ') +
-                     QCoreApplication::translate("ConversionOutcome", "Error: %1").arg(reason);
+                     QCoreApplication::translate("ConversionOutcome", "Error: %1").arg(explained);
 }
 
 ConversionJob::ConversionJob(StepFailureReport report, QObject *parent)
@@ -224,10 +241,14 @@ void ConversionJob::converterEnded(const ChildResult &result)
             outcome.outputPath = placed.path;
         if (!outcome.converted)
             why = OurReason(
+                placed.noNameLeft ? FailureKind::OutputNotWritable
+                                  : OutputFailureKind(placed.error),
                 QT_TRANSLATE_NOOP("ConversionJob", "the PDF could not be saved as %1: %2"),
                 m_task.outputPath,
                 placed.noNameLeft
-                    ? OurReason(QT_TRANSLATE_NOOP("ConversionJob", "no free name for it is left"))
+                    ? TranslateWording("ConversionJob",
+                                       QT_TRANSLATE_NOOP("ConversionJob", "no free name for it "
+                                                                          "is left"))
                     : SystemWording(placed.error));
     } else {
         why = failureReason(result);
@@ -235,9 +256,15 @@ void ConversionJob::converterEnded(const ChildResult &result)
     m_steps.step(198, [&] { DeleteFileIfPresent(m_task.logPath); });
     if (const int failure = removeLeftovers()) {
         const Reason leftover = OurReason(
+            OutputFailureKind(failure),
             QT_TRANSLATE_NOOP("ConversionJob", "its temporary file %1 could not be removed: %2"),
             m_temporaryOutput, SystemWording(failure));
-        why = why.text.isEmpty() ? leftover : JoinedWordings({why, leftover}, QStringLiteral("; "));
+        // The first trouble names the kind.
+        if (why.text.isEmpty())
+            why = leftover;
+        else
+            why = Reason(JoinedWordings({why, leftover}, QStringLiteral("; ")), why.kind,
+                         why.sentence);
     }
     outcome.setReason(why);
     outcome.seconds = m_clock.elapsed() / 1000.0;
@@ -275,19 +302,30 @@ Reason ConversionJob::failureReason(const ChildResult &result)
     }
     if (const std::optional<Reason> launcher = LauncherReason(reason))
         return *launcher;
-    // The converter's own words, the same for people and scripts.
+    // The converter's own words (the same for people and scripts), or what went wrong as far as
+    // we can see when it said nothing about it; its line and the book's own header tell the kind.
+    const FailureExplanation explained =
+        ExplainConverterFailure(reason, ReadBookHeader(m_task.inputPath));
+    Reason why;
     if (!reason.isEmpty())
-        return Reason{reason, reason};
-    // The converter said nothing about it: say what went wrong as far as we can see.
-    if (result.kind == ChildResult::Kind::Crashed)
-        return OurReason(QT_TRANSLATE_NOOP("ConversionJob", "the converter ended abnormally"));
-    if (result.exitCode != 0)
-        return OurReason(
-            QT_TRANSLATE_NOOP("ConversionJob", "the converter ended with exit status %1"),
-            QString::number(result.exitCode));
-    if (!FileExists(m_converterOutput))
-        return OurReason(QT_TRANSLATE_NOOP("ConversionJob", "the converter wrote no PDF"));
-    return OurReason(QT_TRANSLATE_NOOP("ConversionJob", "the converter wrote an incomplete PDF"));
+        why = Reason(reason, reason);
+    else if (result.kind == ChildResult::Kind::Crashed)
+        why = OurReason(explained.kind,
+                        QT_TRANSLATE_NOOP("ConversionJob", "the converter ended abnormally"));
+    else if (result.exitCode != 0)
+        why =
+            OurReason(explained.kind,
+                      QT_TRANSLATE_NOOP("ConversionJob", "the converter ended with exit status %1"),
+                      QString::number(result.exitCode));
+    else if (!FileExists(m_converterOutput))
+        why = OurReason(explained.kind,
+                        QT_TRANSLATE_NOOP("ConversionJob", "the converter wrote no PDF"));
+    else
+        why = OurReason(explained.kind, QT_TRANSLATE_NOOP("ConversionJob",
+                                                          "the converter wrote an incomplete PDF"));
+    why.kind = explained.kind;
+    why.sentence = explained.sentence;
+    return why;
 }
 
 int ConversionJob::removeLeftovers()

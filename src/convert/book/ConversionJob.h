@@ -4,6 +4,7 @@
 #include "base/GuardedSteps.h"
 #include "convert/book/ChildProcessRunner.h"
 #include "convert/book/ConverterProgress.h"
+#include "convert/book/FailureKind.h"
 #include "convert/book/Reasons.h"
 #include "convert/output/OutputPlacement.h"
 #include "convert/output/PdfRecord.h"
@@ -59,16 +60,21 @@ struct ConversionOutcome {
     QString reason;
     // The reason as scripts read it (the --json lines); empty when it reads as `reason` does.
     QString englishReason;
+    // What kind of failure it was, and the sentence that says so in the user's language; None
+    // and empty for a book converted.
+    FailureKind kind = FailureKind::None;
+    QString explanation;
     double seconds = 0;
 
-    void setReason(const Reason &why)
-    {
-        reason = why.text;
-        englishReason = why.english;
-    }
+    // Takes the reason's words, and its kind and sentence when it has words at all.
+    void setReason(const Reason &why);
     QString reasonForScripts() const { return englishReason.isEmpty() ? reason : englishReason; }
 
-    // " Error: " and the reason, as the final message lists it; empty without a reason.
+    // The sentence first, then the reason in brackets ("The file is empty. ... (the file is
+    // empty)"): how the window and the command line show why a book was not converted. The reason
+    // alone without a sentence, the sentence alone without a reason.
+    QString explainedReason() const;
+    // " Error: " and the explained reason, as the final message lists it; empty without either.
     QString errorDetail() const;
 };
 

@@ -5,43 +5,53 @@
 #include "convert/progress/TimeInWords.h"
 
 #include <QCoreApplication>
+#include <QDir>
+
+#include <cerrno>
 
 #include <optional>
 
 Reason StoppedDuringReason()
 {
-    return OurReason(
-        QT_TRANSLATE_NOOP("ConversionJob", "the run was stopped during its conversion"));
+    return OurReason(FailureKind::Stopped,
+                     QT_TRANSLATE_NOOP("ConversionJob", "the run was stopped during its "
+                                                        "conversion"));
 }
 
 Reason StoppedBeforeReason()
 {
-    return OurReason(QT_TRANSLATE_NOOP("ConversionJob", "the run was stopped before it started"));
+    return OurReason(FailureKind::Stopped,
+                     QT_TRANSLATE_NOOP("ConversionJob", "the run was stopped before it started"));
 }
 
 Reason StalledReason(std::chrono::seconds silence)
 {
     const int seconds = static_cast<int>(silence.count());
     return OurReason(
+        FailureKind::Stalled,
         QT_TRANSLATE_NOOP("ConversionJob", "the converter stopped responding (no progress for %1)"),
-        Reason{DurationInWords(seconds), DurationInWords(seconds, TextLanguage::English)});
+        Wording{DurationInWords(seconds), DurationInWords(seconds, TextLanguage::English)});
 }
 
 Reason NotPreparedReason(const Wording &why)
 {
-    return OurReason(QT_TRANSLATE_NOOP("ConversionJob", "the converter could not be prepared: %1"),
+    // Its tool set is unpacked into the temporary folder, which may be full.
+    return OurReason(SaysNoSpace(why.english) ? FailureKind::NoSpace : FailureKind::ConverterFailed,
+                     QT_TRANSLATE_NOOP("ConversionJob", "the converter could not be prepared: %1"),
                      why);
 }
 
 Reason NotStartedReason(const QString &why)
 {
-    return OurReason(QT_TRANSLATE_NOOP("ConversionJob", "the converter could not be started: %1"),
+    return OurReason(FailureKind::ConverterMissing,
+                     QT_TRANSLATE_NOOP("ConversionJob", "the converter could not be started: %1"),
                      why);
 }
 
 Reason ToolSetRemovedReason(const QString &folder)
 {
-    return OurReason(QT_TRANSLATE_NOOP("ConversionJob",
+    return OurReason(FailureKind::ConverterMissing,
+                     QT_TRANSLATE_NOOP("ConversionJob",
                                        "the converter's tool set was removed during the run: %1"),
                      QDir::cleanPath(folder));
 }
@@ -49,6 +59,7 @@ Reason ToolSetRemovedReason(const QString &folder)
 Reason NameTooLongReason(const QString &outputPath, int nameMax)
 {
     return OurReason(
+        FailureKind::OutputNotWritable,
         QT_TRANSLATE_NOOP(
             "ConversionJob",
             "the name of its PDF is too long for its folder (%1 bytes, at most %2): %3"),
@@ -58,28 +69,33 @@ Reason NameTooLongReason(const QString &outputPath, int nameMax)
 
 Reason NoSuchFileReason()
 {
-    return OurReason(QT_TRANSLATE_NOOP("ConversionJob", "no such file"));
+    return OurReason(FailureKind::NotFound, QT_TRANSLATE_NOOP("ConversionJob", "no such file"));
 }
 
 Reason NotRegularFileReason()
 {
-    return OurReason(QT_TRANSLATE_NOOP("ConversionJob", "not a regular file"));
+    Reason why = OurReason(FailureKind::NotAnEbook,
+                           QT_TRANSLATE_NOOP("ConversionJob", "not a regular file"));
+    why.sentence = NotAFileSentence();
+    return why;
 }
 
 Reason EmptyFileReason()
 {
-    return OurReason(QT_TRANSLATE_NOOP("ConversionJob", "the file is empty"));
+    return OurReason(FailureKind::Empty, QT_TRANSLATE_NOOP("ConversionJob", "the file is empty"));
 }
 
 Reason UnreadableFileReason(int error)
 {
-    return OurReason(QT_TRANSLATE_NOOP("ConversionJob", "the file cannot be read: %1"),
+    return OurReason(FailureKind::Unreadable,
+                     QT_TRANSLATE_NOOP("ConversionJob", "the file cannot be read: %1"),
                      SystemWording(error));
 }
 
 Reason FolderNotWritableReason(const QString &folder, int error)
 {
     return OurReason(
+        OutputFailureKind(error),
         QT_TRANSLATE_NOOP("ConversionJob", "the folder for its PDF cannot be written to: %1: %2"),
         folder, SystemWording(error));
 }
@@ -87,6 +103,7 @@ Reason FolderNotWritableReason(const QString &folder, int error)
 Reason NameRefusedReason(const QString &outputPath)
 {
     return OurReason(
+        FailureKind::OutputNotWritable,
         QT_TRANSLATE_NOOP("ConversionJob",
                           "the file system of its folder does not allow the name of its PDF: %1"),
         outputPath);
@@ -96,27 +113,36 @@ Reason KeptFolderReason(const QString &folder, int error)
 {
     if (error == ELOOP || error == ENOTDIR)
         return OurReason(
+            FailureKind::OutputNotWritable,
             QT_TRANSLATE_NOOP("ConversionJob",
                               "the folder for its PDF is a symbolic link or not a folder: %1"),
             folder);
     return OurReason(
+        OutputFailureKind(error),
         QT_TRANSLATE_NOOP("ConversionJob", "the folder for its PDF could not be made: %1: %2"),
         folder, SystemWording(error));
 }
 
 Reason NameNotUtf8Reason(const QString &shownPath)
 {
-    return shownPath.endsWith(QLatin1Char('/'))
-               ? OurReason(QT_TRANSLATE_NOOP("ConversionJob",
-                                             "folder name not valid UTF-8, not searched for books"))
-               : OurReason(QT_TRANSLATE_NOOP("ConversionJob", "name not valid UTF-8"));
+    Reason why = shownPath.endsWith(QLatin1Char('/'))
+                     ? OurReason(FailureKind::Unreadable,
+                                 QT_TRANSLATE_NOOP("ConversionJob", "folder name not valid UTF-8, "
+                                                                    "not searched for books"))
+                     : OurReason(FailureKind::Unreadable,
+                                 QT_TRANSLATE_NOOP("ConversionJob", "name not valid UTF-8"));
+    why.sentence = NameNotUtf8Sentence();
+    return why;
 }
 
 Reason UnreadableFolderReason(int error)
 {
-    return OurReason(
+    Reason why = OurReason(
+        FailureKind::Unreadable,
         QT_TRANSLATE_NOOP("ConversionJob", "the folder cannot be read, not searched for books: %1"),
         SystemWording(error));
+    why.sentence = UnreadableFolderSentence();
+    return why;
 }
 
 std::optional<Reason> LauncherReason(const QString &line)
@@ -126,13 +152,13 @@ std::optional<Reason> LauncherReason(const QString &line)
         "Quiremill error: the e-book converter ebook-convert is not installed (Debian package "
         "calibre)");
     if (line == TranslateText("ConversionJob", notInstalled, TextLanguage::English))
-        return OurReason(notInstalled);
+        return OurReason(FailureKind::ConverterMissing, notInstalled);
     const char *namesNothing = QT_TRANSLATE_NOOP(
         "ConversionJob",
         "Quiremill error: QUIREMILL_EBOOK_CONVERT names no runnable e-book converter: %1");
     const QString english = TranslateText("ConversionJob", namesNothing, TextLanguage::English);
     const QString before = english.left(english.indexOf(QStringLiteral("%1")));
     if (line.startsWith(before))
-        return OurReason(namesNothing, line.mid(before.size()));
+        return OurReason(FailureKind::ConverterMissing, namesNothing, line.mid(before.size()));
     return std::nullopt;
 }

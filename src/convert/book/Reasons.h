@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Wording.h"
+#include "convert/book/FailureKind.h"
 
 #include <QString>
 
@@ -8,14 +9,33 @@
 #include <optional>
 
 // Why a book was not converted, in words for people (in their language) and for scripts (our
-// own reasons in English whatever the language; the converter's line is the same in both).
-using Reason = Wording;
+// own reasons in English whatever the language; the converter's line is the same in both), with
+// the kind of failure it is and, where the kind's own sentence says too little, a sentence of its
+// own in the user's language.
+struct Reason : Wording {
+    FailureKind kind = FailureKind::ConverterFailed;
+    QString sentence;
 
-// A reason of ours, marked with QT_TRANSLATE_NOOP("ConversionJob", ...), in both wordings; each
-// argument fills its place in both (an argument that itself has words passes both of its own).
-template <typename... Arguments> Reason OurReason(const char *source, const Arguments &...arguments)
+    Reason() = default;
+    Reason(const QString &text, const QString &english,
+           FailureKind kind = FailureKind::ConverterFailed, const QString &sentence = QString())
+        : Wording{text, english}, kind(kind), sentence(sentence)
+    {
+    }
+    explicit Reason(const Wording &words, FailureKind kind = FailureKind::ConverterFailed,
+                    const QString &sentence = QString())
+        : Wording(words), kind(kind), sentence(sentence)
+    {
+    }
+};
+
+// A reason of ours of the given kind, marked with QT_TRANSLATE_NOOP("ConversionJob", ...), in both
+// wordings; each argument fills its place in both (an argument that itself has words passes both
+// of its own).
+template <typename... Arguments>
+Reason OurReason(FailureKind kind, const char *source, const Arguments &...arguments)
 {
-    return TranslateWording("ConversionJob", source, arguments...);
+    return Reason(TranslateWording("ConversionJob", source, arguments...), kind);
 }
 
 // The launcher's own complaints (it writes them in English) in the user's language; nothing for

@@ -41,9 +41,14 @@ QString KeptSubFolder(const ListedBook &book)
     return below;
 }
 
-QString OutputPathFor(const ListedBook &book, const OutputChoice &choice, bool keepFolderTree)
+QString OutputPathFor(const ListedBook &book, const OutputChoice &choice, bool keepFolderTree,
+                      PdfNaming naming)
 {
-    const QString flat = OutputPathFor(book.path, choice, QLatin1Char('/'));
+    QString flat = OutputPathFor(book.path, choice, QLatin1Char('/'));
+    if (naming != PdfNaming::File && !flat.isEmpty()) {
+        const QString folder = FolderOf(flat, QLatin1Char('/'));
+        flat = folder + PdfNameFor(book.path, naming, NameMaxFor(folder));
+    }
     if (!choice.intoFolder || !keepFolderTree)
         return flat;
     const QString below = KeptSubFolder(book);

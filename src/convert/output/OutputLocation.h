@@ -2,6 +2,7 @@
 
 #include "base/FilePaths.h"
 #include "base/ListedBook.h"
+#include "convert/output/PdfNames.h"
 #include "convert/output/RunLeftovers.h"
 
 #include <QCoreApplication>
@@ -33,10 +34,13 @@ QString OutputPathFor(const QString &inputPath, const OutputChoice &choice,
 // was added as a file of its own, or does not lie below its added folder (a path changed since).
 QString KeptSubFolder(const ListedBook &book);
 
-// The PDF path for a listed book ("/" paths): as OutputPathFor, and with `keepFolderTree` into
-// the kept sub-folder of the chosen folder: a book that came from an added folder goes into the
-// same sub-folder of the output folder as it has below the folder that was added.
-QString OutputPathFor(const ListedBook &book, const OutputChoice &choice, bool keepFolderTree);
+// The PDF path for a listed book ("/" paths): as OutputPathFor, named as `naming` says
+// (PdfNameFor, shortened for the file system of the folder it goes into), and with
+// `keepFolderTree` into the kept sub-folder of the chosen folder: a book that came from an added
+// folder goes into the same sub-folder of the output folder as it has below the folder that was
+// added.
+QString OutputPathFor(const ListedBook &book, const OutputChoice &choice, bool keepFolderTree,
+                      PdfNaming naming = PdfNaming::File);
 
 // Makes the kept sub-folder `subFolder` ("Author/Series") below `outputFolder`, one level after
 // the other, each only inside the one before it: a level that is a symbolic link, or not a

@@ -71,9 +71,9 @@ void BatchRun::start(const QList<ListedBook> &books, OutputRule outputRule,
     const quint64 generation = ++m_generation;
     m_state = State::Preparing;
     const int count = static_cast<int>(books.size());
-    m_plan =
-        std::make_shared<BookPlan>(books, std::move(outputRule), settings.keepFolderTree, m_report,
-                                   [this, generation] { return generation == m_generation; });
+    m_plan = std::make_shared<BookPlan>(books, std::move(outputRule), settings.keepFolderTree,
+                                        settings.pdfNaming, m_report,
+                                        [this, generation] { return generation == m_generation; });
     const std::shared_ptr<BookPlan> plan = m_plan;
     m_settings = settings;
     m_settings.conversionsAtOnce =

@@ -30,9 +30,9 @@ QStringList pathsOf(const QList<ListedBook> &books)
 } // namespace
 
 BookPlan::BookPlan(const QList<ListedBook> &books, OutputRule outputRule, bool keepFolderTree,
-                   StepFailureReport report, std::function<bool()> stillWanted)
+                   PdfNaming naming, StepFailureReport report, std::function<bool()> stillWanted)
     : m_books(books), m_outputRule(std::move(outputRule)), m_keepFolderTree(keepFolderTree),
-      m_report(std::move(report)), m_stillWanted(std::move(stillWanted)),
+      m_pdfNaming(naming), m_report(std::move(report)), m_stillWanted(std::move(stillWanted)),
       m_firstIndex(books.size()), m_naming(books.size()), m_names(pathsOf(books)),
       // Named as a temporary PDF of this run, so that a run killed before removing its holders
       // has them cleared with its other leftovers.
@@ -64,7 +64,7 @@ void BookPlan::name(int book)
     OutputChoice choice;
     steps.step(156, [&] {
         choice = m_outputRule();
-        naming.output = OutputPathFor(listed, choice, m_keepFolderTree);
+        naming.output = OutputPathFor(listed, choice, m_keepFolderTree, m_pdfNaming);
     });
     if (!m_stillWanted())
         return;

@@ -32,7 +32,7 @@ public:
     // `report` takes the failed statements; `stillWanted` says whether the run that asked is still
     // the one going on, since a report may end it.
     BookPlan(const QList<ListedBook> &books, OutputRule outputRule, bool keepFolderTree,
-             StepFailureReport report, std::function<bool()> stillWanted);
+             PdfNaming naming, StepFailureReport report, std::function<bool()> stillWanted);
 
     int size() const { return static_cast<int>(m_books.size()); }
     const QString &input(int index) const { return m_books[index].path; }
@@ -104,6 +104,7 @@ private:
     QList<ListedBook> m_books;
     OutputRule m_outputRule;
     bool m_keepFolderTree = false;
+    PdfNaming m_pdfNaming = PdfNaming::File;
     StepFailureReport m_report;
     std::function<bool()> m_stillWanted;
     QList<int> m_firstIndex;

@@ -25,6 +25,10 @@ ConversionSettings ReadConversionSettings(const SettingsStore &settings,
     result.layout = ReadPdfLayout(settings, localePaper);
     result.keepFolderTree = settings.readSwitch(SettingKey::KeepFolderTree, result.keepFolderTree);
     result.skipUpToDate = settings.readSwitch(SettingKey::SkipUpToDate, result.skipUpToDate);
+    result.pdfNaming = PdfNamingFromId(settings.read(SettingKey::NamePdfsBy, QString()))
+                           .value_or(result.pdfNaming);
+    result.pdfNaming = PdfNamingFromId(settings.read(SettingKey::NamePdfsBy, QString()))
+                           .value_or(result.pdfNaming);
     return result;
 }
 
@@ -40,6 +44,8 @@ void WriteConversionSettings(SettingsStore &settings, const ConversionSettings &
     settings.writeCount(SettingKey::StallTimeoutSeconds, choices.stallTimeoutSeconds);
     settings.writeSwitch(SettingKey::KeepFolderTree, choices.keepFolderTree);
     settings.writeSwitch(SettingKey::SkipUpToDate, choices.skipUpToDate);
+    settings.write(SettingKey::NamePdfsBy, PdfNamingId(choices.pdfNaming));
+    settings.write(SettingKey::NamePdfsBy, PdfNamingId(choices.pdfNaming));
 }
 
 RunSettings RunSettingsFor(const ConversionSettings &choices)
@@ -50,6 +56,8 @@ RunSettings RunSettingsFor(const ConversionSettings &choices)
     run.converterOptions = choices.converterOptions();
     run.keepFolderTree = choices.keepFolderTree;
     run.skipUpToDate = choices.skipUpToDate;
+    run.pdfNaming = choices.pdfNaming;
+    run.pdfNaming = choices.pdfNaming;
     return run;
 }
 

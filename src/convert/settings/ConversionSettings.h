@@ -2,6 +2,7 @@
 
 #include "convert/layout/PdfLayout.h"
 #include "convert/output/OutputLocation.h"
+#include "convert/output/PdfNames.h"
 #include "convert/progress/TimeEstimate.h"
 
 #include <QString>
@@ -30,6 +31,10 @@ struct ConversionSettings {
     bool keepFolderTree = false;
     // A book whose PDF is already there, whole and not older than the book, is not converted.
     bool skipUpToDate = false;
+    // What each PDF is named after; a stored value that names no naming reads as the file.
+    PdfNaming pdfNaming = PdfNaming::File;
+    // What each PDF is named after; a stored value that names no naming reads as the file.
+    PdfNaming pdfNaming = PdfNaming::File;
 
     // What the converter is given for the layout.
     QStringList converterOptions() const;

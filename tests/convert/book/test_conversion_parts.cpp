@@ -17,6 +17,8 @@
 
 // One book's conversion, from the name its PDF is written under to the outcome, with stand-in
 // converters that succeed or fail on cue.
+Q_DECLARE_METATYPE(FailureKind)
+
 class TestConversionParts : public QObject
 {
     Q_OBJECT
@@ -456,7 +458,8 @@ void TestConversionParts::jobHandsTheConverterAbsolutePaths_data()
     QTest::newRow("converted") << "cat \"$WHOLE_PDF\" > \"$2\"\n" << true << "" << WholePdf;
     QTest::newRow("failed, the earlier PDF stays")
         << "echo 'ValueError: not a book'\nexit 1\n"
-        << false << " Error: ValueError: not a book" << QByteArray("earlier");
+        << false << " Error: " + NoBookSentence() + " (ValueError: not a book)"
+        << QByteArray("earlier");
 }
 
 // Input and output named relative to the current folder and starting with "-": the converter is
@@ -522,23 +525,31 @@ void TestConversionParts::onlyACompletePdfFromANormalEndCounts_data()
 {
     QTest::addColumn<QString>("converterBody");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<FailureKind>("kind");
     const QString half = QStringLiteral("head -c 20 \"$WHOLE_PDF\" > \"$2\"\n");
     const QString whole = QStringLiteral("cat \"$WHOLE_PDF\" > \"$2\"\n");
     QTest::newRow("half a PDF, exit 1, the converter's own line")
         << half + "echo 'OSError: [Errno 28] No space left on device' >&2\nexit 1\n"
-        << "OSError: [Errno 28] No space left on device";
-    QTest::newRow("half a PDF, exit 1, nothing said") << half + "exit 1\n"
-                                                      << "the converter ended with exit status 1";
-    QTest::newRow("a whole PDF but exit 1") << whole + "exit 1\n"
-                                            << "the converter ended with exit status 1";
-    QTest::newRow("half a PDF, then killed") << half + "kill -KILL $$\n"
-                                             << "the converter ended abnormally";
-    QTest::newRow("exit 0, empty file") << ": > \"$2\"\nexit 0\n"
-                                        << "the converter wrote an incomplete PDF";
-    QTest::newRow("exit 0, half a PDF") << half + "exit 0\n"
-                                        << "the converter wrote an incomplete PDF";
-    QTest::newRow("exit 0, nothing written") << "exit 0\n"
-                                             << "the converter wrote no PDF";
+        << "OSError: [Errno 28] No space left on device" << FailureKind::NoSpace;
+    // The book here is one byte, which its header shows to be no book.
+    QTest::newRow("half a PDF, exit 1, nothing said")
+        << half + "exit 1\n"
+        << "the converter ended with exit status 1" << FailureKind::NotAnEbook;
+    QTest::newRow("a whole PDF but exit 1")
+        << whole + "exit 1\n"
+        << "the converter ended with exit status 1" << FailureKind::NotAnEbook;
+    QTest::newRow("half a PDF, then killed")
+        << half + "kill -KILL $$\n"
+        << "the converter ended abnormally" << FailureKind::NotAnEbook;
+    QTest::newRow("exit 0, empty file")
+        << ": > \"$2\"\nexit 0\n"
+        << "the converter wrote an incomplete PDF" << FailureKind::NotAnEbook;
+    QTest::newRow("exit 0, half a PDF")
+        << half + "exit 0\n"
+        << "the converter wrote an incomplete PDF" << FailureKind::NotAnEbook;
+    QTest::newRow("exit 0, nothing written")
+        << "exit 0\n"
+        << "the converter wrote no PDF" << FailureKind::NotAnEbook;
 }
 
 // A book counts as converted only when the converter ended normally with status 0 and left a
@@ -561,7 +572,8 @@ void TestConversionParts::onlyACompletePdfFromANormalEndCounts()
     QVERIFY(outcome);
     QVERIFY(!outcome->converted);
     QCOMPARE(outcome->reason, reason);
-    QCOMPARE(outcome->errorDetail(), " Error: " + reason);
+    QTEST(outcome->kind, "kind");
+    QCOMPARE(outcome->errorDetail(), " Error: " + outcome->explanation + " (" + reason + ")");
     QCOMPARE(readFile(output), WholePdf + "earlier");
     QCOMPARE(QDir(folder + QStringLiteral("/out")).entryList(QDir::Files | QDir::Hidden),
              QStringList{"big.pdf"});
@@ -643,6 +655,7 @@ void TestConversionParts::aFolderThatKeepsTheTemporaryFileIsLeftAsItIs()
         QSKIP("No folder can be locked here.");
 
     QVERIFY(!outcome->converted);
+    QCOMPARE(outcome->kind, FailureKind::OutputNotWritable);
     QCOMPARE(left.size(), 1);
     const QString temporary = out + QLatin1Char('/') + left.first();
     QVERIFY2(
