@@ -14,7 +14,7 @@
 //
 // The many-chapter batch has half as many books as the others.
 
-#include "convert/book/BookText.h"
+#include "convert/ebook/BookText.h"
 #include "convert/run/BatchRun.h"
 #include "convert/run/ConverterCount.h"
 #include "convert/run/MachineLoad.h"

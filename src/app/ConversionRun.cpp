@@ -11,7 +11,7 @@
 #include "base/RuntimeError.h"
 #include "base/SettingsStore.h"
 #include "base/Translations.h"
-#include "convert/book/BookText.h"
+#include "convert/ebook/BookText.h"
 #include "convert/progress/TimeInWords.h"
 #include "convert/run/ConverterCount.h"
 #include "convert/settings/ConversionSettings.h"

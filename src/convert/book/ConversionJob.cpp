@@ -2,7 +2,7 @@
 
 #include "base/FilePaths.h"
 #include "base/Translations.h"
-#include "convert/book/BookHeader.h"
+#include "convert/ebook/BookHeader.h"
 #include "convert/book/ConverterDeployment.h"
 #include "convert/book/ConverterLog.h"
 #include "convert/book/Reasons.h"

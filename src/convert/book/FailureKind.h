@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convert/book/BookHeader.h"
+#include "convert/ebook/BookHeader.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "convert/output/PdfNames.h"
 
 #include "base/FilePaths.h"
-#include "convert/book/BookHeader.h"
+#include "convert/ebook/BookHeader.h"
 #include "convert/output/OutputLocation.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "convert/run/BatchRun.h"
 
 #include "base/FilePaths.h"
-#include "convert/book/BookText.h"
+#include "convert/ebook/BookText.h"
 #include "convert/output/PdfRecord.h"
 #include "convert/output/RunLeftovers.h"
 #include "convert/run/MachineLoad.h"

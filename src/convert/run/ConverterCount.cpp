@@ -1,6 +1,6 @@
 #include "convert/run/ConverterCount.h"
 
-#include "convert/book/BookText.h"
+#include "convert/ebook/BookText.h"
 #include "convert/run/MachineLoad.h"
 
 #include <QFileInfo>

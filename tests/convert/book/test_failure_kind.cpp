@@ -1,4 +1,4 @@
-#include "convert/book/BookHeader.h"
+#include "convert/ebook/BookHeader.h"
 #include "convert/book/FailureKind.h"
 #include "convert/run/BatchRun.h"
 #include "support/BookFixture.h"

@@ -1,5 +1,5 @@
 #include "base/SettingsStore.h"
-#include "convert/book/BookText.h"
+#include "convert/ebook/BookText.h"
 #include "convert/run/BatchRun.h"
 #include "convert/settings/ConversionSettings.h"
 #include "support/FileFixture.h"

@@ -1,4 +1,4 @@
-#include "convert/book/BookText.h"
+#include "convert/ebook/BookText.h"
 
 #include "base/FilePaths.h"
 

@@ -1,4 +1,4 @@
-#include "convert/book/BookHeader.h"
+#include "convert/ebook/BookHeader.h"
 
 #include "base/FilePaths.h"
 
