@@ -488,6 +488,18 @@ Siehe quiremill(1).
         <translation>--%1 nimmt höchstens %2; „%3“ ist zu groß</translation>
     </message>
     <message>
+        <source>NAMING</source>
+        <translation>BENENNUNG</translation>
+    </message>
+    <message>
+        <source>name each PDF after the book&apos;s file, its title or its author and title: file, title or author-title</source>
+        <translation>jede PDF-Datei nach der Datei, dem Titel oder Autor und Titel des Buchs benennen: file, title oder author-title</translation>
+    </message>
+    <message>
+        <source>--name-by takes file, title or author-title, not &apos;%1&apos;</source>
+        <translation>--name-by nimmt file, title oder author-title, nicht „%1“</translation>
+    </message>
+    <message>
         <source>Usage: quiremill convert [OPTION]... PATH...
        quiremill [FILE|FOLDER]...
 
@@ -512,16 +524,6 @@ Ohne „convert“ öffnet sich das Fenster mit den genannten Büchern in der Li
 
 Optionen:
 </translation>
-        <source>NAMING</source>
-        <translation>BENENNUNG</translation>
-    </message>
-    <message>
-        <source>name each PDF after the book&apos;s file, its title or its author and title: file, title or author-title</source>
-        <translation>jede PDF-Datei nach der Datei, dem Titel oder Autor und Titel des Buchs benennen: file, title oder author-title</translation>
-    </message>
-    <message>
-        <source>--name-by takes file, title or author-title, not &apos;%1&apos;</source>
-        <translation>--name-by nimmt file, title oder author-title, nicht „%1“</translation>
     </message>
 </context>
 <context>
@@ -1025,8 +1027,6 @@ Optionen:
         <translation>Aus dem Gebietsschema: Letter, Vorgabe des Konverters (%1)</translation>
     </message>
     <message>
-        <source>Preview</source>
-        <translation>Vorschau</translation>
         <source>The book&apos;s file</source>
         <translation>Datei des Buchs</translation>
     </message>
@@ -1050,6 +1050,10 @@ Optionen:
         <source>PDF names</source>
         <translation>PDF-Namen</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
 </context>
 <context>
     <name>OutputLocation</name>
@@ -1059,19 +1063,8 @@ Optionen:
     </message>
 </context>
 <context>
-    <name>PaperSize</name>
     <name>PagePreview</name>
     <message>
-        <source>%1 × %2 mm</source>
-        <translation>%1 × %2 mm</translation>
-    </message>
-    <message>
-        <source>Letter</source>
-        <translation>Letter</translation>
-    </message>
-    <message>
-        <source>Legal</source>
-        <translation>Legal</translation>
         <source>%1 mm margins</source>
         <translation>Ränder von %1 mm</translation>
     </message>
@@ -1090,6 +1083,21 @@ Optionen:
     <message>
         <source>%1 page, %2, %3 pt type, no page numbers</source>
         <translation>Seite %1, %2, Schrift %3 pt, ohne Seitenzahlen</translation>
+    </message>
+</context>
+<context>
+    <name>PaperSize</name>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Legal</translation>
+    </message>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation>%1 × %2 mm</translation>
     </message>
 </context>
 <context>

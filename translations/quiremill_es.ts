@@ -488,6 +488,18 @@ Consulte quiremill(1).
         <translation>--%1 admite como máximo %2; «%3» es demasiado grande</translation>
     </message>
     <message>
+        <source>NAMING</source>
+        <translation>NOMBRADO</translation>
+    </message>
+    <message>
+        <source>name each PDF after the book&apos;s file, its title or its author and title: file, title or author-title</source>
+        <translation>nombrar cada PDF según el archivo del libro, su título o su autor y título: file, title o author-title</translation>
+    </message>
+    <message>
+        <source>--name-by takes file, title or author-title, not &apos;%1&apos;</source>
+        <translation>--name-by admite file, title o author-title, no «%1»</translation>
+    </message>
+    <message>
         <source>Usage: quiremill convert [OPTION]... PATH...
        quiremill [FILE|FOLDER]...
 
@@ -512,16 +524,6 @@ configuración de la ventana (~/.config/Tarnwick/Quiremill.conf). Sin
 
 Opciones:
 </translation>
-        <source>NAMING</source>
-        <translation>NOMBRADO</translation>
-    </message>
-    <message>
-        <source>name each PDF after the book&apos;s file, its title or its author and title: file, title or author-title</source>
-        <translation>nombrar cada PDF según el archivo del libro, su título o su autor y título: file, title o author-title</translation>
-    </message>
-    <message>
-        <source>--name-by takes file, title or author-title, not &apos;%1&apos;</source>
-        <translation>--name-by admite file, title o author-title, no «%1»</translation>
     </message>
 </context>
 <context>
@@ -1025,8 +1027,6 @@ Opciones:
         <translation>Según la configuración regional: Carta, la predeterminada del conversor (%1)</translation>
     </message>
     <message>
-        <source>Preview</source>
-        <translation>Vista previa</translation>
         <source>The book&apos;s file</source>
         <translation>El archivo del libro</translation>
     </message>
@@ -1050,6 +1050,10 @@ Opciones:
         <source>PDF names</source>
         <translation>Nombres de los PDF</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
 </context>
 <context>
     <name>OutputLocation</name>
@@ -1059,19 +1063,8 @@ Opciones:
     </message>
 </context>
 <context>
-    <name>PaperSize</name>
     <name>PagePreview</name>
     <message>
-        <source>%1 × %2 mm</source>
-        <translation>%1 × %2 mm</translation>
-    </message>
-    <message>
-        <source>Letter</source>
-        <translation>Carta</translation>
-    </message>
-    <message>
-        <source>Legal</source>
-        <translation>Legal</translation>
         <source>%1 mm margins</source>
         <translation>márgenes de %1 mm</translation>
     </message>
@@ -1090,6 +1083,21 @@ Opciones:
     <message>
         <source>%1 page, %2, %3 pt type, no page numbers</source>
         <translation>Página %1, %2, letra de %3 pt, sin números de página</translation>
+    </message>
+</context>
+<context>
+    <name>PaperSize</name>
+    <message>
+        <source>Letter</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Legal</translation>
+    </message>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation>%1 × %2 mm</translation>
     </message>
 </context>
 <context>

@@ -488,6 +488,18 @@ Voir quiremill(1).
         <translation>--%1 accepte au plus %2&#xa0;; « %3 » est trop grand</translation>
     </message>
     <message>
+        <source>NAMING</source>
+        <translation>NOMMAGE</translation>
+    </message>
+    <message>
+        <source>name each PDF after the book&apos;s file, its title or its author and title: file, title or author-title</source>
+        <translation>nommer chaque PDF d&apos;après le fichier du livre, son titre ou son auteur et son titre&#xa0;: file, title ou author-title</translation>
+    </message>
+    <message>
+        <source>--name-by takes file, title or author-title, not &apos;%1&apos;</source>
+        <translation>--name-by accepte file, title ou author-title, pas « %1 »</translation>
+    </message>
+    <message>
         <source>Usage: quiremill convert [OPTION]... PATH...
        quiremill [FILE|FOLDER]...
 
@@ -512,16 +524,6 @@ Sans « convert », la fenêtre s&apos;ouvre avec les livres indiqués dans la l
 
 Options :
 </translation>
-        <source>NAMING</source>
-        <translation>NOMMAGE</translation>
-    </message>
-    <message>
-        <source>name each PDF after the book&apos;s file, its title or its author and title: file, title or author-title</source>
-        <translation>nommer chaque PDF d&apos;après le fichier du livre, son titre ou son auteur et son titre&#xa0;: file, title ou author-title</translation>
-    </message>
-    <message>
-        <source>--name-by takes file, title or author-title, not &apos;%1&apos;</source>
-        <translation>--name-by accepte file, title ou author-title, pas « %1 »</translation>
     </message>
 </context>
 <context>
@@ -1025,8 +1027,6 @@ Options :
         <translation>Selon les paramètres régionaux&#xa0;: Lettre US, par défaut du convertisseur (%1)</translation>
     </message>
     <message>
-        <source>Preview</source>
-        <translation>Aperçu</translation>
         <source>The book&apos;s file</source>
         <translation>Le fichier du livre</translation>
     </message>
@@ -1050,6 +1050,10 @@ Options :
         <source>PDF names</source>
         <translation>Noms des PDF</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
 </context>
 <context>
     <name>OutputLocation</name>
@@ -1059,19 +1063,8 @@ Options :
     </message>
 </context>
 <context>
-    <name>PaperSize</name>
     <name>PagePreview</name>
     <message>
-        <source>%1 × %2 mm</source>
-        <translation>%1 × %2 mm</translation>
-    </message>
-    <message>
-        <source>Letter</source>
-        <translation>Lettre US</translation>
-    </message>
-    <message>
-        <source>Legal</source>
-        <translation>Légal US</translation>
         <source>%1 mm margins</source>
         <translation>marges de %1 mm</translation>
     </message>
@@ -1090,6 +1083,21 @@ Options :
     <message>
         <source>%1 page, %2, %3 pt type, no page numbers</source>
         <translation>Page %1, %2, texte en %3 pt, sans numéros de page</translation>
+    </message>
+</context>
+<context>
+    <name>PaperSize</name>
+    <message>
+        <source>Letter</source>
+        <translation>Lettre US</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Légal US</translation>
+    </message>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation>%1 × %2 mm</translation>
     </message>
 </context>
 <context>

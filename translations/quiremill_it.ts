@@ -35,10 +35,6 @@
         <translation>Usare «quiremill convert --help» per ulteriori informazioni.</translation>
     </message>
     <message>
-        <source>nothing to convert: no *.azw* books in the folders given</source>
-        <translation>niente da convertire: nessun libro *.azw* nelle cartelle indicate</translation>
-    </message>
-    <message>
         <source>nothing to convert</source>
         <translation>niente da convertire</translation>
     </message>
@@ -53,6 +49,10 @@
     <message>
         <source>Try &apos;quiremill --help&apos; for more information.</source>
         <translation>Usare «quiremill --help» per ulteriori informazioni.</translation>
+    </message>
+    <message>
+        <source>nothing to convert: no *.azw*, *.mobi or *.prc books in the folders given</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -171,6 +171,10 @@
     <message>
         <source>Error: %1</source>
         <translation>Errore: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -307,31 +311,6 @@
     <message>
         <source>no PATH given: name the books or folders to convert</source>
         <translation>nessun PERCORSO indicato: indicare i libri o le cartelle da convertire</translation>
-    </message>
-    <message>
-        <source>Usage: quiremill convert [OPTION]... PATH...
-       quiremill [FILE|FOLDER]...
-
-Convert AZW and AZW3 e-books to PDF without a window or a display. Each PATH is a
-book or a folder: a folder stands for every *.azw* file in it and its sub-folders.
-Relative paths are taken from the current folder. Options left out take the window&apos;s
-settings (~/.config/Tarnwick/Quiremill.conf). Without &quot;convert&quot;, the window opens
-with the books listed.
-
-Options:
-</source>
-        <translation>Uso: quiremill convert [OPZIONE]... PERCORSO...
-     quiremill [FILE|CARTELLA]...
-
-Converte e-book AZW e AZW3 in PDF senza finestra e senza display. Ogni PERCORSO
-è un libro o una cartella: una cartella vale per ogni file *.azw* che contiene,
-anche nelle sottocartelle. I percorsi relativi partono dalla cartella corrente.
-Le opzioni non indicate prendono le impostazioni della finestra
-(~/.config/Tarnwick/Quiremill.conf). Senza «convert» si apre la finestra con i
-libri nell&apos;elenco.
-
-Opzioni:
-</translation>
     </message>
     <message>
         <source>(none)</source>
@@ -508,6 +487,33 @@ Vedere quiremill(1).
         <source>--%1 takes at most %2; &apos;%3&apos; is too large</source>
         <translation>--%1 accetta al massimo %2; «%3» è troppo grande</translation>
     </message>
+    <message>
+        <source>NAMING</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name each PDF after the book&apos;s file, its title or its author and title: file, title or author-title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--name-by takes file, title or author-title, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quiremill convert [OPTION]... PATH...
+       quiremill [FILE|FOLDER]...
+
+Convert AZW, AZW3 and MOBI e-books to PDF without a window or a display. Each
+PATH is a book or a folder: a folder stands for every *.azw*, *.mobi and *.prc
+file in it and its sub-folders. Relative paths are taken from the current
+folder. Options left out take the window&apos;s settings
+(~/.config/Tarnwick/Quiremill.conf). Without &quot;convert&quot;, the window opens with
+the books listed.
+
+Options:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConvertProgress</name>
@@ -641,6 +647,81 @@ Vedere quiremill(1).
 %1</source>
         <translation>La cartella del PDF non esiste più:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>FailureKind</name>
+    <message>
+        <source>This book is protected (DRM): it is locked to the reading devices and apps of the shop that sold it, and Quiremill cannot convert it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This book is in a format the converter cannot read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The converter cannot read this file as an e-book: it is damaged, or not an AZW, AZW3 or MOBI book.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is empty. Download or copy the book again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no file at this path: it may have been moved, renamed or deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read. Check that you may read it and that its disk is still connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The converter stopped responding and was ended. Try again, and give a very large book more time before its converter is stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The run was stopped before this book was converted. Convert it again to get its PDF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space where the PDFs go and in the temporary folder, then convert the book again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its PDF cannot be written where it goes. Choose another folder for the PDFs, or check that this one may be written to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The converter ebook-convert (part of calibre) is missing or cannot be started. Install calibre, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The converter could not convert this book.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This book is in the KFX format of recent e-readers, which the converter cannot read. Where the shop offers the book in an older format (AZW3 or MOBI), that copy can be converted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This book is damaged or incomplete, as after a download or copy that did not finish. Download or copy it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is not an AZW, AZW3 or MOBI book: it may be another kind of file under a book&apos;s name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a file that can hold a book, but a folder, a named pipe, a device or a socket.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its name is not valid text (UTF-8), so it cannot be read. Rename it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder cannot be read, so it was not searched for books. Check that you may read it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -934,12 +1015,63 @@ Vedere quiremill(1).
         <source>From the locale: Letter, the converter&apos;s default (%1)</source>
         <translation>Dalle impostazioni locali: Letter, il predefinito del convertitore (%1)</translation>
     </message>
+    <message>
+        <source>PDF names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The book&apos;s file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The book&apos;s title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Author - Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The title and author come from the book; a book without a title keeps its file&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Na&amp;me each PDF after:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OutputLocation</name>
     <message>
         <source>Folder does not exist. Please select another folder.</source>
         <translation>La cartella non esiste. Selezionare un&apos;altra cartella.</translation>
+    </message>
+</context>
+<context>
+    <name>PagePreview</name>
+    <message>
+        <source>%1 mm margins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 mm margins at top and bottom, %2 mm at the sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>margins of %1 mm at the top, %2 mm at the bottom, %3 mm on the left and %4 mm on the right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 page, %2, %3 pt type, page numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 page, %2, %3 pt type, no page numbers</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
