@@ -44,8 +44,6 @@ struct RunSettings {
     bool keepFolderTree = false;
     // What each PDF is named after.
     PdfNaming pdfNaming = PdfNaming::File;
-    // What each PDF is named after.
-    PdfNaming pdfNaming = PdfNaming::File;
     // Books whose PDF is already at the path they get, complete and not older than the book, are
     // not converted again but reported as converted and skipped, before any converter starts.
     // Every book is then named as the run starts, with the output choice of that moment.

@@ -27,8 +27,6 @@ ConversionSettings ReadConversionSettings(const SettingsStore &settings,
     result.skipUpToDate = settings.readSwitch(SettingKey::SkipUpToDate, result.skipUpToDate);
     result.pdfNaming = PdfNamingFromId(settings.read(SettingKey::NamePdfsBy, QString()))
                            .value_or(result.pdfNaming);
-    result.pdfNaming = PdfNamingFromId(settings.read(SettingKey::NamePdfsBy, QString()))
-                           .value_or(result.pdfNaming);
     return result;
 }
 
@@ -45,7 +43,6 @@ void WriteConversionSettings(SettingsStore &settings, const ConversionSettings &
     settings.writeSwitch(SettingKey::KeepFolderTree, choices.keepFolderTree);
     settings.writeSwitch(SettingKey::SkipUpToDate, choices.skipUpToDate);
     settings.write(SettingKey::NamePdfsBy, PdfNamingId(choices.pdfNaming));
-    settings.write(SettingKey::NamePdfsBy, PdfNamingId(choices.pdfNaming));
 }
 
 RunSettings RunSettingsFor(const ConversionSettings &choices)
@@ -56,7 +53,6 @@ RunSettings RunSettingsFor(const ConversionSettings &choices)
     run.converterOptions = choices.converterOptions();
     run.keepFolderTree = choices.keepFolderTree;
     run.skipUpToDate = choices.skipUpToDate;
-    run.pdfNaming = choices.pdfNaming;
     run.pdfNaming = choices.pdfNaming;
     return run;
 }

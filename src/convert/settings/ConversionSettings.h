@@ -33,8 +33,6 @@ struct ConversionSettings {
     bool skipUpToDate = false;
     // What each PDF is named after; a stored value that names no naming reads as the file.
     PdfNaming pdfNaming = PdfNaming::File;
-    // What each PDF is named after; a stored value that names no naming reads as the file.
-    PdfNaming pdfNaming = PdfNaming::File;
 
     // What the converter is given for the layout.
     QStringList converterOptions() const;
