@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>nothing to convert: no *.azw*, *.mobi or *.prc books in the folders given</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء للتحويل: لا توجد كتب *.azw* أو *.mobi أو *.prc في المجلدات المعطاة</translation>
     </message>
 </context>
 <context>
@@ -488,15 +488,15 @@ See quiremill(1).
     </message>
     <message>
         <source>NAMING</source>
-        <translation type="unfinished"></translation>
+        <translation>NAMING</translation>
     </message>
     <message>
         <source>name each PDF after the book&apos;s file, its title or its author and title: file, title or author-title</source>
-        <translation type="unfinished"></translation>
+        <translation>تسمية كل ملف PDF باسم ملف الكتاب أو بعنوانه أو بمؤلفه وعنوانه: file أو title أو author-title</translation>
     </message>
     <message>
         <source>--name-by takes file, title or author-title, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>يقبل --name-by القيم file أو title أو author-title، لا «%1»</translation>
     </message>
     <message>
         <source>Usage: quiremill convert [OPTION]... PATH...
@@ -511,7 +511,17 @@ the books listed.
 
 Options:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: quiremill convert [OPTION]... PATH...
+           quiremill [FILE|FOLDER]...
+
+يحوِّل كتب AZW وAZW3 وMOBI الإلكترونية إلى PDF دون نافذة أو شاشة. كل PATH كتاب
+أو مجلد: يمثِّل المجلد كل ملف *.azw* و*.mobi و*.prc فيه وفي مجلداته الفرعية.
+تؤخذ المسارات النسبية من المجلد الحالي. الخيارات غير المعطاة تأخذ إعدادات
+النافذة (~/.config/Tarnwick/Quiremill.conf). ومن دون &quot;convert&quot; تُفتح النافذة
+والكتب مدرجة فيها.
+
+الخيارات:
+</translation>
     </message>
 </context>
 <context>
@@ -676,75 +686,75 @@ Options:
     <name>FailureKind</name>
     <message>
         <source>This book is protected (DRM): it is locked to the reading devices and apps of the shop that sold it, and Quiremill cannot convert it.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الكتاب محمي (DRM): فهو مقفل على أجهزة القراءة وتطبيقات المتجر الذي باعه، ولا يستطيع Quiremill تحويله.</translation>
     </message>
     <message>
         <source>This book is in a format the converter cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الكتاب بتنسيق لا يستطيع المحوِّل قراءته.</translation>
     </message>
     <message>
         <source>The converter cannot read this file as an e-book: it is damaged, or not an AZW, AZW3 or MOBI book.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستطيع المحوِّل قراءة هذا الملف ككتاب إلكتروني: فهو تالف، أو ليس كتاب AZW أو AZW3 أو MOBI.</translation>
     </message>
     <message>
         <source>The file is empty. Download or copy the book again.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف فارغ. نزِّل الكتاب أو انسخه مرة أخرى.</translation>
     </message>
     <message>
         <source>There is no file at this path: it may have been moved, renamed or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد ملف في هذا المسار: ربما نُقل أو أُعيدت تسميته أو حُذف.</translation>
     </message>
     <message>
         <source>The file cannot be read. Check that you may read it and that its disk is still connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءة الملف. تحقَّق من أن لديك إذن قراءته ومن أن قرصه لا يزال متصلًا.</translation>
     </message>
     <message>
         <source>The converter stopped responding and was ended. Try again, and give a very large book more time before its converter is stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف المحوِّل عن الاستجابة فأُنهي. أعد المحاولة، وامنح الكتاب الكبير جدًا وقتًا أطول قبل إيقاف محوِّله.</translation>
     </message>
     <message>
         <source>The run was stopped before this book was converted. Convert it again to get its PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُوقف التشغيل قبل تحويل هذا الكتاب. حوِّله مرة أخرى للحصول على ملف PDF الخاص به.</translation>
     </message>
     <message>
         <source>The disk is full. Free some space where the PDFs go and in the temporary folder, then convert the book again.</source>
-        <translation type="unfinished"></translation>
+        <translation>القرص ممتلئ. حرِّر بعض المساحة في مكان حفظ ملفات PDF وفي المجلد المؤقت، ثم حوِّل الكتاب مرة أخرى.</translation>
     </message>
     <message>
         <source>Its PDF cannot be written where it goes. Choose another folder for the PDFs, or check that this one may be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر كتابة ملف PDF الخاص به في المكان المخصص له. اختر مجلدًا آخر لملفات PDF، أو تحقَّق من أن الكتابة في هذا المجلد مسموحة.</translation>
     </message>
     <message>
         <source>The converter ebook-convert (part of calibre) is missing or cannot be started. Install calibre, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>المحوِّل ebook-convert (جزء من calibre) مفقود أو يتعذر تشغيله. ثبِّت calibre، ثم أعد المحاولة.</translation>
     </message>
     <message>
         <source>The converter could not convert this book.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذَّر على المحوِّل تحويل هذا الكتاب.</translation>
     </message>
     <message>
         <source>This book is in the KFX format of recent e-readers, which the converter cannot read. Where the shop offers the book in an older format (AZW3 or MOBI), that copy can be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الكتاب بتنسيق KFX الخاص بأجهزة القراءة الإلكترونية الحديثة، ولا يستطيع المحوِّل قراءته. إذا كان المتجر يوفر الكتاب بتنسيق أقدم (AZW3 أو MOBI)، فيمكن تحويل تلك النسخة.</translation>
     </message>
     <message>
         <source>This book is damaged or incomplete, as after a download or copy that did not finish. Download or copy it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الكتاب تالف أو غير مكتمل، كما يحدث بعد تنزيل أو نسخ لم يكتمل. نزِّله أو انسخه مرة أخرى.</translation>
     </message>
     <message>
         <source>This file is not an AZW, AZW3 or MOBI book: it may be another kind of file under a book&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الملف ليس كتاب AZW أو AZW3 أو MOBI: ربما يكون نوعًا آخر من الملفات يحمل اسم كتاب.</translation>
     </message>
     <message>
         <source>This is not a file that can hold a book, but a folder, a named pipe, a device or a socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا ليس ملفًا يمكن أن يحتوي على كتاب، بل مجلد أو أنبوب مسمى أو جهاز أو مقبس.</translation>
     </message>
     <message>
         <source>Its name is not valid text (UTF-8), so it cannot be read. Rename it.</source>
-        <translation type="unfinished"></translation>
+        <translation>اسمه ليس نصًا صالحًا (UTF-8)، لذا تتعذر قراءته. أعد تسميته.</translation>
     </message>
     <message>
         <source>The folder cannot be read, so it was not searched for books. Check that you may read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءة المجلد، لذا لم يُبحث فيه عن كتب. تحقَّق من أن لديك إذن قراءته.</translation>
     </message>
 </context>
 <context>
@@ -1040,31 +1050,31 @@ Options:
     </message>
     <message>
         <source>PDF names</source>
-        <translation type="unfinished"></translation>
+        <translation>أسماء ملفات PDF</translation>
     </message>
     <message>
         <source>The book&apos;s file</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم ملف الكتاب</translation>
     </message>
     <message>
         <source>The book&apos;s title</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان الكتاب</translation>
     </message>
     <message>
         <source>Author - Title</source>
-        <translation type="unfinished"></translation>
+        <translation>المؤلف - العنوان</translation>
     </message>
     <message>
         <source>The title and author come from the book; a book without a title keeps its file&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>يؤخذ العنوان والمؤلف من الكتاب؛ والكتاب الذي لا عنوان له يحتفظ باسم ملفه</translation>
     </message>
     <message>
         <source>Na&amp;me each PDF after:</source>
-        <translation type="unfinished"></translation>
+        <translation>تس&amp;مية كل ملف PDF حسب:</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة</translation>
     </message>
 </context>
 <context>
@@ -1078,23 +1088,23 @@ Options:
     <name>PagePreview</name>
     <message>
         <source>%1 mm margins</source>
-        <translation type="unfinished"></translation>
+        <translation>هوامش %1 مم</translation>
     </message>
     <message>
         <source>%1 mm margins at top and bottom, %2 mm at the sides</source>
-        <translation type="unfinished"></translation>
+        <translation>هوامش %1 مم في الأعلى والأسفل، و%2 مم على الجانبين</translation>
     </message>
     <message>
         <source>margins of %1 mm at the top, %2 mm at the bottom, %3 mm on the left and %4 mm on the right</source>
-        <translation type="unfinished"></translation>
+        <translation>هوامش %1 مم في الأعلى، و%2 مم في الأسفل، و%3 مم على اليسار، و%4 مم على اليمين</translation>
     </message>
     <message>
         <source>%1 page, %2, %3 pt type, page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>صفحة %1، %2، خط %3 نقطة، مع أرقام الصفحات</translation>
     </message>
     <message>
         <source>%1 page, %2, %3 pt type, no page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>صفحة %1، %2، خط %3 نقطة، دون أرقام الصفحات</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>nothing to convert: no *.azw*, *.mobi or *.prc books in the folders given</source>
-        <translation type="unfinished"></translation>
+        <translation>niente da convertire: nessun libro *.azw*, *.mobi o *.prc nelle cartelle indicate</translation>
     </message>
 </context>
 <context>
@@ -489,15 +489,15 @@ Vedere quiremill(1).
     </message>
     <message>
         <source>NAMING</source>
-        <translation type="unfinished"></translation>
+        <translation>CRITERIO</translation>
     </message>
     <message>
         <source>name each PDF after the book&apos;s file, its title or its author and title: file, title or author-title</source>
-        <translation type="unfinished"></translation>
+        <translation>dà a ogni PDF il nome del file del libro, del suo titolo o del suo autore e titolo: file, title o author-title</translation>
     </message>
     <message>
         <source>--name-by takes file, title or author-title, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--name-by accetta file, title o author-title, non «%1»</translation>
     </message>
     <message>
         <source>Usage: quiremill convert [OPTION]... PATH...
@@ -512,7 +512,18 @@ the books listed.
 
 Options:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quiremill convert [OPZIONE]... PERCORSO...
+     quiremill [FILE|CARTELLA]...
+
+Converte e-book AZW, AZW3 e MOBI in PDF senza finestra né interfaccia grafica.
+Ogni PERCORSO è un libro o una cartella: una cartella sta per ogni file *.azw*,
+*.mobi e *.prc che contiene, sottocartelle comprese. I percorsi relativi partono
+dalla cartella corrente. Le opzioni non indicate prendono le impostazioni della
+finestra (~/.config/Tarnwick/Quiremill.conf). Senza «convert», si apre la
+finestra con i libri nell&apos;elenco.
+
+Opzioni:
+</translation>
     </message>
 </context>
 <context>
@@ -653,75 +664,75 @@ Options:
     <name>FailureKind</name>
     <message>
         <source>This book is protected (DRM): it is locked to the reading devices and apps of the shop that sold it, and Quiremill cannot convert it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo libro è protetto (DRM): è vincolato ai dispositivi di lettura e alle app del negozio che lo ha venduto, e Quiremill non può convertirlo.</translation>
     </message>
     <message>
         <source>This book is in a format the converter cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo libro è in un formato che il convertitore non sa leggere.</translation>
     </message>
     <message>
         <source>The converter cannot read this file as an e-book: it is damaged, or not an AZW, AZW3 or MOBI book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il convertitore non riesce a leggere questo file come e-book: è danneggiato oppure non è un libro AZW, AZW3 o MOBI.</translation>
     </message>
     <message>
         <source>The file is empty. Download or copy the book again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è vuoto. Scaricare o copiare di nuovo il libro.</translation>
     </message>
     <message>
         <source>There is no file at this path: it may have been moved, renamed or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>In questo percorso non c&apos;è alcun file: potrebbe essere stato spostato, rinominato o eliminato.</translation>
     </message>
     <message>
         <source>The file cannot be read. Check that you may read it and that its disk is still connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file. Verificare di avere il permesso di leggerlo e che il suo disco sia ancora collegato.</translation>
     </message>
     <message>
         <source>The converter stopped responding and was ended. Try again, and give a very large book more time before its converter is stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il convertitore ha smesso di rispondere ed è stato terminato. Riprovare, e lasciare più tempo a un libro molto grande prima che il suo convertitore venga fermato.</translation>
     </message>
     <message>
         <source>The run was stopped before this book was converted. Convert it again to get its PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;esecuzione è stata interrotta prima che questo libro fosse convertito. Convertirlo di nuovo per ottenere il suo PDF.</translation>
     </message>
     <message>
         <source>The disk is full. Free some space where the PDFs go and in the temporary folder, then convert the book again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il disco è pieno. Liberare spazio dove vanno i PDF e nella cartella temporanea, quindi convertire di nuovo il libro.</translation>
     </message>
     <message>
         <source>Its PDF cannot be written where it goes. Choose another folder for the PDFs, or check that this one may be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il suo PDF dove deve andare. Scegliere un&apos;altra cartella per i PDF o verificare che sia possibile scrivere in questa.</translation>
     </message>
     <message>
         <source>The converter ebook-convert (part of calibre) is missing or cannot be started. Install calibre, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il convertitore ebook-convert (parte di calibre) manca o non può essere avviato. Installare calibre, quindi riprovare.</translation>
     </message>
     <message>
         <source>The converter could not convert this book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il convertitore non è riuscito a convertire questo libro.</translation>
     </message>
     <message>
         <source>This book is in the KFX format of recent e-readers, which the converter cannot read. Where the shop offers the book in an older format (AZW3 or MOBI), that copy can be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo libro è nel formato KFX degli e-reader recenti, che il convertitore non sa leggere. Se il negozio offre il libro in un formato più vecchio (AZW3 o MOBI), quella copia può essere convertita.</translation>
     </message>
     <message>
         <source>This book is damaged or incomplete, as after a download or copy that did not finish. Download or copy it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo libro è danneggiato o incompleto, come dopo un download o una copia non terminati. Scaricarlo o copiarlo di nuovo.</translation>
     </message>
     <message>
         <source>This file is not an AZW, AZW3 or MOBI book: it may be another kind of file under a book&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file non è un libro AZW, AZW3 o MOBI: potrebbe essere un altro tipo di file con il nome di un libro.</translation>
     </message>
     <message>
         <source>This is not a file that can hold a book, but a folder, a named pipe, a device or a socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo non è un file che può contenere un libro, ma una cartella, una pipe con nome, un dispositivo o un socket.</translation>
     </message>
     <message>
         <source>Its name is not valid text (UTF-8), so it cannot be read. Rename it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome non è un testo valido (UTF-8), quindi non può essere letto. Cambiarne il nome.</translation>
     </message>
     <message>
         <source>The folder cannot be read, so it was not searched for books. Check that you may read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la cartella, quindi non vi sono stati cercati libri. Verificare di avere il permesso di leggerla.</translation>
     </message>
 </context>
 <context>
@@ -1017,31 +1028,31 @@ Options:
     </message>
     <message>
         <source>PDF names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomi dei PDF</translation>
     </message>
     <message>
         <source>The book&apos;s file</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file del libro</translation>
     </message>
     <message>
         <source>The book&apos;s title</source>
-        <translation type="unfinished"></translation>
+        <translation>Il titolo del libro</translation>
     </message>
     <message>
         <source>Author - Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Autore - Titolo</translation>
     </message>
     <message>
         <source>The title and author come from the book; a book without a title keeps its file&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Il titolo e l&apos;autore provengono dal libro; un libro senza titolo mantiene il nome del suo file</translation>
     </message>
     <message>
         <source>Na&amp;me each PDF after:</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegna il nome a ogni PDF in &amp;base a:</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
 </context>
 <context>
@@ -1055,23 +1066,23 @@ Options:
     <name>PagePreview</name>
     <message>
         <source>%1 mm margins</source>
-        <translation type="unfinished"></translation>
+        <translation>margini di %1 mm</translation>
     </message>
     <message>
         <source>%1 mm margins at top and bottom, %2 mm at the sides</source>
-        <translation type="unfinished"></translation>
+        <translation>margini di %1 mm in alto e in basso, %2 mm ai lati</translation>
     </message>
     <message>
         <source>margins of %1 mm at the top, %2 mm at the bottom, %3 mm on the left and %4 mm on the right</source>
-        <translation type="unfinished"></translation>
+        <translation>margini di %1 mm in alto, %2 mm in basso, %3 mm a sinistra e %4 mm a destra</translation>
     </message>
     <message>
         <source>%1 page, %2, %3 pt type, page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1, %2, carattere da %3 pt, con numeri di pagina</translation>
     </message>
     <message>
         <source>%1 page, %2, %3 pt type, no page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1, %2, carattere da %3 pt, senza numeri di pagina</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>nothing to convert: no *.azw*, *.mobi or *.prc books in the folders given</source>
-        <translation type="unfinished"></translation>
+        <translation>変換するものがありません: 指定されたフォルダーに *.azw*、*.mobi、*.prc の本がありません</translation>
     </message>
 </context>
 <context>
@@ -488,15 +488,15 @@ quiremill(1) を参照してください。
     </message>
     <message>
         <source>NAMING</source>
-        <translation type="unfinished"></translation>
+        <translation>NAMING</translation>
     </message>
     <message>
         <source>name each PDF after the book&apos;s file, its title or its author and title: file, title or author-title</source>
-        <translation type="unfinished"></translation>
+        <translation>各 PDF の名前を本のファイル名、タイトル、または著者名とタイトルから付ける: file、title、author-title のいずれか</translation>
     </message>
     <message>
         <source>--name-by takes file, title or author-title, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--name-by には file、title、author-title のいずれかを指定してください (「%1」ではなく)</translation>
     </message>
     <message>
         <source>Usage: quiremill convert [OPTION]... PATH...
@@ -511,7 +511,18 @@ the books listed.
 
 Options:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>使い方: quiremill convert [OPTION]... PATH...
+        quiremill [FILE|FOLDER]...
+
+AZW、AZW3、MOBI の電子書籍を、ウィンドウもディスプレイも使わずに PDF に変換
+します。各 PATH は本かフォルダーです。フォルダーはその中とサブフォルダー内の
+すべての *.azw*、*.mobi、*.prc ファイルを表します。相対パスは現在のフォルダー
+から解釈します。指定しなかったオプションはウィンドウの設定
+(~/.config/Tarnwick/Quiremill.conf) に従います。「convert」を付けなければ、
+本を並べたウィンドウが開きます。
+
+オプション:
+</translation>
     </message>
 </context>
 <context>
@@ -646,75 +657,75 @@ Options:
     <name>FailureKind</name>
     <message>
         <source>This book is protected (DRM): it is locked to the reading devices and apps of the shop that sold it, and Quiremill cannot convert it.</source>
-        <translation type="unfinished"></translation>
+        <translation>この本は保護されています (DRM): 販売したストアの読書端末とアプリでしか読めないようにロックされているため、Quiremill では変換できません。</translation>
     </message>
     <message>
         <source>This book is in a format the converter cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>この本は変換ツールが読み込めない形式です。</translation>
     </message>
     <message>
         <source>The converter cannot read this file as an e-book: it is damaged, or not an AZW, AZW3 or MOBI book.</source>
-        <translation type="unfinished"></translation>
+        <translation>変換ツールはこのファイルを電子書籍として読み込めません: ファイルが破損しているか、AZW、AZW3、MOBI の本ではありません。</translation>
     </message>
     <message>
         <source>The file is empty. Download or copy the book again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが空です。本をもう一度ダウンロードするかコピーしてください。</translation>
     </message>
     <message>
         <source>There is no file at this path: it may have been moved, renamed or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>このパスにファイルがありません: 移動、名前の変更、または削除が行われた可能性があります。</translation>
     </message>
     <message>
         <source>The file cannot be read. Check that you may read it and that its disk is still connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを読み込めません。読み取りの権限があるか、ファイルのあるディスクがまだ接続されているかを確認してください。</translation>
     </message>
     <message>
         <source>The converter stopped responding and was ended. Try again, and give a very large book more time before its converter is stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>変換ツールが応答しなくなったため終了しました。もう一度試してください。非常に大きな本の場合は、変換ツールを停止するまでの時間を長くしてください。</translation>
     </message>
     <message>
         <source>The run was stopped before this book was converted. Convert it again to get its PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>この本を変換する前に実行が停止されました。PDF を作成するには、もう一度変換してください。</translation>
     </message>
     <message>
         <source>The disk is full. Free some space where the PDFs go and in the temporary folder, then convert the book again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクがいっぱいです。PDF の保存先と一時フォルダーの空き容量を増やしてから、本をもう一度変換してください。</translation>
     </message>
     <message>
         <source>Its PDF cannot be written where it goes. Choose another folder for the PDFs, or check that this one may be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF を保存先に書き込めません。PDF の保存先に別のフォルダーを選ぶか、このフォルダーに書き込めるかを確認してください。</translation>
     </message>
     <message>
         <source>The converter ebook-convert (part of calibre) is missing or cannot be started. Install calibre, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>変換ツール ebook-convert (calibre に含まれます) が見つからないか、起動できません。calibre をインストールしてから、もう一度試してください。</translation>
     </message>
     <message>
         <source>The converter could not convert this book.</source>
-        <translation type="unfinished"></translation>
+        <translation>変換ツールはこの本を変換できませんでした。</translation>
     </message>
     <message>
         <source>This book is in the KFX format of recent e-readers, which the converter cannot read. Where the shop offers the book in an older format (AZW3 or MOBI), that copy can be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>この本は最近の電子書籍リーダーで使われる KFX 形式で、変換ツールでは読み込めません。ストアがこの本を古い形式 (AZW3 または MOBI) でも提供している場合は、そちらを変換できます。</translation>
     </message>
     <message>
         <source>This book is damaged or incomplete, as after a download or copy that did not finish. Download or copy it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>この本は破損しているか不完全です。ダウンロードやコピーが最後まで終わらなかった場合に起こります。もう一度ダウンロードするかコピーしてください。</translation>
     </message>
     <message>
         <source>This file is not an AZW, AZW3 or MOBI book: it may be another kind of file under a book&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルは AZW、AZW3、MOBI の本ではありません: 本の名前が付いた別の種類のファイルかもしれません。</translation>
     </message>
     <message>
         <source>This is not a file that can hold a book, but a folder, a named pipe, a device or a socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>これは本を格納できるファイルではなく、フォルダー、名前付きパイプ、デバイス、ソケットのいずれかです。</translation>
     </message>
     <message>
         <source>Its name is not valid text (UTF-8), so it cannot be read. Rename it.</source>
-        <translation type="unfinished"></translation>
+        <translation>名前が有効なテキスト (UTF-8) ではないため、読み込めません。名前を変更してください。</translation>
     </message>
     <message>
         <source>The folder cannot be read, so it was not searched for books. Check that you may read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを読み込めないため、本を検索しませんでした。読み取りの権限があるかを確認してください。</translation>
     </message>
 </context>
 <context>
@@ -1010,31 +1021,31 @@ Options:
     </message>
     <message>
         <source>PDF names</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF の名前</translation>
     </message>
     <message>
         <source>The book&apos;s file</source>
-        <translation type="unfinished"></translation>
+        <translation>本のファイル名</translation>
     </message>
     <message>
         <source>The book&apos;s title</source>
-        <translation type="unfinished"></translation>
+        <translation>本のタイトル</translation>
     </message>
     <message>
         <source>Author - Title</source>
-        <translation type="unfinished"></translation>
+        <translation>著者 - タイトル</translation>
     </message>
     <message>
         <source>The title and author come from the book; a book without a title keeps its file&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトルと著者は本から取得します。タイトルのない本はファイル名のままになります</translation>
     </message>
     <message>
         <source>Na&amp;me each PDF after:</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF の名前の付け方(&amp;M):</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー</translation>
     </message>
 </context>
 <context>
@@ -1048,23 +1059,23 @@ Options:
     <name>PagePreview</name>
     <message>
         <source>%1 mm margins</source>
-        <translation type="unfinished"></translation>
+        <translation>余白 %1 mm</translation>
     </message>
     <message>
         <source>%1 mm margins at top and bottom, %2 mm at the sides</source>
-        <translation type="unfinished"></translation>
+        <translation>余白 上下 %1 mm・左右 %2 mm</translation>
     </message>
     <message>
         <source>margins of %1 mm at the top, %2 mm at the bottom, %3 mm on the left and %4 mm on the right</source>
-        <translation type="unfinished"></translation>
+        <translation>余白 上 %1 mm・下 %2 mm・左 %3 mm・右 %4 mm</translation>
     </message>
     <message>
         <source>%1 page, %2, %3 pt type, page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のページ、%2、文字 %3 pt、ページ番号あり</translation>
     </message>
     <message>
         <source>%1 page, %2, %3 pt type, no page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のページ、%2、文字 %3 pt、ページ番号なし</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>nothing to convert: no *.azw*, *.mobi or *.prc books in the folders given</source>
-        <translation type="unfinished"></translation>
+        <translation>nic do konwersji: brak książek *.azw*, *.mobi ani *.prc w podanych katalogach</translation>
     </message>
 </context>
 <context>
@@ -489,15 +489,15 @@ Zobacz quiremill(1).
     </message>
     <message>
         <source>NAMING</source>
-        <translation type="unfinished"></translation>
+        <translation>SPOSÓB</translation>
     </message>
     <message>
         <source>name each PDF after the book&apos;s file, its title or its author and title: file, title or author-title</source>
-        <translation type="unfinished"></translation>
+        <translation>nazywa każdy plik PDF według pliku książki, jej tytułu albo jej autora i tytułu: file, title lub author-title</translation>
     </message>
     <message>
         <source>--name-by takes file, title or author-title, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--name-by przyjmuje file, title lub author-title, a nie „%1”</translation>
     </message>
     <message>
         <source>Usage: quiremill convert [OPTION]... PATH...
@@ -512,7 +512,18 @@ the books listed.
 
 Options:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: quiremill convert [OPCJA]... ŚCIEŻKA...
+        quiremill [PLIK|KATALOG]...
+
+Konwertuje e-booki AZW, AZW3 i MOBI do formatu PDF bez okna i bez środowiska
+graficznego. Każda ŚCIEŻKA to książka lub katalog: katalog oznacza wszystkie
+pliki *.azw*, *.mobi i *.prc w nim i w jego podkatalogach. Ścieżki względne
+liczy się od bieżącego katalogu. Pominięte opcje przyjmują ustawienia okna
+(~/.config/Tarnwick/Quiremill.conf). Bez „convert” otwiera się okno z podanymi
+książkami na liście.
+
+Opcje:
+</translation>
     </message>
 </context>
 <context>
@@ -659,75 +670,75 @@ Options:
     <name>FailureKind</name>
     <message>
         <source>This book is protected (DRM): it is locked to the reading devices and apps of the shop that sold it, and Quiremill cannot convert it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta książka jest zabezpieczona (DRM): jest przypisana do czytników i aplikacji sklepu, który ją sprzedał, i Quiremill nie może jej przekonwertować.</translation>
     </message>
     <message>
         <source>This book is in a format the converter cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta książka jest w formacie, którego konwerter nie potrafi odczytać.</translation>
     </message>
     <message>
         <source>The converter cannot read this file as an e-book: it is damaged, or not an AZW, AZW3 or MOBI book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwerter nie może odczytać tego pliku jako e-booka: plik jest uszkodzony albo nie jest książką AZW, AZW3 ani MOBI.</translation>
     </message>
     <message>
         <source>The file is empty. Download or copy the book again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest pusty. Pobierz lub skopiuj książkę ponownie.</translation>
     </message>
     <message>
         <source>There is no file at this path: it may have been moved, renamed or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pod tą ścieżką nie ma żadnego pliku: mógł zostać przeniesiony, usunięty lub mieć zmienioną nazwę.</translation>
     </message>
     <message>
         <source>The file cannot be read. Check that you may read it and that its disk is still connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku. Sprawdź, czy masz uprawnienia do jego odczytu i czy jego dysk jest nadal podłączony.</translation>
     </message>
     <message>
         <source>The converter stopped responding and was ended. Try again, and give a very large book more time before its converter is stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwerter przestał odpowiadać i został zakończony. Spróbuj ponownie i daj bardzo dużej książce więcej czasu, zanim jej konwerter zostanie zatrzymany.</translation>
     </message>
     <message>
         <source>The run was stopped before this book was converted. Convert it again to get its PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwersja została przerwana, zanim ta książka została przekonwertowana. Przekonwertuj ją ponownie, aby uzyskać jej plik PDF.</translation>
     </message>
     <message>
         <source>The disk is full. Free some space where the PDFs go and in the temporary folder, then convert the book again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dysk jest pełny. Zwolnij miejsce tam, gdzie trafiają pliki PDF, oraz w katalogu tymczasowym, a następnie przekonwertuj książkę ponownie.</translation>
     </message>
     <message>
         <source>Its PDF cannot be written where it goes. Choose another folder for the PDFs, or check that this one may be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać jej pliku PDF w miejscu docelowym. Wybierz inny katalog na pliki PDF albo sprawdź, czy w tym katalogu można zapisywać.</translation>
     </message>
     <message>
         <source>The converter ebook-convert (part of calibre) is missing or cannot be started. Install calibre, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brakuje konwertera ebook-convert (część pakietu calibre) lub nie można go uruchomić. Zainstaluj calibre, a następnie spróbuj ponownie.</translation>
     </message>
     <message>
         <source>The converter could not convert this book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwerter nie mógł przekonwertować tej książki.</translation>
     </message>
     <message>
         <source>This book is in the KFX format of recent e-readers, which the converter cannot read. Where the shop offers the book in an older format (AZW3 or MOBI), that copy can be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta książka jest w formacie KFX nowszych czytników e-booków, którego konwerter nie potrafi odczytać. Jeśli sklep oferuje tę książkę w starszym formacie (AZW3 lub MOBI), tę kopię można przekonwertować.</translation>
     </message>
     <message>
         <source>This book is damaged or incomplete, as after a download or copy that did not finish. Download or copy it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta książka jest uszkodzona lub niekompletna, jak po nieukończonym pobieraniu lub kopiowaniu. Pobierz ją lub skopiuj ponownie.</translation>
     </message>
     <message>
         <source>This file is not an AZW, AZW3 or MOBI book: it may be another kind of file under a book&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten plik nie jest książką AZW, AZW3 ani MOBI: może to być inny rodzaj pliku pod nazwą książki.</translation>
     </message>
     <message>
         <source>This is not a file that can hold a book, but a folder, a named pipe, a device or a socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest plik, który może zawierać książkę, lecz katalog, potok nazwany, urządzenie lub gniazdo.</translation>
     </message>
     <message>
         <source>Its name is not valid text (UTF-8), so it cannot be read. Rename it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa nie jest poprawnym tekstem (UTF-8), więc nie można jej odczytać. Zmień nazwę.</translation>
     </message>
     <message>
         <source>The folder cannot be read, so it was not searched for books. Check that you may read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać katalogu, więc nie szukano w nim książek. Sprawdź, czy masz uprawnienia do jego odczytu.</translation>
     </message>
 </context>
 <context>
@@ -1023,31 +1034,31 @@ Options:
     </message>
     <message>
         <source>PDF names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwy plików PDF</translation>
     </message>
     <message>
         <source>The book&apos;s file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik książki</translation>
     </message>
     <message>
         <source>The book&apos;s title</source>
-        <translation type="unfinished"></translation>
+        <translation>Tytuł książki</translation>
     </message>
     <message>
         <source>Author - Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor - Tytuł</translation>
     </message>
     <message>
         <source>The title and author come from the book; a book without a title keeps its file&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tytuł i autor pochodzą z książki; książka bez tytułu zachowuje nazwę swojego pliku</translation>
     </message>
     <message>
         <source>Na&amp;me each PDF after:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazywaj każdy plik PDF &amp;według:</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd</translation>
     </message>
 </context>
 <context>
@@ -1061,23 +1072,23 @@ Options:
     <name>PagePreview</name>
     <message>
         <source>%1 mm margins</source>
-        <translation type="unfinished"></translation>
+        <translation>marginesy %1 mm</translation>
     </message>
     <message>
         <source>%1 mm margins at top and bottom, %2 mm at the sides</source>
-        <translation type="unfinished"></translation>
+        <translation>marginesy %1 mm u góry i u dołu, %2 mm po bokach</translation>
     </message>
     <message>
         <source>margins of %1 mm at the top, %2 mm at the bottom, %3 mm on the left and %4 mm on the right</source>
-        <translation type="unfinished"></translation>
+        <translation>marginesy: %1 mm u góry, %2 mm u dołu, %3 mm po lewej i %4 mm po prawej</translation>
     </message>
     <message>
         <source>%1 page, %2, %3 pt type, page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona %1, %2, czcionka %3 pt, z numerami stron</translation>
     </message>
     <message>
         <source>%1 page, %2, %3 pt type, no page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona %1, %2, czcionka %3 pt, bez numerów stron</translation>
     </message>
 </context>
 <context>

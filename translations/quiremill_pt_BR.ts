@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>nothing to convert: no *.azw*, *.mobi or *.prc books in the folders given</source>
-        <translation type="unfinished"></translation>
+        <translation>nada a converter: nenhum livro *.azw*, *.mobi ou *.prc nas pastas informadas</translation>
     </message>
 </context>
 <context>
@@ -489,15 +489,15 @@ Veja quiremill(1).
     </message>
     <message>
         <source>NAMING</source>
-        <translation type="unfinished"></translation>
+        <translation>CRITÉRIO</translation>
     </message>
     <message>
         <source>name each PDF after the book&apos;s file, its title or its author and title: file, title or author-title</source>
-        <translation type="unfinished"></translation>
+        <translation>nomeia cada PDF pelo arquivo do livro, pelo título ou pelo autor e título: file, title ou author-title</translation>
     </message>
     <message>
         <source>--name-by takes file, title or author-title, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--name-by aceita file, title ou author-title, não “%1”</translation>
     </message>
     <message>
         <source>Usage: quiremill convert [OPTION]... PATH...
@@ -512,7 +512,18 @@ the books listed.
 
 Options:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quiremill convert [OPÇÃO]... CAMINHO...
+     quiremill [ARQUIVO|PASTA]...
+
+Converte livros digitais AZW, AZW3 e MOBI em PDF sem janela nem interface
+gráfica. Cada CAMINHO é um livro ou uma pasta: uma pasta representa todos os
+arquivos *.azw*, *.mobi e *.prc que ela contém, inclusive em subpastas. Caminhos
+relativos partem da pasta atual. Opções omitidas usam as configurações da
+janela (~/.config/Tarnwick/Quiremill.conf). Sem “convert”, a janela se abre com
+os livros na lista.
+
+Opções:
+</translation>
     </message>
 </context>
 <context>
@@ -653,75 +664,75 @@ Options:
     <name>FailureKind</name>
     <message>
         <source>This book is protected (DRM): it is locked to the reading devices and apps of the shop that sold it, and Quiremill cannot convert it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este livro é protegido (DRM): ele está vinculado aos dispositivos de leitura e aplicativos da loja que o vendeu, e o Quiremill não pode convertê-lo.</translation>
     </message>
     <message>
         <source>This book is in a format the converter cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este livro está em um formato que o conversor não consegue ler.</translation>
     </message>
     <message>
         <source>The converter cannot read this file as an e-book: it is damaged, or not an AZW, AZW3 or MOBI book.</source>
-        <translation type="unfinished"></translation>
+        <translation>O conversor não consegue ler este arquivo como livro digital: ele está danificado ou não é um livro AZW, AZW3 ou MOBI.</translation>
     </message>
     <message>
         <source>The file is empty. Download or copy the book again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo está vazio. Baixe ou copie o livro novamente.</translation>
     </message>
     <message>
         <source>There is no file at this path: it may have been moved, renamed or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhum arquivo neste caminho: ele pode ter sido movido, renomeado ou excluído.</translation>
     </message>
     <message>
         <source>The file cannot be read. Check that you may read it and that its disk is still connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o arquivo. Verifique se você tem permissão para lê-lo e se o disco dele ainda está conectado.</translation>
     </message>
     <message>
         <source>The converter stopped responding and was ended. Try again, and give a very large book more time before its converter is stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>O conversor parou de responder e foi encerrado. Tente novamente e dê mais tempo a um livro muito grande antes que o conversor dele seja parado.</translation>
     </message>
     <message>
         <source>The run was stopped before this book was converted. Convert it again to get its PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>A execução foi interrompida antes que este livro fosse convertido. Converta-o novamente para obter o PDF dele.</translation>
     </message>
     <message>
         <source>The disk is full. Free some space where the PDFs go and in the temporary folder, then convert the book again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O disco está cheio. Libere espaço onde os PDFs são salvos e na pasta temporária e depois converta o livro novamente.</translation>
     </message>
     <message>
         <source>Its PDF cannot be written where it goes. Choose another folder for the PDFs, or check that this one may be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar o PDF dele no local de destino. Escolha outra pasta para os PDFs ou verifique se é possível gravar nesta.</translation>
     </message>
     <message>
         <source>The converter ebook-convert (part of calibre) is missing or cannot be started. Install calibre, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O conversor ebook-convert (parte do calibre) está ausente ou não pode ser iniciado. Instale o calibre e tente novamente.</translation>
     </message>
     <message>
         <source>The converter could not convert this book.</source>
-        <translation type="unfinished"></translation>
+        <translation>O conversor não conseguiu converter este livro.</translation>
     </message>
     <message>
         <source>This book is in the KFX format of recent e-readers, which the converter cannot read. Where the shop offers the book in an older format (AZW3 or MOBI), that copy can be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este livro está no formato KFX dos leitores digitais recentes, que o conversor não consegue ler. Se a loja oferecer o livro em um formato mais antigo (AZW3 ou MOBI), essa cópia poderá ser convertida.</translation>
     </message>
     <message>
         <source>This book is damaged or incomplete, as after a download or copy that did not finish. Download or copy it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este livro está danificado ou incompleto, como após um download ou uma cópia que não terminou. Baixe-o ou copie-o novamente.</translation>
     </message>
     <message>
         <source>This file is not an AZW, AZW3 or MOBI book: it may be another kind of file under a book&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este arquivo não é um livro AZW, AZW3 ou MOBI: pode ser outro tipo de arquivo com o nome de um livro.</translation>
     </message>
     <message>
         <source>This is not a file that can hold a book, but a folder, a named pipe, a device or a socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto não é um arquivo que possa conter um livro, mas sim uma pasta, um pipe nomeado, um dispositivo ou um socket.</translation>
     </message>
     <message>
         <source>Its name is not valid text (UTF-8), so it cannot be read. Rename it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome não é um texto válido (UTF-8) e, por isso, não pode ser lido. Altere o nome.</translation>
     </message>
     <message>
         <source>The folder cannot be read, so it was not searched for books. Check that you may read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler a pasta; por isso, nela não foram procurados livros. Verifique se você tem permissão para lê-la.</translation>
     </message>
 </context>
 <context>
@@ -1017,31 +1028,31 @@ Options:
     </message>
     <message>
         <source>PDF names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes dos PDFs</translation>
     </message>
     <message>
         <source>The book&apos;s file</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo do livro</translation>
     </message>
     <message>
         <source>The book&apos;s title</source>
-        <translation type="unfinished"></translation>
+        <translation>O título do livro</translation>
     </message>
     <message>
         <source>Author - Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor - Título</translation>
     </message>
     <message>
         <source>The title and author come from the book; a book without a title keeps its file&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>O título e o autor vêm do livro; um livro sem título mantém o nome do seu arquivo</translation>
     </message>
     <message>
         <source>Na&amp;me each PDF after:</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;omear cada PDF com base em:</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização</translation>
     </message>
 </context>
 <context>
@@ -1055,23 +1066,23 @@ Options:
     <name>PagePreview</name>
     <message>
         <source>%1 mm margins</source>
-        <translation type="unfinished"></translation>
+        <translation>margens de %1 mm</translation>
     </message>
     <message>
         <source>%1 mm margins at top and bottom, %2 mm at the sides</source>
-        <translation type="unfinished"></translation>
+        <translation>margens de %1 mm em cima e embaixo, %2 mm nas laterais</translation>
     </message>
     <message>
         <source>margins of %1 mm at the top, %2 mm at the bottom, %3 mm on the left and %4 mm on the right</source>
-        <translation type="unfinished"></translation>
+        <translation>margens de %1 mm em cima, %2 mm embaixo, %3 mm à esquerda e %4 mm à direita</translation>
     </message>
     <message>
         <source>%1 page, %2, %3 pt type, page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1, %2, fonte de %3 pt, com números de página</translation>
     </message>
     <message>
         <source>%1 page, %2, %3 pt type, no page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1, %2, fonte de %3 pt, sem números de página</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>nothing to convert: no *.azw*, *.mobi or *.prc books in the folders given</source>
-        <translation type="unfinished"></translation>
+        <translation>нечего конвертировать: в указанных папках нет книг *.azw*, *.mobi или *.prc</translation>
     </message>
 </context>
 <context>
@@ -489,15 +489,15 @@ SIGHUP (129), SIGQUIT (131) или SIGPIPE (141).
     </message>
     <message>
         <source>NAMING</source>
-        <translation type="unfinished"></translation>
+        <translation>СПОСОБ</translation>
     </message>
     <message>
         <source>name each PDF after the book&apos;s file, its title or its author and title: file, title or author-title</source>
-        <translation type="unfinished"></translation>
+        <translation>называть каждый PDF по файлу книги, её названию или автору и названию: file, title или author-title</translation>
     </message>
     <message>
         <source>--name-by takes file, title or author-title, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--name-by принимает file, title или author-title, а не «%1»</translation>
     </message>
     <message>
         <source>Usage: quiremill convert [OPTION]... PATH...
@@ -512,7 +512,18 @@ the books listed.
 
 Options:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: quiremill convert [ПАРАМЕТР]... ПУТЬ...
+               quiremill [ФАЙЛ|ПАПКА]...
+
+Конвертирует электронные книги AZW, AZW3 и MOBI в PDF без окна и без
+графического окружения. Каждый ПУТЬ — это книга или папка: папка означает все
+файлы *.azw*, *.mobi и *.prc в ней и в её подпапках. Относительные пути
+отсчитываются от текущей папки. Для неуказанных параметров берутся настройки
+окна (~/.config/Tarnwick/Quiremill.conf). Без «convert» открывается окно с
+этими книгами в списке.
+
+Параметры:
+</translation>
     </message>
 </context>
 <context>
@@ -659,75 +670,75 @@ Options:
     <name>FailureKind</name>
     <message>
         <source>This book is protected (DRM): it is locked to the reading devices and apps of the shop that sold it, and Quiremill cannot convert it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта книга защищена (DRM): она привязана к устройствам для чтения и приложениям магазина, который её продал, и Quiremill не может её сконвертировать.</translation>
     </message>
     <message>
         <source>This book is in a format the converter cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта книга в формате, который конвертер не умеет читать.</translation>
     </message>
     <message>
         <source>The converter cannot read this file as an e-book: it is damaged, or not an AZW, AZW3 or MOBI book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Конвертер не может прочитать этот файл как электронную книгу: файл повреждён или это не книга AZW, AZW3 или MOBI.</translation>
     </message>
     <message>
         <source>The file is empty. Download or copy the book again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл пуст. Скачайте или скопируйте книгу заново.</translation>
     </message>
     <message>
         <source>There is no file at this path: it may have been moved, renamed or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>По этому пути нет файла: возможно, он был перемещён, переименован или удалён.</translation>
     </message>
     <message>
         <source>The file cannot be read. Check that you may read it and that its disk is still connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл. Проверьте, есть ли у вас право на его чтение и подключён ли ещё его диск.</translation>
     </message>
     <message>
         <source>The converter stopped responding and was ended. Try again, and give a very large book more time before its converter is stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Конвертер перестал отвечать и был завершён. Попробуйте ещё раз и дайте очень большой книге больше времени, прежде чем её конвертер будет остановлен.</translation>
     </message>
     <message>
         <source>The run was stopped before this book was converted. Convert it again to get its PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Работа была остановлена до того, как эта книга была сконвертирована. Сконвертируйте её заново, чтобы получить её PDF.</translation>
     </message>
     <message>
         <source>The disk is full. Free some space where the PDFs go and in the temporary folder, then convert the book again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск заполнен. Освободите место там, куда сохраняются PDF, и во временной папке, затем сконвертируйте книгу заново.</translation>
     </message>
     <message>
         <source>Its PDF cannot be written where it goes. Choose another folder for the PDFs, or check that this one may be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать её PDF туда, куда он должен попасть. Выберите другую папку для PDF или проверьте, можно ли записывать в эту.</translation>
     </message>
     <message>
         <source>The converter ebook-convert (part of calibre) is missing or cannot be started. Install calibre, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Конвертер ebook-convert (входит в calibre) отсутствует или не запускается. Установите calibre и попробуйте ещё раз.</translation>
     </message>
     <message>
         <source>The converter could not convert this book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Конвертеру не удалось сконвертировать эту книгу.</translation>
     </message>
     <message>
         <source>This book is in the KFX format of recent e-readers, which the converter cannot read. Where the shop offers the book in an older format (AZW3 or MOBI), that copy can be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта книга в формате KFX новых устройств для чтения, а этот формат конвертер читать не умеет. Если магазин предлагает книгу в более старом формате (AZW3 или MOBI), такую копию можно сконвертировать.</translation>
     </message>
     <message>
         <source>This book is damaged or incomplete, as after a download or copy that did not finish. Download or copy it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта книга повреждена или неполна, как бывает после незавершённого скачивания или копирования. Скачайте или скопируйте её заново.</translation>
     </message>
     <message>
         <source>This file is not an AZW, AZW3 or MOBI book: it may be another kind of file under a book&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот файл не является книгой AZW, AZW3 или MOBI: возможно, это файл другого типа под именем книги.</translation>
     </message>
     <message>
         <source>This is not a file that can hold a book, but a folder, a named pipe, a device or a socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не файл, который может содержать книгу, а папка, именованный канал, устройство или сокет.</translation>
     </message>
     <message>
         <source>Its name is not valid text (UTF-8), so it cannot be read. Rename it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя не является допустимым текстом (UTF-8), поэтому его нельзя прочитать. Измените имя.</translation>
     </message>
     <message>
         <source>The folder cannot be read, so it was not searched for books. Check that you may read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать папку, поэтому книги в ней не искались. Проверьте, есть ли у вас право на её чтение.</translation>
     </message>
 </context>
 <context>
@@ -1023,31 +1034,31 @@ Options:
     </message>
     <message>
         <source>PDF names</source>
-        <translation type="unfinished"></translation>
+        <translation>Имена PDF</translation>
     </message>
     <message>
         <source>The book&apos;s file</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл книги</translation>
     </message>
     <message>
         <source>The book&apos;s title</source>
-        <translation type="unfinished"></translation>
+        <translation>Название книги</translation>
     </message>
     <message>
         <source>Author - Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Автор - Название</translation>
     </message>
     <message>
         <source>The title and author come from the book; a book without a title keeps its file&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название и автор берутся из книги; книга без названия сохраняет имя своего файла</translation>
     </message>
     <message>
         <source>Na&amp;me each PDF after:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Именовать каждый PDF по:</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр</translation>
     </message>
 </context>
 <context>
@@ -1061,23 +1072,23 @@ Options:
     <name>PagePreview</name>
     <message>
         <source>%1 mm margins</source>
-        <translation type="unfinished"></translation>
+        <translation>поля %1 мм</translation>
     </message>
     <message>
         <source>%1 mm margins at top and bottom, %2 mm at the sides</source>
-        <translation type="unfinished"></translation>
+        <translation>поля %1 мм сверху и снизу, %2 мм по бокам</translation>
     </message>
     <message>
         <source>margins of %1 mm at the top, %2 mm at the bottom, %3 mm on the left and %4 mm on the right</source>
-        <translation type="unfinished"></translation>
+        <translation>поля: %1 мм сверху, %2 мм снизу, %3 мм слева и %4 мм справа</translation>
     </message>
     <message>
         <source>%1 page, %2, %3 pt type, page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница %1, %2, шрифт %3 пт, с номерами страниц</translation>
     </message>
     <message>
         <source>%1 page, %2, %3 pt type, no page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница %1, %2, шрифт %3 пт, без номеров страниц</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>nothing to convert: no *.azw*, *.mobi or *.prc books in the folders given</source>
-        <translation type="unfinished"></translation>
+        <translation>没有要转换的内容：给出的文件夹中没有 *.azw*、*.mobi 或 *.prc 图书</translation>
     </message>
 </context>
 <context>
@@ -487,15 +487,15 @@ SIGTERM (143)、SIGHUP (129)、SIGQUIT (131) 或 SIGPIPE (141) 结束了运行�
     </message>
     <message>
         <source>NAMING</source>
-        <translation type="unfinished"></translation>
+        <translation>NAMING</translation>
     </message>
     <message>
         <source>name each PDF after the book&apos;s file, its title or its author and title: file, title or author-title</source>
-        <translation type="unfinished"></translation>
+        <translation>按图书的文件名、书名或作者和书名为每个 PDF 命名：file、title 或 author-title</translation>
     </message>
     <message>
         <source>--name-by takes file, title or author-title, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--name-by 需要 file、title 或 author-title，而不是“%1”</translation>
     </message>
     <message>
         <source>Usage: quiremill convert [OPTION]... PATH...
@@ -510,7 +510,17 @@ the books listed.
 
 Options:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法：quiremill convert [OPTION]... PATH...
+      quiremill [FILE|FOLDER]...
+
+不使用窗口或显示器，将 AZW、AZW3 和 MOBI 电子书转换为 PDF。每个 PATH 是一本
+书或一个文件夹：文件夹代表其中及其子文件夹中的所有 *.azw*、*.mobi 和 *.prc
+文件。相对路径从当前文件夹开始。未给出的选项沿用窗口的设置
+（~/.config/Tarnwick/Quiremill.conf）。不带“convert”时，将打开窗口并列出
+这些图书。
+
+选项：
+</translation>
     </message>
 </context>
 <context>
@@ -645,75 +655,75 @@ Options:
     <name>FailureKind</name>
     <message>
         <source>This book is protected (DRM): it is locked to the reading devices and apps of the shop that sold it, and Quiremill cannot convert it.</source>
-        <translation type="unfinished"></translation>
+        <translation>此图书受保护（DRM）：它被锁定在售出它的商店的阅读设备和应用上，Quiremill 无法转换它。</translation>
     </message>
     <message>
         <source>This book is in a format the converter cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>此图书采用转换器无法读取的格式。</translation>
     </message>
     <message>
         <source>The converter cannot read this file as an e-book: it is damaged, or not an AZW, AZW3 or MOBI book.</source>
-        <translation type="unfinished"></translation>
+        <translation>转换器无法将此文件作为电子书读取：文件已损坏，或者不是 AZW、AZW3 或 MOBI 图书。</translation>
     </message>
     <message>
         <source>The file is empty. Download or copy the book again.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件为空。请重新下载或复制该图书。</translation>
     </message>
     <message>
         <source>There is no file at this path: it may have been moved, renamed or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>此路径下没有文件：它可能已被移动、重命名或删除。</translation>
     </message>
     <message>
         <source>The file cannot be read. Check that you may read it and that its disk is still connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取文件。请检查您是否有权读取它，以及它所在的磁盘是否仍处于连接状态。</translation>
     </message>
     <message>
         <source>The converter stopped responding and was ended. Try again, and give a very large book more time before its converter is stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>转换器停止响应，已被结束。请重试；对于非常大的图书，请延长停止其转换器前的等待时间。</translation>
     </message>
     <message>
         <source>The run was stopped before this book was converted. Convert it again to get its PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>运行在此图书转换之前被停止。请再次转换它以获取其 PDF。</translation>
     </message>
     <message>
         <source>The disk is full. Free some space where the PDFs go and in the temporary folder, then convert the book again.</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘已满。请在存放 PDF 的位置和临时文件夹中释放一些空间，然后重新转换该图书。</translation>
     </message>
     <message>
         <source>Its PDF cannot be written where it goes. Choose another folder for the PDFs, or check that this one may be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将其 PDF 写入目标位置。请为 PDF 选择其他文件夹，或检查是否可以写入此文件夹。</translation>
     </message>
     <message>
         <source>The converter ebook-convert (part of calibre) is missing or cannot be started. Install calibre, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>转换器 ebook-convert（calibre 的一部分）缺失或无法启动。请安装 calibre，然后重试。</translation>
     </message>
     <message>
         <source>The converter could not convert this book.</source>
-        <translation type="unfinished"></translation>
+        <translation>转换器无法转换此图书。</translation>
     </message>
     <message>
         <source>This book is in the KFX format of recent e-readers, which the converter cannot read. Where the shop offers the book in an older format (AZW3 or MOBI), that copy can be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>此图书采用较新电子书阅读器的 KFX 格式，转换器无法读取。如果商店以较旧的格式（AZW3 或 MOBI）提供该图书，则可以转换那个副本。</translation>
     </message>
     <message>
         <source>This book is damaged or incomplete, as after a download or copy that did not finish. Download or copy it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>此图书已损坏或不完整，就像下载或复制未完成时那样。请重新下载或复制它。</translation>
     </message>
     <message>
         <source>This file is not an AZW, AZW3 or MOBI book: it may be another kind of file under a book&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>此文件不是 AZW、AZW3 或 MOBI 图书：它可能是使用了图书名称的其他类型的文件。</translation>
     </message>
     <message>
         <source>This is not a file that can hold a book, but a folder, a named pipe, a device or a socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>这不是可以容纳图书的文件，而是文件夹、命名管道、设备或套接字。</translation>
     </message>
     <message>
         <source>Its name is not valid text (UTF-8), so it cannot be read. Rename it.</source>
-        <translation type="unfinished"></translation>
+        <translation>其名称不是有效的文本（UTF-8），因此无法读取。请将其重命名。</translation>
     </message>
     <message>
         <source>The folder cannot be read, so it was not searched for books. Check that you may read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取该文件夹，因此未在其中查找图书。请检查您是否有权读取它。</translation>
     </message>
 </context>
 <context>
@@ -1009,31 +1019,31 @@ Options:
     </message>
     <message>
         <source>PDF names</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 名称</translation>
     </message>
     <message>
         <source>The book&apos;s file</source>
-        <translation type="unfinished"></translation>
+        <translation>图书的文件名</translation>
     </message>
     <message>
         <source>The book&apos;s title</source>
-        <translation type="unfinished"></translation>
+        <translation>图书的书名</translation>
     </message>
     <message>
         <source>Author - Title</source>
-        <translation type="unfinished"></translation>
+        <translation>作者 - 书名</translation>
     </message>
     <message>
         <source>The title and author come from the book; a book without a title keeps its file&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>书名和作者取自图书；没有书名的图书保留其文件名</translation>
     </message>
     <message>
         <source>Na&amp;me each PDF after:</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 命名依据(&amp;M)：</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
 </context>
 <context>
@@ -1047,23 +1057,23 @@ Options:
     <name>PagePreview</name>
     <message>
         <source>%1 mm margins</source>
-        <translation type="unfinished"></translation>
+        <translation>页边距 %1 毫米</translation>
     </message>
     <message>
         <source>%1 mm margins at top and bottom, %2 mm at the sides</source>
-        <translation type="unfinished"></translation>
+        <translation>上下页边距 %1 毫米、左右 %2 毫米</translation>
     </message>
     <message>
         <source>margins of %1 mm at the top, %2 mm at the bottom, %3 mm on the left and %4 mm on the right</source>
-        <translation type="unfinished"></translation>
+        <translation>上页边距 %1 毫米、下 %2 毫米、左 %3 毫米、右 %4 毫米</translation>
     </message>
     <message>
         <source>%1 page, %2, %3 pt type, page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 页面，%2，字号 %3 磅，带页码</translation>
     </message>
     <message>
         <source>%1 page, %2, %3 pt type, no page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 页面，%2，字号 %3 磅，无页码</translation>
     </message>
 </context>
 <context>

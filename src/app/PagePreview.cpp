@@ -166,7 +166,7 @@ QString PageDescription(const PdfLayout &layout, const std::optional<PaperMillim
     const QString sentence = layout.pageNumbers
                                  ? PagePreview::tr("%1 page, %2, %3 pt type, page numbers")
                                  : PagePreview::tr("%1 page, %2, %3 pt type, no page numbers");
-    return sentence.arg(paper, margins, QString::ShownMillimetres(layout.fontSizePoints));
+    return sentence.arg(paper, margins, QString::number(layout.fontSizePoints));
 }
 
 PagePreview::PagePreview(QWidget *parent) : QWidget(parent)
