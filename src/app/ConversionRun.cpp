@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 ConversionRun::ConversionRun(const ConversionControls &controls, QObject *parent)
     : QObject(parent), m_controls(controls), m_wait(new WaitDisplay(controls.bar, this)),
@@ -32,6 +33,10 @@ ConversionRun::ConversionRun(const ConversionControls &controls, QObject *parent
     connect(&m_engine, &BatchRun::bookProgress, this, &ConversionRun::bookProgress);
     connect(&m_engine, &BatchRun::bookFinished, this, &ConversionRun::bookFinished);
     connect(&m_engine, &BatchRun::finished, this, &ConversionRun::engineFinished);
+    // Said where a desktop session keeps what its programs write.
+    connect(&m_engine, &BatchRun::notice, this, [](const Wording &text) {
+        std::fputs((text.text + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    });
 }
 
 ConversionRun::~ConversionRun()
@@ -90,6 +95,7 @@ void ConversionRun::start()
     run.tempFolder = m_controls.tempFolder;
     run.engineArchive = m_controls.engineArchive;
     run.skipUpToDate = settings.skipUpToDate;
+    run.stayingConverters = !settings.oneProcessPerBook;
     m_converting.clear();
     m_done = 0;
     m_shownProgress = 0;

@@ -284,6 +284,9 @@ void OptionsDialog::buildFields(int automaticCount)
 
     keepFolderTree = checkBox(tr("&Keep the folder tree of an added folder in the output folder"));
     skipUpToDate = checkBox(tr("Skip books whose PDF is &up to date"));
+    oneProcessPerBook = checkBox(tr("St&art a new converter process for each book"));
+    oneProcessPerBook->setToolTip(tr("Slower, for a converter suspected of carrying something "
+                                     "over from one book to the next."));
 
     buttons = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults, this);
@@ -338,6 +341,7 @@ void OptionsDialog::buildFields(int automaticCount)
                       stallMinutes);
     batchForm->addRow(keepFolderTree);
     batchForm->addRow(skipUpToDate);
+    batchForm->addRow(oneProcessPerBook);
 
     auto *fields = new QWidget(this);
     auto *fieldsLayout = new QVBoxLayout(fields);
@@ -409,6 +413,7 @@ void OptionsDialog::showBatch(const ConversionSettings &batch)
     stallMinutes->setValue(batch.stallTimeoutSeconds > 0 ? std::max(1, minutes) : 0);
     keepFolderTree->setChecked(batch.keepFolderTree);
     skipUpToDate->setChecked(batch.skipUpToDate);
+    oneProcessPerBook->setChecked(batch.oneProcessPerBook);
     m_untouchedConversionsAtOnce = batch.conversionsAtOnce;
     m_untouchedStallSeconds = batch.stallTimeoutSeconds;
 }
@@ -520,6 +525,8 @@ void OptionsDialog::accept()
                          SettingsStore::booleanText(keepFolderTree->isChecked()));
         m_settings.write(SettingKey::SkipUpToDate,
                          SettingsStore::booleanText(skipUpToDate->isChecked()));
+        m_settings.write(SettingKey::OneProcessPerBook,
+                         SettingsStore::booleanText(oneProcessPerBook->isChecked()));
     } catch (const RuntimeError &error) {
         m_dialogs.showMessage(this, windowTitle(), error.description(), Dialogs::Icon::Warning);
         return;

@@ -53,6 +53,7 @@ public:
     QSpinBox *stallMinutes = nullptr;
     QCheckBox *keepFolderTree = nullptr;
     QCheckBox *skipUpToDate = nullptr;
+    QCheckBox *oneProcessPerBook = nullptr;
     QDialogButtonBox *buttons = nullptr;
 
     void accept() override;

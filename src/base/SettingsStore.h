@@ -32,6 +32,7 @@ inline const QString PageNumbers = QStringLiteral("PageNumbers");
 inline const QString ContentsPage = QStringLiteral("ContentsPage");
 inline const QString KeepFolderTree = QStringLiteral("KeepFolderTree");
 inline const QString SkipUpToDate = QStringLiteral("SkipUpToDate");
+inline const QString OneProcessPerBook = QStringLiteral("OneProcessPerBook");
 // How fast books converted here before, for the time-left estimate: "overhead s/MB books".
 inline const QString ConversionRate = QStringLiteral("ConversionRate");
 } // namespace SettingKey

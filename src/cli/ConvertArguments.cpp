@@ -85,6 +85,12 @@ QList<OptionText> optionTexts()
                                 "leave books whose PDF is complete and not older than the book"))},
         {QStringLiteral("no-skip-up-to-date"), QString(),
          text(QT_TRANSLATE_NOOP("ConvertArguments", "convert every book, up to date or not"))},
+        {QStringLiteral("one-process-per-book"), QString(),
+         text(QT_TRANSLATE_NOOP("ConvertArguments",
+                                "start a converter process for each book rather than keep "
+                                "converters loaded"))},
+        {QStringLiteral("no-one-process-per-book"), QString(),
+         text(QT_TRANSLATE_NOOP("ConvertArguments", "keep converters loaded from book to book"))},
         {QStringLiteral("json"), QString(),
          text(QT_TRANSLATE_NOOP("ConvertArguments",
                                 "write one JSON line per book to standard output as it finishes"))},
@@ -393,7 +399,8 @@ ConvertArguments ParseConvertArguments(const QStringList &arguments, const QStri
         return usageError(problem);
     for (const auto &[name, target] :
          {std::pair{QStringLiteral("keep-folders"), &result.keepFolders},
-          std::pair{QStringLiteral("skip-up-to-date"), &result.skipUpToDate}}) {
+          std::pair{QStringLiteral("skip-up-to-date"), &result.skipUpToDate},
+          std::pair{QStringLiteral("one-process-per-book"), &result.oneProcessPerBook}}) {
         const QString negative = QStringLiteral("no-") + name;
         if (parser.isSet(name) && parser.isSet(negative))
             return usageError(
@@ -504,6 +511,7 @@ ConvertPlan PlanFor(const ConvertArguments &arguments, const ConversionSettings 
     plan.converterOptions = ConverterLayoutOptions(layout, localePaper);
     plan.output.keepFolderTree = arguments.keepFolders.value_or(settings.keepFolderTree);
     plan.skipUpToDate = arguments.skipUpToDate.value_or(settings.skipUpToDate);
+    plan.oneProcessPerBook = arguments.oneProcessPerBook.value_or(settings.oneProcessPerBook);
     plan.json = arguments.json;
     return plan;
 }

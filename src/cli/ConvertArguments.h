@@ -42,9 +42,11 @@ struct ConvertArguments {
     std::optional<bool> contentsPage;
     // The layout's options as given ("--margins 4"), to name them when together they are wrong.
     QStringList layoutOptions;
-    // --keep-folders or --no-keep-folders, --skip-up-to-date or --no-skip-up-to-date.
+    // --keep-folders or --no-keep-folders, --skip-up-to-date or --no-skip-up-to-date,
+    // --one-process-per-book or --no-one-process-per-book.
     std::optional<bool> keepFolders;
     std::optional<bool> skipUpToDate;
+    std::optional<bool> oneProcessPerBook;
     bool json = false;
 };
 
@@ -74,6 +76,8 @@ struct ConvertPlan {
     QString layoutError;
     // Whether books whose PDF is up to date are left as they are.
     bool skipUpToDate = false;
+    // Whether each book runs a converter process of its own.
+    bool oneProcessPerBook = false;
     bool json = false;
 };
 

@@ -5,15 +5,20 @@
 #include "convert/ChildProcessRunner.h"
 #include "convert/ConverterProgress.h"
 #include "convert/OutputPlacement.h"
+#include "convert/StayingConverter.h"
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 
 #include <chrono>
 #include <functional>
+
+class ConverterPool;
+class StayingConverter;
 
 // Everything one conversion needs to know.
 struct ConversionTask {
@@ -37,6 +42,10 @@ struct ConversionTask {
     // The next name to try then, empty when none is left. Unset: "name (2).pdf", "name (3).pdf",
     // ... beside the output.
     std::function<QString()> nextOutputPath;
+    // Converters that stay loaded, one lent for this book; none: a converter process of its own.
+    ConverterPool *pool = nullptr;
+    // How many of its HTML files a staying converter prints to PDF at once.
+    int renderWidth = 1;
 };
 
 // Why a book was not converted, in words for people (in their language) and for scripts (our
@@ -124,7 +133,7 @@ public:
     void stop();
     // Ends the converter and everything it started at once; finished() is not emitted.
     void abandon();
-    qint64 converterProcessId() const { return m_runner.processId(); }
+    qint64 converterProcessId() const;
 
     // How long a converter is given to end after the polite request.
     static constexpr std::chrono::milliseconds Grace{3000};
@@ -140,6 +149,12 @@ signals:
 
 private:
     void converterEnded(const ChildResult &result);
+    // Hands the book to a staying converter of the pool.
+    void startStaying();
+    void stayingEnded(const ChildResult &result);
+    // The pool's converter cannot be driven: the book runs a converter process of its own.
+    void startOwnProcess();
+    void releaseStaying();
     void watchForProgress();
     Reason failureReason(const ChildResult &result);
     // Removes what the converter left under the temporary name; why it is still there (the
@@ -148,6 +163,12 @@ private:
 
     GuardedSteps m_steps;
     ChildProcessRunner m_runner;
+    ChildCommand m_command;
+    // The staying converter lent for the book, and the book as it was handed to it.
+    QPointer<StayingConverter> m_staying;
+    StayingRequest m_request;
+    // A staying converter that crashed is blamed on the book only when a fresh one crashes too.
+    bool m_retried = false;
     ConversionTask m_task;
     QString m_temporaryOutput;
     // The link the converter reads a book without an extension through; empty for other books.

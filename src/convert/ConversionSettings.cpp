@@ -37,6 +37,7 @@ ConversionSettings ReadConversionSettings(const SettingsStore &settings,
     result.localePaper = localePaper;
     result.keepFolderTree = readSwitch(settings, SettingKey::KeepFolderTree);
     result.skipUpToDate = readSwitch(settings, SettingKey::SkipUpToDate);
+    result.oneProcessPerBook = readSwitch(settings, SettingKey::OneProcessPerBook);
     return result;
 }
 

@@ -23,6 +23,8 @@ struct ConversionSettings {
     bool keepFolderTree = false;
     // A book whose PDF is already there, whole and not older than the book, is not converted.
     bool skipUpToDate = false;
+    // Each book runs a converter process of its own, instead of converters that stay loaded.
+    bool oneProcessPerBook = false;
 
     // What the converter is given for the layout.
     QStringList converterOptions() const;
@@ -33,7 +35,7 @@ struct ConversionSettings {
 ConversionSettings ReadConversionSettings(const SettingsStore &settings,
                                           const std::optional<PaperMillimetres> &localePaper);
 // The same with the paper of the user's locale.
-// Missing, empty or unreadable values read as their defaults; negative numbers too. The two
+// Missing, empty or unreadable values read as their defaults; negative numbers too. The
 // switches are off unless they read as true ("true" in any case, or a number other than 0).
 ConversionSettings ReadConversionSettings(const SettingsStore &settings);
 

@@ -34,7 +34,17 @@ public:
     // The cores' worth of CPU idle since the previous call; nothing on the first call or when
     // the counters cannot be read.
     virtual std::optional<double> idleCores() = 0;
+    // The share of the time since the previous call (0 to 1) in which some task that was ready to
+    // run waited for a CPU; nothing on the first call or where the kernel does not tell it.
+    virtual std::optional<double> cpuPressure() { return std::nullopt; }
 };
+
+// The "total" of the "some" line of /proc/pressure/cpu's text: microseconds in which some task
+// waited for a CPU; nothing when it is missing.
+std::optional<quint64> CpuWaitMicrosecondsIn(const QByteArray &pressure);
+// The share of `elapsedMicroseconds` in which some task waited, between two such totals; nothing
+// when no time passed or the total went back.
+std::optional<double> CpuPressureBetween(quint64 before, quint64 after, qint64 elapsedMicroseconds);
 
 // This machine, from /proc.
 class ProcMachineReadings : public MachineReadings
@@ -43,7 +53,10 @@ public:
     int cores() const override;
     qint64 availableMemory() override;
     std::optional<double> idleCores() override;
+    std::optional<double> cpuPressure() override;
 
 private:
     std::optional<CpuTimes> m_previous;
+    std::optional<quint64> m_previousWait;
+    qint64 m_previousWaitAt = 0;
 };
