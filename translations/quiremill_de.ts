@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BatchRun</name>
+    <message>
+        <source>The converter cannot stay loaded between books (%1); each book runs a converter of its own.</source>
+        <translation>Der Konverter kann zwischen den Büchern nicht geladen bleiben (%1); jedes Buch startet einen eigenen Konverter.</translation>
+    </message>
+</context>
+<context>
     <name>BookStates</name>
     <message>
         <source>Waiting</source>
@@ -508,6 +515,14 @@ Siehe quiremill(1).
         <source>--%1 takes at most %2; &apos;%3&apos; is too large</source>
         <translation>--%1 nimmt höchstens %2; „%3“ ist zu groß</translation>
     </message>
+    <message>
+        <source>start a converter process for each book rather than keep converters loaded</source>
+        <translation>für jedes Buch einen Konverterprozess starten, statt Konverter geladen zu halten</translation>
+    </message>
+    <message>
+        <source>keep converters loaded from book to book</source>
+        <translation>Konverter von Buch zu Buch geladen halten</translation>
+    </message>
 </context>
 <context>
     <name>ConvertProgress</name>
@@ -945,6 +960,14 @@ Siehe quiremill(1).
     <message>
         <source>From the locale: Letter, the converter&apos;s default (%1)</source>
         <translation>Aus dem Gebietsschema: Letter, Vorgabe des Konverters (%1)</translation>
+    </message>
+    <message>
+        <source>St&amp;art a new converter process for each book</source>
+        <translation>Für jedes Buch einen neuen Konverterprozess st&amp;arten</translation>
+    </message>
+    <message>
+        <source>Slower, for a converter suspected of carrying something over from one book to the next.</source>
+        <translation>Langsamer; für einen Konverter, der im Verdacht steht, etwas von einem Buch ins nächste mitzunehmen.</translation>
     </message>
 </context>
 <context>

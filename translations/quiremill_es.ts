@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BatchRun</name>
+    <message>
+        <source>The converter cannot stay loaded between books (%1); each book runs a converter of its own.</source>
+        <translation>El conversor no puede quedarse cargado entre libros (%1); cada libro inicia un conversor propio.</translation>
+    </message>
+</context>
+<context>
     <name>BookStates</name>
     <message>
         <source>Waiting</source>
@@ -508,6 +515,14 @@ Consulte quiremill(1).
         <source>--%1 takes at most %2; &apos;%3&apos; is too large</source>
         <translation>--%1 admite como máximo %2; «%3» es demasiado grande</translation>
     </message>
+    <message>
+        <source>start a converter process for each book rather than keep converters loaded</source>
+        <translation>iniciar un proceso de conversión para cada libro en lugar de mantener los conversores cargados</translation>
+    </message>
+    <message>
+        <source>keep converters loaded from book to book</source>
+        <translation>mantener los conversores cargados de un libro a otro</translation>
+    </message>
 </context>
 <context>
     <name>ConvertProgress</name>
@@ -945,6 +960,14 @@ Consulte quiremill(1).
     <message>
         <source>From the locale: Letter, the converter&apos;s default (%1)</source>
         <translation>Según la configuración regional: Carta, la predeterminada del conversor (%1)</translation>
+    </message>
+    <message>
+        <source>St&amp;art a new converter process for each book</source>
+        <translation>Inici&amp;ar un proceso de conversión nuevo para cada libro</translation>
+    </message>
+    <message>
+        <source>Slower, for a converter suspected of carrying something over from one book to the next.</source>
+        <translation>Más lento; para un conversor del que se sospecha que arrastra algo de un libro al siguiente.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BatchRun</name>
+    <message>
+        <source>The converter cannot stay loaded between books (%1); each book runs a converter of its own.</source>
+        <translation>Le convertisseur ne peut pas rester chargé d&apos;un livre à l&apos;autre (%1) ; chaque livre lance son propre convertisseur.</translation>
+    </message>
+</context>
+<context>
     <name>BookStates</name>
     <message>
         <source>Waiting</source>
@@ -508,6 +515,14 @@ Voir quiremill(1).
         <source>--%1 takes at most %2; &apos;%3&apos; is too large</source>
         <translation>--%1 accepte au plus %2&#xa0;; « %3 » est trop grand</translation>
     </message>
+    <message>
+        <source>start a converter process for each book rather than keep converters loaded</source>
+        <translation>lancer un processus de conversion pour chaque livre au lieu de garder les convertisseurs chargés</translation>
+    </message>
+    <message>
+        <source>keep converters loaded from book to book</source>
+        <translation>garder les convertisseurs chargés d&apos;un livre à l&apos;autre</translation>
+    </message>
 </context>
 <context>
     <name>ConvertProgress</name>
@@ -945,6 +960,14 @@ Voir quiremill(1).
     <message>
         <source>From the locale: Letter, the converter&apos;s default (%1)</source>
         <translation>Selon les paramètres régionaux&#xa0;: Lettre US, par défaut du convertisseur (%1)</translation>
+    </message>
+    <message>
+        <source>St&amp;art a new converter process for each book</source>
+        <translation>Lancer un nouveau processus de conversion pour ch&amp;aque livre</translation>
+    </message>
+    <message>
+        <source>Slower, for a converter suspected of carrying something over from one book to the next.</source>
+        <translation>Plus lent ; pour un convertisseur soupçonné de garder quelque chose d&apos;un livre au suivant.</translation>
     </message>
 </context>
 <context>
