@@ -519,10 +519,6 @@ Siehe quiremill(1).
         <source>start a converter process for each book rather than keep converters loaded</source>
         <translation>für jedes Buch einen Konverterprozess starten, statt Konverter geladen zu halten</translation>
     </message>
-    <message>
-        <source>keep converters loaded from book to book</source>
-        <translation>Konverter von Buch zu Buch geladen halten</translation>
-    </message>
 </context>
 <context>
     <name>ConvertProgress</name>

@@ -519,10 +519,6 @@ Consulte quiremill(1).
         <source>start a converter process for each book rather than keep converters loaded</source>
         <translation>iniciar un proceso de conversión para cada libro en lugar de mantener los conversores cargados</translation>
     </message>
-    <message>
-        <source>keep converters loaded from book to book</source>
-        <translation>mantener los conversores cargados de un libro a otro</translation>
-    </message>
 </context>
 <context>
     <name>ConvertProgress</name>

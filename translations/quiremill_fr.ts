@@ -519,10 +519,6 @@ Voir quiremill(1).
         <source>start a converter process for each book rather than keep converters loaded</source>
         <translation>lancer un processus de conversion pour chaque livre au lieu de garder les convertisseurs chargés</translation>
     </message>
-    <message>
-        <source>keep converters loaded from book to book</source>
-        <translation>garder les convertisseurs chargés d&apos;un livre à l&apos;autre</translation>
-    </message>
 </context>
 <context>
     <name>ConvertProgress</name>

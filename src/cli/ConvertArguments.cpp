@@ -89,8 +89,6 @@ QList<OptionText> optionTexts()
          text(QT_TRANSLATE_NOOP("ConvertArguments",
                                 "start a converter process for each book rather than keep "
                                 "converters loaded"))},
-        {QStringLiteral("no-one-process-per-book"), QString(),
-         text(QT_TRANSLATE_NOOP("ConvertArguments", "keep converters loaded from book to book"))},
         {QStringLiteral("json"), QString(),
          text(QT_TRANSLATE_NOOP("ConvertArguments",
                                 "write one JSON line per book to standard output as it finishes"))},
@@ -399,8 +397,7 @@ ConvertArguments ParseConvertArguments(const QStringList &arguments, const QStri
         return usageError(problem);
     for (const auto &[name, target] :
          {std::pair{QStringLiteral("keep-folders"), &result.keepFolders},
-          std::pair{QStringLiteral("skip-up-to-date"), &result.skipUpToDate},
-          std::pair{QStringLiteral("one-process-per-book"), &result.oneProcessPerBook}}) {
+          std::pair{QStringLiteral("skip-up-to-date"), &result.skipUpToDate}}) {
         const QString negative = QStringLiteral("no-") + name;
         if (parser.isSet(name) && parser.isSet(negative))
             return usageError(
@@ -411,6 +408,8 @@ ConvertArguments ParseConvertArguments(const QStringList &arguments, const QStri
         else if (parser.isSet(negative))
             *target = false;
     }
+    if (parser.isSet(QStringLiteral("one-process-per-book")))
+        result.oneProcessPerBook = true;
     result.json = parser.isSet(QStringLiteral("json"));
 
     for (const QString &path : parser.positionalArguments()) {

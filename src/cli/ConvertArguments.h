@@ -42,8 +42,8 @@ struct ConvertArguments {
     std::optional<bool> contentsPage;
     // The layout's options as given ("--margins 4"), to name them when together they are wrong.
     QStringList layoutOptions;
-    // --keep-folders or --no-keep-folders, --skip-up-to-date or --no-skip-up-to-date,
-    // --one-process-per-book or --no-one-process-per-book.
+    // --keep-folders or --no-keep-folders, --skip-up-to-date or --no-skip-up-to-date;
+    // --one-process-per-book.
     std::optional<bool> keepFolders;
     std::optional<bool> skipUpToDate;
     std::optional<bool> oneProcessPerBook;

@@ -265,7 +265,6 @@ void TestConvertArguments::helpListsEveryOption()
                                "--skip-up-to-date",
                                "--no-skip-up-to-date",
                                "--one-process-per-book",
-                               "--no-one-process-per-book",
                                "--help",
                                "--version"};
     for (const QString &option : withValue) {
@@ -383,9 +382,8 @@ void TestConvertArguments::switchesOverTheSettings_data()
         << QStringList{"--keep-folders", "--skip-up-to-date", "--one-process-per-book", "x"}
         << false << false << false << true << true << true;
     QTest::newRow("the no- forms over settings that are on")
-        << QStringList{"--no-keep-folders", "--no-skip-up-to-date", "--no-one-process-per-book",
-                       "x"}
-        << true << true << true << false << false << false;
+        << QStringList{"--no-keep-folders", "--no-skip-up-to-date", "x"} << true << true << false
+        << false << false << false;
     QTest::newRow("one of each") << QStringList{"--no-keep-folders", "x", "--skip-up-to-date"}
                                  << true << false << true << false << true << true;
 }
