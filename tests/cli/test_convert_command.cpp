@@ -316,6 +316,7 @@ void TestConvertCommand::helpListsEveryOptionAndTheDocumentsDoToo()
                                    "--no-keep-folders",
                                    "--skip-up-to-date",
                                    "--no-skip-up-to-date",
+                                   "--one-process-per-book",
                                    "--json",
                                    "--help",
                                    "--version"}));
