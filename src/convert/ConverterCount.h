@@ -35,8 +35,8 @@ constexpr double IdleCoresForAnother = 0.5;
 // less than this share of the time (the kernel's CPU pressure): the CPU is busy, but whoever
 // computes has a core of its own. Our converters run niced and spend most of their time waiting
 // for their browser engine, so another program computing at normal priority leaves them room.
-// Measured on 2 cores: two programs computing alone, 0 to 3 %; with one converter more, 15 to 30 %;
-// converters crowding the cores, above 60 %.
+// The kernel counts the waits of our own converters too, so converters crowding the cores hold
+// the count back as idle time did.
 constexpr double CpuPressureForAnother = 0.4;
 
 // What the automatic count goes by, read when a run starts.
