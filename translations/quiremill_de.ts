@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BatchRun</name>
+    <message>
+        <source>The converter cannot stay loaded between books (%1); each book runs a converter of its own.</source>
+        <translation>Der Konverter kann zwischen den Büchern nicht geladen bleiben (%1); jedes Buch startet einen eigenen Konverter.</translation>
+    </message>
+</context>
+<context>
     <name>BookStates</name>
     <message>
         <source>Waiting</source>
@@ -524,6 +531,8 @@ Ohne „convert“ öffnet sich das Fenster mit den genannten Büchern in der Li
 
 Optionen:
 </translation>
+        <source>start a converter process for each book rather than keep converters loaded</source>
+        <translation>für jedes Buch einen Konverterprozess starten, statt Konverter geladen zu halten</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1062,12 @@ Optionen:
     <message>
         <source>Preview</source>
         <translation>Vorschau</translation>
+        <source>St&amp;art a new converter process for each book</source>
+        <translation>Für jedes Buch einen neuen Konverterprozess st&amp;arten</translation>
+    </message>
+    <message>
+        <source>Slower, for a converter suspected of carrying something over from one book to the next.</source>
+        <translation>Langsamer; für einen Konverter, der im Verdacht steht, etwas von einem Buch ins nächste mitzunehmen.</translation>
     </message>
 </context>
 <context>

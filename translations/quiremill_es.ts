@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BatchRun</name>
+    <message>
+        <source>The converter cannot stay loaded between books (%1); each book runs a converter of its own.</source>
+        <translation>El conversor no puede quedarse cargado entre libros (%1); cada libro inicia un conversor propio.</translation>
+    </message>
+</context>
+<context>
     <name>BookStates</name>
     <message>
         <source>Waiting</source>
@@ -524,6 +531,8 @@ configuración de la ventana (~/.config/Tarnwick/Quiremill.conf). Sin
 
 Opciones:
 </translation>
+        <source>start a converter process for each book rather than keep converters loaded</source>
+        <translation>iniciar un proceso de conversión para cada libro en lugar de mantener los conversores cargados</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1062,12 @@ Opciones:
     <message>
         <source>Preview</source>
         <translation>Vista previa</translation>
+        <source>St&amp;art a new converter process for each book</source>
+        <translation>Inici&amp;ar un proceso de conversión nuevo para cada libro</translation>
+    </message>
+    <message>
+        <source>Slower, for a converter suspected of carrying something over from one book to the next.</source>
+        <translation>Más lento; para un conversor del que se sospecha que arrastra algo de un libro al siguiente.</translation>
     </message>
 </context>
 <context>

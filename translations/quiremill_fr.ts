@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BatchRun</name>
+    <message>
+        <source>The converter cannot stay loaded between books (%1); each book runs a converter of its own.</source>
+        <translation>Le convertisseur ne peut pas rester chargé d&apos;un livre à l&apos;autre (%1) ; chaque livre lance son propre convertisseur.</translation>
+    </message>
+</context>
+<context>
     <name>BookStates</name>
     <message>
         <source>Waiting</source>
@@ -524,6 +531,8 @@ Sans « convert », la fenêtre s&apos;ouvre avec les livres indiqués dans la l
 
 Options :
 </translation>
+        <source>start a converter process for each book rather than keep converters loaded</source>
+        <translation>lancer un processus de conversion pour chaque livre au lieu de garder les convertisseurs chargés</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1062,12 @@ Options :
     <message>
         <source>Preview</source>
         <translation>Aperçu</translation>
+        <source>St&amp;art a new converter process for each book</source>
+        <translation>Lancer un nouveau processus de conversion pour ch&amp;aque livre</translation>
+    </message>
+    <message>
+        <source>Slower, for a converter suspected of carrying something over from one book to the next.</source>
+        <translation>Plus lent ; pour un convertisseur soupçonné de garder quelque chose d&apos;un livre au suivant.</translation>
     </message>
 </context>
 <context>

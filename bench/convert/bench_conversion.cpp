@@ -10,11 +10,20 @@
 // bench_time_estimate, which prints at each tenth of the run the time left as estimated against
 // the time in fact left.
 //
-//     bench_conversion [books=16] [counts=1,2,4,8,0]      (0 is the automatic choice)
+// First, the converters that stay loaded, each engine run given the options the program gives by
+// default and the bare converter the same: a long book alone (the Debian Administrator's
+// Handbook, made into AZW3 from the debian-handbook package's HTML once and kept in
+// $QUIREMILL_BENCH_CACHE, /work/cache by default) against the bare converter; the CPU a small
+// book takes against the bare converter's; the automatic count with staying converters against
+// one process a book; and the same while two programs compute at normal priority all along, the
+// automatic count against the best of the fixed counts.
 //
-// The many-chapter batch has half as many books as the others.
+//     bench_conversion [books=16] [counts=1,2,4,8,0] [parts=curves,staying]
+//
+// (0 is the automatic choice.) The many-chapter batch has half as many books as the others.
 
 #include "convert/ebook/BookText.h"
+#include "convert/layout/PdfLayout.h"
 #include "convert/run/BatchRun.h"
 #include "convert/run/ConverterCount.h"
 #include "convert/run/MachineLoad.h"
@@ -127,6 +136,10 @@ Measure measured(const std::function<void(QEventLoop &)> &work)
     work(loop);
     loop.exec();
     measure.milliseconds = clock.elapsed();
+    // Converters that ended with the run are reaped a moment later: their CPU counts too.
+    QEventLoop settle;
+    QTimer::singleShot(500, &settle, &QEventLoop::quit);
+    settle.exec();
     measure.cpuSeconds = childrenCpuSeconds() - cpuBefore;
     measure.memoryTaken = std::max<qint64>(0, before - lowest);
     return measure;
@@ -176,12 +189,15 @@ private:
 };
 
 Measure timeEngine(const QStringList &books, const QString &outFolder, const QString &temp,
-                   int atOnce, bool *allConverted, const QString &timeline = QString())
+                   int atOnce, bool *allConverted, const QString &timeline = QString(),
+                   bool staying = true, const QStringList &options = {})
 {
     BatchRun engine;
     RunSettings settings;
     settings.conversionsAtOnce = atOnce;
     settings.tempFolder = temp;
+    settings.stayingConverters = staying;
+    settings.converterOptions = options;
     std::optional<TimelineRecorder> recorder;
     if (!timeline.isEmpty())
         recorder.emplace(engine, books,
@@ -204,21 +220,34 @@ Measure timeEngine(const QStringList &books, const QString &outFolder, const QSt
     return measure;
 }
 
-Measure timeShellLoop(const QStringList &books, const QString &outFolder, bool *allConverted)
+QString shellQuoted(const QString &text)
+{
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+Measure timeShellLoop(const QStringList &books, const QString &outFolder, bool *allConverted,
+                      const QStringList &options = {})
 {
     QProcess shell;
     shell.setProcessEnvironment(converterEnvironment());
-    const QString script =
-        QStringLiteral("out=$1; shift; for f in \"$@\"; do b=${f##*/}; "
-                       "ebook-convert \"$f\" \"$out/${b%.*}.pdf\" >/dev/null 2>&1 || exit 1; done");
+    QStringList quotedOptions;
+    for (const QString &option : options)
+        quotedOptions.append(shellQuoted(option));
+    QString script;
+    for (const QString &book : books)
+        script += QStringLiteral("ebook-convert %1 %2 %3 >/dev/null 2>&1 || exit 1\n")
+                      .arg(shellQuoted(book),
+                           shellQuoted(outFolder + QLatin1Char('/') +
+                                       QFileInfo(book).completeBaseName() + QStringLiteral(".pdf")),
+                           quotedOptions.join(QLatin1Char(' ')));
     return measured([&](QEventLoop &loop) {
         QObject::connect(&shell, &QProcess::finished, &loop, [&] {
             *allConverted = shell.exitCode() == 0;
             loop.quit();
         });
-        shell.start(QStringLiteral("/bin/sh"),
-                    QStringList{QStringLiteral("-c"), script, QStringLiteral("sh"), outFolder} +
-                        books);
+        shell.start(QStringLiteral("/bin/sh"), QStringList{QStringLiteral("-c"), script});
     });
 }
 
@@ -318,6 +347,135 @@ bool curve(const QString &title, const QStringList &books, const QList<int> &cou
     return true;
 }
 
+// The long book: the Debian Administrator's Handbook (910 pages), made once from the HTML of the
+// debian-handbook package and kept in `cacheFolder`; empty when it cannot be made.
+QString longBook(const QString &cacheFolder)
+{
+    const QString book = cacheFolder + QStringLiteral("/debian-handbook.azw3");
+    if (QFile::exists(book))
+        return book;
+    const QString html = QStringLiteral("/usr/share/doc/debian-handbook/html/en-US/index.html");
+    if (!QFile::exists(html)) {
+        std::fprintf(stderr, "no long book: install the package debian-handbook\n");
+        return QString();
+    }
+    std::printf("Making the long book %s from %s...\n", qPrintable(book), qPrintable(html));
+    std::fflush(stdout);
+    QDir().mkpath(cacheFolder);
+    const QString part = cacheFolder + QStringLiteral("/debian-handbook.part.azw3");
+    if (!runConverter({html, part}) || !QFile::rename(part, book))
+        return QString();
+    return book;
+}
+
+// Two programs computing at normal priority for as long as they live.
+class CpuHogs
+{
+public:
+    CpuHogs()
+    {
+        for (QProcess &hog : m_hogs)
+            hog.start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+    }
+    ~CpuHogs()
+    {
+        for (QProcess &hog : m_hogs) {
+            hog.kill();
+            hog.waitForFinished();
+        }
+    }
+
+private:
+    QProcess m_hogs[2];
+};
+
+void printRow(const char *label, const Measure &measure, const Measure &against, qsizetype books)
+{
+    std::printf("%-34s %8.1f %7.2f %8.1f %8.2f %7.2f %8.0f %5.1f\n", label,
+                measure.milliseconds / 1000.0,
+                double(measure.milliseconds) / double(std::max<qint64>(1, against.milliseconds)),
+                measure.cpuSeconds, measure.cpuSeconds / double(std::max<qsizetype>(1, books)),
+                measure.cpuSeconds / std::max(0.001, against.cpuSeconds),
+                megabytes(measure.memoryTaken), loadAverage());
+    std::fflush(stdout);
+}
+
+bool stayingConverters(const QStringList &books, const QString &work, const QString &cacheFolder)
+{
+    // What the program gives the converter by default: page numbers and a contents page.
+    const QStringList options =
+        ConverterLayoutOptions(DefaultPdfLayout(std::nullopt), std::nullopt);
+    const QString temp = work + QStringLiteral("/temp");
+    QDir().mkpath(temp);
+    static int outNumber = 0;
+    const auto outFolder = [&work] {
+        const QString folder = QStringLiteral("%1/staying%2").arg(work).arg(++outNumber);
+        QDir().mkpath(folder);
+        return folder;
+    };
+    const MachineResources machine = CurrentMachineResources();
+    std::printf("\nConverters that stay loaded; %d cores, load %.1f; options: %s\n", machine.cores,
+                loadAverage(), qPrintable(options.join(QLatin1Char(' '))));
+    std::printf("%-34s %8s %7s %8s %8s %7s %8s %5s\n", "", "wall s", "/bare", "CPU s", "CPU/book",
+                "/bare", "taken MB", "load");
+    bool converted = false;
+    const QString longOne = longBook(cacheFolder);
+    if (!longOne.isEmpty()) {
+        const Measure bare = timeShellLoop({longOne}, outFolder(), &converted, options);
+        if (!converted)
+            return false;
+        printRow("long book, bare converter", bare, bare, 1);
+        const Measure engine =
+            timeEngine({longOne}, outFolder(), temp, 0, &converted, QString(), true, options);
+        if (!converted)
+            return false;
+        printRow("long book, engine", engine, bare, 1);
+    }
+    const Measure bare = timeShellLoop(books, outFolder(), &converted, options);
+    if (!converted)
+        return false;
+    printRow("small books, bare converter loop", bare, bare, books.size());
+    const Measure staying =
+        timeEngine(books, outFolder(), temp, 0, &converted, QString(), true, options);
+    if (!converted)
+        return false;
+    printRow(qPrintable(QStringLiteral("small books, auto (%1), staying").arg(staying.mostAtOnce)),
+             staying, bare, books.size());
+    const Measure perBook =
+        timeEngine(books, outFolder(), temp, 0, &converted, QString(), false, options);
+    if (!converted)
+        return false;
+    printRow(qPrintable(
+                 QStringLiteral("small books, auto (%1), process a book").arg(perBook.mostAtOnce)),
+             perBook, bare, books.size());
+    std::printf("staying / a process a book: %.2f of the time, %.2f of the CPU\n",
+                double(staying.milliseconds) / double(std::max<qint64>(1, perBook.milliseconds)),
+                staying.cpuSeconds / std::max(0.001, perBook.cpuSeconds));
+
+    std::printf("\nThe same small books while two programs compute at normal priority\n");
+    std::fflush(stdout);
+    CpuHogs hogs;
+    qint64 bestFixed = 0;
+    Measure automatic;
+    for (const int count : {1, 2, 4, 8, 0}) {
+        const Measure busy =
+            timeEngine(books, outFolder(), temp, count, &converted, QString(), true, options);
+        if (!converted)
+            return false;
+        const QString label = count ? QStringLiteral("busy, %1 at once").arg(count)
+                                    : QStringLiteral("busy, auto (%1)").arg(busy.mostAtOnce);
+        printRow(qPrintable(label), busy, bare, books.size());
+        if (count == 0)
+            automatic = busy;
+        else if (bestFixed == 0 || busy.milliseconds < bestFixed)
+            bestFixed = busy.milliseconds;
+    }
+    std::printf("busy: auto / best fixed count %.2f\n",
+                double(automatic.milliseconds) / double(std::max<qint64>(1, bestFixed)));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -330,6 +488,12 @@ int main(int argc, char *argv[])
         for (const QString &count : QString::fromLocal8Bit(argv[2]).split(QLatin1Char(',')))
             counts.append(count.toInt());
     }
+    const QStringList parts =
+        argc > 3 ? QString::fromLocal8Bit(argv[3]).split(QLatin1Char(','))
+                 : QStringList{QStringLiteral("curves"), QStringLiteral("staying")};
+    const QString cacheFolder = qEnvironmentVariableIsEmpty("QUIREMILL_BENCH_CACHE")
+                                    ? QStringLiteral("/work/cache")
+                                    : qEnvironmentVariable("QUIREMILL_BENCH_CACHE");
 
     printLimits();
     QTemporaryDir work;
@@ -342,19 +506,26 @@ int main(int argc, char *argv[])
     QStringList books;
     for (int i = 1; i <= bookCount; ++i)
         books.append(makeBook(booksFolder, i, 1, 20));
+    const bool curves = parts.contains(QStringLiteral("curves"));
     // About 170 pages: 60 chapters, each starting a page of its own.
-    const QString larger = makeBook(booksFolder, bookCount + 1, 60, 14);
+    const QString larger = curves ? makeBook(booksFolder, bookCount + 1, 60, 14) : QString();
     // 24 chapters of a few pages each.
     QStringList chapterBooks;
-    for (int i = 1; i <= chapterBookCount; ++i)
+    for (int i = 1; curves && i <= chapterBookCount; ++i)
         chapterBooks.append(makeBook(booksFolder, bookCount + 1 + i, 24, 12));
-    if (books.contains(QString()) || larger.isEmpty() || chapterBooks.contains(QString())) {
+    if (books.contains(QString()) || (curves && larger.isEmpty()) ||
+        chapterBooks.contains(QString())) {
         std::fprintf(stderr, "could not make the books (is ebook-convert installed?)\n");
         return 1;
     }
     // One untimed conversion so every run starts with warm caches.
     runConverter({books.first(), work.filePath(QStringLiteral("warm.pdf"))});
 
+    if (parts.contains(QStringLiteral("staying")) &&
+        !stayingConverters(books, work.path(), cacheFolder))
+        return 1;
+    if (!curves)
+        return 0;
     if (!curve(QStringLiteral("Small books"), books, counts, work.path()))
         return 1;
     const QString timeline = work.filePath(QStringLiteral("mixed-batch-timeline.txt"));

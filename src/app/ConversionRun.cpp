@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 ConversionRun::ConversionRun(const ConversionControls &controls, QObject *parent)
     : QObject(parent), m_controls(controls), m_wait(new WaitDisplay(controls.bar, this)),
@@ -33,6 +34,10 @@ ConversionRun::ConversionRun(const ConversionControls &controls, QObject *parent
     connect(&m_engine, &BatchRun::bookProgress, this, &ConversionRun::bookProgress);
     connect(&m_engine, &BatchRun::bookFinished, this, &ConversionRun::bookFinished);
     connect(&m_engine, &BatchRun::finished, this, &ConversionRun::engineFinished);
+    // Said where a desktop session keeps what its programs write.
+    connect(&m_engine, &BatchRun::notice, this, [](const Wording &text) {
+        std::fputs((text.text + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    });
 }
 
 ConversionRun::~ConversionRun()

@@ -285,6 +285,9 @@ void OptionsDialog::makeBatchFields(int automaticCount)
         tr("The title and author come from the book; a book without a title keeps its file's "
            "name"));
     pdfNaming->setToolTip(pdfNaming->accessibleDescription());
+    oneProcessPerBook = checkBox(tr("St&art a new converter process for each book"));
+    oneProcessPerBook->setToolTip(tr("Slower, for a converter suspected of carrying something "
+                                     "over from one book to the next."));
 }
 
 void OptionsDialog::makeButtons()
@@ -355,6 +358,7 @@ QGroupBox *OptionsDialog::batchGroup()
     batchForm->addRow(keepFolderTree);
     batchForm->addRow(skipUpToDate);
     batchForm->addRow(labelFor(tr("Na&me each PDF after:"), pdfNaming), pdfNaming);
+    batchForm->addRow(oneProcessPerBook);
     return batch;
 }
 
@@ -454,6 +458,7 @@ void OptionsDialog::showBatch(const ConversionSettings &batch)
     keepFolderTree->setChecked(batch.keepFolderTree);
     skipUpToDate->setChecked(batch.skipUpToDate);
     pdfNaming->setCurrentIndex(pdfNaming->findData(static_cast<int>(batch.pdfNaming)));
+    oneProcessPerBook->setChecked(batch.oneProcessPerBook);
     m_untouchedConversionsAtOnce = batch.conversionsAtOnce;
     m_untouchedStallSeconds = batch.stallTimeoutSeconds;
 }
@@ -469,6 +474,7 @@ ConversionSettings OptionsDialog::shownSettings() const
     shown.keepFolderTree = keepFolderTree->isChecked();
     shown.skipUpToDate = skipUpToDate->isChecked();
     shown.pdfNaming = static_cast<PdfNaming>(pdfNaming->currentData().toInt());
+    shown.oneProcessPerBook = oneProcessPerBook->isChecked();
     return shown;
 }
 

@@ -60,6 +60,8 @@ public:
     QCheckBox *skipUpToDate = nullptr;
     // What each PDF is named after: its item data is the PdfNaming.
     QComboBox *pdfNaming = nullptr;
+    // Start a converter process for each book instead of keeping converters loaded.
+    QCheckBox *oneProcessPerBook = nullptr;
     QDialogButtonBox *buttons = nullptr;
 
     void accept() override;

@@ -35,6 +35,7 @@ inline const QString KeepFolderTree = QStringLiteral("KeepFolderTree");
 inline const QString SkipUpToDate = QStringLiteral("SkipUpToDate");
 // What the PDFs are named after: "file", "title" or "author-title".
 inline const QString NamePdfsBy = QStringLiteral("NamePdfsBy");
+inline const QString OneProcessPerBook = QStringLiteral("OneProcessPerBook");
 // How fast books converted here before, for the time-left estimate: "overhead s/MB books".
 inline const QString ConversionRate = QStringLiteral("ConversionRate");
 } // namespace SettingKey

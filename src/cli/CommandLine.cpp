@@ -102,6 +102,8 @@ public:
         connect(&m_engine, &BatchRun::stepFailed, this, [this](int line, const QString &text) {
             m_display.message(StepFailedLine(line, PrintableInLine(text)));
         });
+        connect(&m_engine, &BatchRun::notice, this,
+                [this](const Wording &text) { m_display.message(PrintableInLine(text.text)); });
         connect(&m_engine, &BatchRun::bookStarted, this,
                 [this](int position) { m_display.bookStarted(m_books.value(position - 1)); });
         connect(&m_engine, &BatchRun::bookFinished, this,

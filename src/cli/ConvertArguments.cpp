@@ -91,6 +91,10 @@ QList<OptionText> optionTexts()
          text(QT_TRANSLATE_NOOP("ConvertArguments",
                                 "name each PDF after the book's file, its title or its author and "
                                 "title: file, title or author-title"))},
+        {QStringLiteral("one-process-per-book"), QString(),
+         text(QT_TRANSLATE_NOOP("ConvertArguments",
+                                "start a converter process for each book rather than keep "
+                                "converters loaded"))},
         {QStringLiteral("json"), QString(),
          text(QT_TRANSLATE_NOOP("ConvertArguments",
                                 "write one JSON line per book to standard output as it finishes"))},
@@ -462,6 +466,8 @@ ConvertArguments ParseConvertArguments(const QStringList &arguments, const QStri
                                             "--name-by takes file, title or author-title, not '%1'")
                     .arg(text));
     }
+    if (parser.isSet(QStringLiteral("one-process-per-book")))
+        result.oneProcessPerBook = true;
     result.json = parser.isSet(QStringLiteral("json"));
 
     for (const QString &path : parser.positionalArguments()) {
@@ -567,6 +573,7 @@ ConvertPlan PlanFor(const ConvertArguments &arguments, const ConversionSettings 
     choices.keepFolderTree = arguments.keepFolders.value_or(settings.keepFolderTree);
     choices.skipUpToDate = arguments.skipUpToDate.value_or(settings.skipUpToDate);
     choices.pdfNaming = arguments.nameBy.value_or(settings.pdfNaming);
+    choices.oneProcessPerBook = arguments.oneProcessPerBook.value_or(settings.oneProcessPerBook);
     plan.json = arguments.json;
     return plan;
 }

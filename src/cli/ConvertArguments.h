@@ -41,11 +41,14 @@ struct ConvertArguments {
     std::optional<bool> contentsPage;
     // The layout's options as given ("--margins 4"), to name them when together they are wrong.
     QStringList layoutOptions;
-    // --keep-folders or --no-keep-folders, --skip-up-to-date or --no-skip-up-to-date.
+    // --keep-folders or --no-keep-folders, --skip-up-to-date or --no-skip-up-to-date;
+    // --one-process-per-book.
     std::optional<bool> keepFolders;
     std::optional<bool> skipUpToDate;
     // --name-by.
     std::optional<PdfNaming> nameBy;
+    // --one-process-per-book.
+    std::optional<bool> oneProcessPerBook;
     bool json = false;
 };
 

@@ -369,7 +369,8 @@ void TestCommandLineLanguages::summaryInGerman()
 {
     QFETCH(QStringList, books);
     QFETCH(QStringList, lines);
-    QStringList arguments{"convert", "--beside", "--jobs", "1"};
+    // The shell stand-in cannot stay loaded, which the run would say first.
+    QStringList arguments{"convert", "--beside", "--jobs", "1", "--one-process-per-book"};
     for (const QString &entry : books) {
         const QString path = work() + '/' + entry.section(':', 0, 0);
         if (entry.section(':', 1) != QLatin1String("missing"))

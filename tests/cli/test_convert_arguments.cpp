@@ -272,6 +272,7 @@ void TestConvertArguments::helpListsEveryOption()
                                "--no-keep-folders",
                                "--skip-up-to-date",
                                "--no-skip-up-to-date",
+                               "--one-process-per-book",
                                "--help",
                                "--version"};
     for (const QString &option : withValue) {
@@ -377,20 +378,22 @@ void TestConvertArguments::switchesOverTheSettings_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("settingKeep");
     QTest::addColumn<bool>("settingSkip");
+    QTest::addColumn<bool>("settingPerBook");
     QTest::addColumn<bool>("keep");
     QTest::addColumn<bool>("skip");
+    QTest::addColumn<bool>("perBook");
     QTest::newRow("off in the settings, not given")
-        << QStringList{"x"} << false << false << false << false;
+        << QStringList{"x"} << false << false << false << false << false << false;
     QTest::newRow("on in the settings, not given")
-        << QStringList{"x"} << true << true << true << true;
+        << QStringList{"x"} << true << true << true << true << true << true;
     QTest::newRow("given over settings that are off")
-        << QStringList{"--keep-folders", "--skip-up-to-date", "x"} << false << false << true
-        << true;
+        << QStringList{"--keep-folders", "--skip-up-to-date", "--one-process-per-book", "x"}
+        << false << false << false << true << true << true;
     QTest::newRow("the no- forms over settings that are on")
         << QStringList{"--no-keep-folders", "--no-skip-up-to-date", "x"} << true << true << false
-        << false;
+        << false << false << false;
     QTest::newRow("one of each") << QStringList{"--no-keep-folders", "x", "--skip-up-to-date"}
-                                 << true << false << false << true;
+                                 << true << false << true << false << true << true;
 }
 
 void TestConvertArguments::switchesOverTheSettings()
@@ -398,15 +401,18 @@ void TestConvertArguments::switchesOverTheSettings()
     QFETCH(QStringList, arguments);
     QFETCH(bool, settingKeep);
     QFETCH(bool, settingSkip);
+    QFETCH(bool, settingPerBook);
     const ConvertArguments parsed = ParseConvertArguments(arguments, Here);
     QVERIFY2(parsed.action == Action::Convert, qPrintable(parsed.error));
     ConversionSettings settings;
     settings.keepFolderTree = settingKeep;
     settings.skipUpToDate = settingSkip;
+    settings.oneProcessPerBook = settingPerBook;
     const OutputChoice stored{true, false, QStringLiteral("/pdfs")};
     const ConvertPlan plan = PlanFor(parsed, settings, stored, Here, std::nullopt);
     QTEST(plan.choices.keepFolderTree, "keep");
     QTEST(plan.choices.skipUpToDate, "skip");
+    QTEST(plan.choices.oneProcessPerBook, "perBook");
     QCOMPARE(plan.output.folderText, QStringLiteral("/pdfs"));
 }
 

@@ -324,6 +324,7 @@ void TestConvertCommand::helpListsEveryOptionAndTheDocumentsDoToo()
                                    "--skip-up-to-date",
                                    "--no-skip-up-to-date",
                                    "--name-by",
+                                   "--one-process-per-book",
                                    "--json",
                                    "--help",
                                    "--version"}));

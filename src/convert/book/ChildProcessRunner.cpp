@@ -403,16 +403,22 @@ void ChildProcessRunner::RunAndWait(const ChildCommand &command)
     m_process = new QProcess(this);
     m_process->setProgram(command.program);
     m_process->setArguments(command.arguments);
-    m_process->setStandardInputFile(QProcess::nullDevice());
     if (!command.scratchFolder.isEmpty()) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("TMPDIR"), command.scratchFolder);
         m_process->setProcessEnvironment(environment);
     }
-    // Both streams into one file: failures are explained on standard error.
-    m_process->setProcessChannelMode(QProcess::MergedChannels);
-    m_process->setStandardOutputFile(command.logPath.isEmpty() ? QProcess::nullDevice()
-                                                               : command.logPath);
+    const QString logPath = command.logPath.isEmpty() ? QProcess::nullDevice() : command.logPath;
+    if (command.pipes) {
+        m_process->setStandardErrorFile(logPath);
+        connect(m_process, &QProcess::readyReadStandardOutput, this,
+                &ChildProcessRunner::outputReady);
+    } else {
+        m_process->setStandardInputFile(QProcess::nullDevice());
+        // Both streams into one file: failures are explained on standard error.
+        m_process->setProcessChannelMode(QProcess::MergedChannels);
+        m_process->setStandardOutputFile(logPath);
+    }
     // A session of its own makes the child the leader of a process group that holds everything
     // it starts, so it can be ended as a whole; a lower priority keeps the desktop responsive.
     const int niceness = command.niceness;
@@ -457,6 +463,22 @@ void ChildProcessRunner::RunAndWait(const ChildCommand &command)
 qint64 ChildProcessRunner::processId() const
 {
     return m_process ? m_process->processId() : 0;
+}
+
+bool ChildProcessRunner::write(const QByteArray &data)
+{
+    return m_process != nullptr && m_process->write(data) == data.size();
+}
+
+QByteArray ChildProcessRunner::readOutput()
+{
+    return m_process ? m_process->readAllStandardOutput() : QByteArray();
+}
+
+void ChildProcessRunner::closeInput()
+{
+    if (m_process)
+        m_process->closeWriteChannel();
 }
 
 void ChildProcessRunner::terminate(std::chrono::milliseconds grace)

@@ -22,6 +22,9 @@ struct ChildCommand {
     QString logPath;
     QString scratchFolder;
     int niceness = 0;
+    // Talks with the program: the child's standard input and output are pipes (write() and
+    // outputReady()), and logPath takes its standard error alone.
+    bool pipes = false;
 };
 
 // How a child ended.
@@ -70,6 +73,11 @@ public:
     bool isRunning() const { return m_process != nullptr || m_pendingResult; }
     // The child's process id while it runs, else 0.
     qint64 processId() const;
+    // With pipes: sends to the child's standard input; what it wrote to its standard output so
+    // far; and ends its input, as at the end of a file.
+    bool write(const QByteArray &data);
+    QByteArray readOutput();
+    void closeInput();
 
     // Asks the child and everything it started to end (SIGTERM to its process group) and kills
     // whatever is left after `grace`; finished() follows once every process of the group is gone.
@@ -79,6 +87,8 @@ public:
 
 signals:
     void started();
+    // With pipes: the child wrote to its standard output.
+    void outputReady();
     void finished(const ChildResult &result);
 
 private:

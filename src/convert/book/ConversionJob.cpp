@@ -2,10 +2,11 @@
 
 #include "base/FilePaths.h"
 #include "base/Translations.h"
-#include "convert/ebook/BookHeader.h"
 #include "convert/book/ConverterDeployment.h"
 #include "convert/book/ConverterLog.h"
+#include "convert/book/ConverterPool.h"
 #include "convert/book/Reasons.h"
+#include "convert/ebook/BookHeader.h"
 #include "convert/output/OutputLocation.h"
 #include "convert/output/RunLeftovers.h"
 #include "convert/progress/TimeInWords.h"
@@ -157,16 +158,88 @@ void ConversionJob::start(const ConversionTask &task)
     m_origin = OriginOf(task.inputPath);
     m_layoutKey = LayoutKeyOf(task.options);
     m_book = FingerprintOf(task.inputPath);
-    m_steps.step(178, [&] { m_runner.RunAndWait(command); });
+    m_command = command;
+    m_request.input = command.arguments.value(converter.leadingArguments.size());
+    m_request.output = m_converterOutput;
+    m_request.options = task.options;
+    m_request.logPath = task.logPath;
+    m_request.scratchFolder = task.scratchFolder;
+    m_request.renderWidth = task.renderWidth;
+    m_retried = false;
+    if (task.pool && task.pool->enabled())
+        startStaying();
+    else
+        startOwnProcess();
     m_progress.reset();
     m_lastActivity.clear();
     m_sinceActivity.start();
     m_watch.start();
 }
 
+void ConversionJob::startOwnProcess()
+{
+    m_steps.step(178, [&] { m_runner.RunAndWait(m_command); });
+}
+
+void ConversionJob::startStaying()
+{
+    m_staying = m_task.pool->take();
+    connect(m_staying, &StayingConverter::bookEnded, this, &ConversionJob::stayingEnded);
+    connect(m_staying, &StayingConverter::cannotDrive, this, [this](const QString &why) {
+        releaseStaying();
+        m_task.pool->fallBack(why);
+        if (m_ending != Ending::None) {
+            converterEnded(ChildResult{ChildResult::Kind::Crashed, 0, QString()});
+            return;
+        }
+        startOwnProcess();
+    });
+    m_staying->convert(m_request);
+}
+
+void ConversionJob::stayingEnded(const ChildResult &result)
+{
+    releaseStaying();
+    // A converter that dies during a book may have been hurt by an earlier one: the book is tried
+    // once more in a fresh converter, from the start, before its failure counts.
+    if (result.kind == ChildResult::Kind::Crashed && m_ending == Ending::None && !m_retried &&
+        m_task.pool && m_task.pool->enabled()) {
+        m_retried = true;
+        TryDeleteFile(m_temporaryOutput);
+        QFile(m_task.logPath).resize(0);
+        m_progress.reset();
+        startStaying();
+        return;
+    }
+    converterEnded(result);
+}
+
+void ConversionJob::releaseStaying()
+{
+    if (!m_staying)
+        return;
+    StayingConverter *converter = m_staying;
+    m_staying = nullptr;
+    converter->disconnect(this);
+    if (m_task.pool)
+        m_task.pool->giveBack(converter);
+}
+
+qint64 ConversionJob::converterProcessId() const
+{
+    return m_staying ? m_staying->processId() : m_runner.processId();
+}
+
 void ConversionJob::stop()
 {
-    if (!m_runner.isRunning() || m_ending != Ending::None)
+    if (m_ending != Ending::None)
+        return;
+    if (m_staying) {
+        m_ending = Ending::Stopped;
+        m_staying->terminate(Grace);
+        return;
+    }
+    if (!m_runner.isRunning())
         return;
     m_ending = Ending::Stopped;
     m_runner.terminate(Grace);
@@ -175,6 +248,12 @@ void ConversionJob::stop()
 void ConversionJob::abandon()
 {
     m_watch.stop();
+    if (m_staying) {
+        StayingConverter *converter = m_staying;
+        m_staying = nullptr;
+        converter->disconnect(this);
+        converter->abandon();
+    }
     m_runner.abandon();
     removeLeftovers();
 }
@@ -196,7 +275,10 @@ void ConversionJob::watchForProgress()
     if (m_sinceActivity.hasExpired(std::chrono::milliseconds(m_task.stallLimit).count())) {
         m_ending = Ending::Stalled;
         m_watch.stop();
-        m_runner.terminate(Grace);
+        if (m_staying)
+            m_staying->terminate(Grace);
+        else
+            m_runner.terminate(Grace);
     }
 }
 

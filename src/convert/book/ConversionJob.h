@@ -6,11 +6,13 @@
 #include "convert/book/ConverterProgress.h"
 #include "convert/book/FailureKind.h"
 #include "convert/book/Reasons.h"
+#include "convert/book/StayingConverter.h"
 #include "convert/output/OutputPlacement.h"
 #include "convert/output/PdfRecord.h"
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -19,6 +21,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+class ConverterPool;
+class StayingConverter;
 
 // Everything one conversion needs to know.
 struct ConversionTask {
@@ -45,6 +50,10 @@ struct ConversionTask {
     // The next name to try then, empty when none is left. Unset: "name (2).pdf", "name (3).pdf",
     // ... beside the output.
     std::function<QString()> nextOutputPath;
+    // Converters that stay loaded, one lent for this book; none: a converter process of its own.
+    ConverterPool *pool = nullptr;
+    // How many of its HTML files a staying converter prints to PDF at once.
+    int renderWidth = 1;
 };
 
 // How one conversion ended.
@@ -96,7 +105,7 @@ public:
     void stop();
     // Ends the converter and everything it started at once; finished() is not emitted.
     void abandon();
-    qint64 converterProcessId() const { return m_runner.processId(); }
+    qint64 converterProcessId() const;
 
     // How long a converter is given to end after the polite request.
     static constexpr std::chrono::milliseconds Grace{3000};
@@ -112,6 +121,12 @@ signals:
 
 private:
     void converterEnded(const ChildResult &result);
+    // Hands the book to a staying converter of the pool.
+    void startStaying();
+    void stayingEnded(const ChildResult &result);
+    // The pool's converter cannot be driven: the book runs a converter process of its own.
+    void startOwnProcess();
+    void releaseStaying();
     void watchForProgress();
     Reason failureReason(const ChildResult &result);
     // Removes what the converter left under the temporary name; why it is still there (the
@@ -123,6 +138,12 @@ private:
 
     GuardedSteps m_steps;
     ChildProcessRunner m_runner;
+    ChildCommand m_command;
+    // The staying converter lent for the book, and the book as it was handed to it.
+    QPointer<StayingConverter> m_staying;
+    StayingRequest m_request;
+    // A staying converter that crashed is blamed on the book only when a fresh one crashes too.
+    bool m_retried = false;
     ConversionTask m_task;
     std::shared_ptr<const FolderHandle> m_folder;
     // The temporary PDF: its path as people read it, its name in the folder, and the path the

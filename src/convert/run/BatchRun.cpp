@@ -5,6 +5,7 @@
 #include "convert/output/PdfRecord.h"
 #include "convert/output/RunLeftovers.h"
 #include "convert/run/MachineLoad.h"
+#include "convert/run/RenderWidth.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,6 +42,17 @@ BatchRun::BatchRun(QObject *parent)
     m_tick.setTimerType(Qt::PreciseTimer);
     m_tick.setInterval(ConverterStagger);
     connect(&m_tick, &QTimer::timeout, this, &BatchRun::tick);
+    connect(&m_pool, &ConverterPool::allEnded, this, [this] {
+        if (m_finishWhenPoolEnds && m_state != State::Idle)
+            finishRun();
+    });
+    connect(&m_pool, &ConverterPool::fellBack, this, [this](const QString &why) {
+        emit notice(TranslateWording(
+            "BatchRun",
+            QT_TRANSLATE_NOOP("BatchRun", "The converter cannot stay loaded between books (%1); "
+                                          "each book runs a converter of its own."),
+            SameInEveryLanguage(why)));
+    });
 }
 
 BatchRun::~BatchRun()
@@ -54,6 +66,11 @@ QList<qint64> BatchRun::converterProcessIds() const
     for (const ConversionJob *job : m_running) {
         if (job->converterProcessId() > 0)
             ids.append(job->converterProcessId());
+    }
+    // Converters that wait for their next book run too.
+    for (const qint64 id : m_pool.processIds()) {
+        if (!ids.contains(id))
+            ids.append(id);
     }
     return ids;
 }
@@ -119,9 +136,12 @@ void BatchRun::start(const QList<ListedBook> &books, OutputRule outputRule,
         }
     }
     m_admission = ConverterAdmission(m_settings.conversionsAtOnce, machine);
+    m_cores = m_settings.machine ? m_settings.machine->cores() : ProcMachineReadings().cores();
     m_order = StartOrder(work, m_settings.conversionsAtOnce);
     m_order.removeIf([&upToDate](int index) { return upToDate[index]; });
     m_idleCores.reset();
+    m_cpuPressure.reset();
+    m_finishWhenPoolEnds = false;
     m_sinceStart.invalidate();
     m_mostAtOnce = 0;
     m_next = 0;
@@ -226,6 +246,11 @@ void BatchRun::toolSetUnpacked()
     }
     if (m_state == State::Preparing)
         m_state = State::Converting;
+    // A tool set without the glue (one of the tests', say) has no converter that stays.
+    m_pool.begin(
+        m_folder.converterPath(), m_folder.root, m_settings.niceness,
+        m_settings.stayingConverters && !m_folder.root.isEmpty() &&
+            QFileInfo::exists(m_folder.engineFolder() + QStringLiteral("/stay_loaded.py")));
     scheduleMore();
 }
 
@@ -241,6 +266,9 @@ void BatchRun::scheduleMore()
     if (generation != m_generation)
         return;
     m_scheduling = false;
+    // No book is left for a converter that waits for one.
+    if (m_next >= m_order.size())
+        m_pool.endWaiting();
     // With no converter left running every book started has its outcome: a repeated book waits
     // only on one that is running.
     if (m_running.isEmpty() && m_next >= m_order.size()) {
@@ -260,11 +288,11 @@ bool BatchRun::mayStartNext()
 {
     const int running = static_cast<int>(m_running.size());
     if (!m_admission.automatic() || running == 0)
-        return m_admission.cpuAdmits(running, m_idleCores);
+        return m_admission.cpuAdmits(running, m_idleCores, m_cpuPressure);
     // Converters started in one instant compute together and wait together: they start apart.
     if (m_sinceStart.isValid() && m_sinceStart.elapsed() < ConverterStagger.count() * 9 / 10)
         return false;
-    if (!m_admission.cpuAdmits(running, m_idleCores))
+    if (!m_admission.cpuAdmits(running, m_idleCores, m_cpuPressure))
         return false;
     qint64 runningBytes = 0;
     for (auto job = m_running.keyBegin(); job != m_running.keyEnd(); ++job)
@@ -275,8 +303,10 @@ bool BatchRun::mayStartNext()
 
 void BatchRun::tick()
 {
-    if (m_machine)
+    if (m_machine) {
         m_idleCores = m_machine->idleCores();
+        m_cpuPressure = m_machine->cpuPressure();
+    }
     scheduleMore();
 }
 
@@ -355,6 +385,8 @@ void BatchRun::startBook(int index)
                            nameMax = plan->nameMax(index)] {
         return plan->takeName(output, nameMax);
     };
+    task.pool = &m_pool;
+    task.renderWidth = RenderWidthFor(m_cores, static_cast<int>(m_running.size()) + 1);
     // Only inside the working folder as it was made (owner-only, a name no one could guess): one
     // removed meanwhile is not made again, and the book then fails for the removed tool set.
     if (QDir().mkdir(QFileInfo(task.logPath).path()))
@@ -374,7 +406,9 @@ void BatchRun::startBook(int index)
         // The next look at the CPU covers only the time since this converter started.
         m_sinceStart.restart();
         m_machine->idleCores();
+        m_machine->cpuPressure();
         m_idleCores.reset();
+        m_cpuPressure.reset();
         m_tick.start();
     }
 }
@@ -421,6 +455,7 @@ void BatchRun::stop()
         m_folder = WorkingFolder();
     }
     m_tick.stop();
+    m_pool.endWaiting();
     // Books not yet started are not converted, reported in the inputs' order; every running
     // converter is asked to end.
     QList<int> notStarted = m_order.mid(m_next);
@@ -451,6 +486,14 @@ void BatchRun::finishRun()
     if (m_state == State::Idle)
         return;
     const quint64 generation = m_generation;
+    // Converters that stay loaded end as the converter does after its book, taking their
+    // helpers with them, before the run is over.
+    m_pool.endWaiting();
+    if (m_pool.anyRunning()) {
+        m_finishWhenPoolEnds = true;
+        return;
+    }
+    m_finishWhenPoolEnds = false;
     GuardedSteps(m_report).step(206, [&] { removeWorkingFolder(); });
     if (generation != m_generation)
         return;
@@ -478,6 +521,8 @@ void BatchRun::abandon()
         job->deleteLater();
     }
     m_running.clear();
+    m_pool.abandonAll();
+    m_finishWhenPoolEnds = false;
     if (m_unpack) {
         m_abandoned->store(true);
         m_unpack->disconnect(this);

@@ -6,6 +6,7 @@
 #include "convert/output/RunLeftovers.h"
 #include "convert/run/BookPlan.h"
 #include "convert/run/ConverterCount.h"
+#include "convert/run/ConverterPool.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -50,6 +51,9 @@ struct RunSettings {
     bool skipUpToDate = false;
     // How much lower than ours the converters' CPU priority is.
     int niceness = 10;
+    // Converters stay loaded and convert book after book; false starts a converter process for
+    // each book.
+    bool stayingConverters = true;
     // What the automatic count reads of the machine; empty for this machine's /proc.
     std::shared_ptr<MachineReadings> machine;
 };
@@ -116,6 +120,9 @@ signals:
     void bookProgress(int position, int percent);
     void bookFinished(const ConversionOutcome &outcome);
     void finished(const RunSummary &summary);
+    // Something the user should know about the run as a whole, said once (the converter cannot
+    // stay loaded, say); the front ends write it to standard error.
+    void notice(const Wording &text);
 
 private:
     enum class State { Idle, Preparing, Converting, Stopping };
@@ -162,11 +169,17 @@ private:
     ConverterAdmission m_admission;
     std::shared_ptr<MachineReadings> m_machine;
     std::optional<double> m_idleCores;
+    std::optional<double> m_cpuPressure;
     QElapsedTimer m_sinceStart;
     QTimer m_tick;
     int m_mostAtOnce = 0;
     bool m_scheduling = false;
     QMap<int, ConversionJob *> m_running;
+    ConverterPool m_pool;
+    // The run is over but for converters of the pool that are still ending.
+    bool m_finishWhenPoolEnds = false;
+    // The machine's cores, which the converters' render widths share.
+    int m_cores = 1;
     // The repeats of a running book, waiting for its outcome, by its index.
     QMultiHash<int, int> m_followers;
     std::unique_ptr<QFutureWatcher<UnpackOutcome>> m_unpack;

@@ -105,13 +105,16 @@ bool ConverterAdmission::memoryAdmits(int running, qint64 runningBytes, qint64 n
     return availableNow <= 0 || availableNow - nextBytes >= DesktopReserve;
 }
 
-bool ConverterAdmission::cpuAdmits(int running, std::optional<double> idleCores) const
+bool ConverterAdmission::cpuAdmits(int running, std::optional<double> idleCores,
+                                   std::optional<double> cpuPressure) const
 {
     if (running >= mostAtOnce())
         return false;
     if (!automatic() || running == 0)
         return true;
-    return idleCores && *idleCores >= IdleCoresForAnother;
+    if (idleCores && *idleCores >= IdleCoresForAnother)
+        return true;
+    return idleCores && cpuPressure && *cpuPressure < CpuPressureForAnother;
 }
 
 int ConvertersThatFit(const ConverterAdmission &admission, const QList<qint64> &estimates)

@@ -31,6 +31,13 @@ constexpr int MostConvertersPerCore = 8;
 constexpr std::chrono::milliseconds ConverterStagger{100};
 // Idle CPU, in cores' worth, that lets the automatic count start another converter.
 constexpr double IdleCoresForAnother = 0.5;
+// Without that idle CPU, another converter still starts while tasks ready to run waited for a CPU
+// less than this share of the time (the kernel's CPU pressure): the CPU is busy, but whoever
+// computes has a core of its own. Our converters run niced and spend most of their time waiting
+// for their browser engine, so another program computing at normal priority leaves them room.
+// The kernel counts the waits of our own converters too, so converters crowding the cores hold
+// the count back as idle time did.
+constexpr double CpuPressureForAnother = 0.4;
 
 // Within the memory limit of a control group (a container, a Slurm job, a systemd unit) a tenth
 // of the limit, no more than DesktopReserve, is kept free: the limit is the converters' to share
@@ -59,7 +66,9 @@ MachineResources CurrentMachineResources();
 //    program may have taken memory meanwhile), and so does the room under the limit now;
 //  - the CPU stood idle for at least IdleCoresForAnother over the last moments: the converter
 //    waits on its browser engine far more than it computes, so the machine's own counters say
-//    better than any fixed number per core whether another one would find CPU to use;
+//    better than any fixed number per core whether another one would find CPU to use; or, on
+//    a CPU kept busy by other programs, ready tasks waited for a CPU less than
+//    CpuPressureForAnother of the time;
 //  - fewer than MostConvertersPerCore a core run.
 class ConverterAdmission
 {
@@ -74,7 +83,8 @@ public:
 
     bool memoryAdmits(int running, qint64 runningBytes, qint64 nextBytes, qint64 availableNow,
                       std::optional<qint64> limitRoomNow = std::nullopt) const;
-    bool cpuAdmits(int running, std::optional<double> idleCores) const;
+    bool cpuAdmits(int running, std::optional<double> idleCores,
+                   std::optional<double> cpuPressure = std::nullopt) const;
 
 private:
     int m_setCount = 1;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <ctime>
 
 namespace
 {
@@ -339,4 +340,44 @@ std::optional<double> ProcMachineReadings::idleCores()
     const double usedCores = double(m_previousQuotaUse->first - previous->first) /
                              double(m_previousQuotaUse->second - previous->second);
     return std::clamp(std::min(*idle, *m_limits.cpuQuota - usedCores), 0.0, *idle);
+}
+
+std::optional<quint64> CpuWaitMicrosecondsIn(const QByteArray &pressure)
+{
+    for (const QByteArray &line : pressure.split('\n')) {
+        if (!line.startsWith("some "))
+            continue;
+        for (const QByteArray &field : line.simplified().split(' ')) {
+            if (!field.startsWith("total="))
+                continue;
+            bool ok = false;
+            const quint64 total = field.mid(6).toULongLong(&ok);
+            if (ok)
+                return total;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<double> CpuPressureBetween(quint64 before, quint64 after, qint64 elapsedMicroseconds)
+{
+    if (elapsedMicroseconds <= 0 || after < before)
+        return std::nullopt;
+    return std::clamp(double(after - before) / double(elapsedMicroseconds), 0.0, 1.0);
+}
+
+std::optional<double> ProcMachineReadings::cpuPressure()
+{
+    const std::optional<quint64> now =
+        CpuWaitMicrosecondsIn(readProcFile(m_root + QStringLiteral("/proc/pressure/cpu")));
+    timespec clock = {};
+    ::clock_gettime(CLOCK_MONOTONIC, &clock);
+    const qint64 at = qint64(clock.tv_sec) * 1000000 + clock.tv_nsec / 1000;
+    const std::optional<quint64> before = m_previousWait;
+    const qint64 beforeAt = m_previousWaitAt;
+    m_previousWait = now;
+    m_previousWaitAt = at;
+    if (!now || !before)
+        return std::nullopt;
+    return CpuPressureBetween(*before, *now, at - beforeAt);
 }

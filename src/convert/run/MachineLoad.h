@@ -70,11 +70,21 @@ public:
     // The cores' worth of CPU idle since the previous call; nothing on the first call or when
     // the counters cannot be read.
     virtual std::optional<double> idleCores() = 0;
+    // The share of the time since the previous call (0 to 1) in which some task that was ready to
+    // run waited for a CPU; nothing on the first call or where the kernel does not tell it.
+    virtual std::optional<double> cpuPressure() { return std::nullopt; }
 };
 
 // This machine, from /proc and /sys/fs/cgroup below `root`, within the limits of the process's
 // control group: the cores it may use, the memory left under the group's limit, and the idle CPU
 // of the CPUs it may run on, no more than its CPU quota leaves.
+// The "total" of the "some" line of /proc/pressure/cpu's text: microseconds in which some task
+// waited for a CPU; nothing when it is missing.
+std::optional<quint64> CpuWaitMicrosecondsIn(const QByteArray &pressure);
+// The share of `elapsedMicroseconds` in which some task waited, between two such totals; nothing
+// when no time passed or the total went back.
+std::optional<double> CpuPressureBetween(quint64 before, quint64 after, qint64 elapsedMicroseconds);
+
 class ProcMachineReadings : public MachineReadings
 {
 public:
@@ -84,6 +94,7 @@ public:
     std::optional<qint64> memoryLimitRoom() override;
     std::optional<qint64> memoryLimit() const override { return m_limits.memoryLimit; }
     std::optional<double> idleCores() override;
+    std::optional<double> cpuPressure() override;
     const ContainerLimits &limits() const { return m_limits; }
 
 private:
@@ -93,4 +104,6 @@ private:
     // The group's CPU time used and the machine's uptime, both in microseconds, at the previous
     // reading of a run with a CPU quota.
     std::optional<QPair<quint64, quint64>> m_previousQuotaUse;
+    std::optional<quint64> m_previousWait;
+    qint64 m_previousWaitAt = 0;
 };

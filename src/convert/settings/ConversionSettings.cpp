@@ -25,6 +25,8 @@ ConversionSettings ReadConversionSettings(const SettingsStore &settings,
     result.layout = ReadPdfLayout(settings, localePaper);
     result.keepFolderTree = settings.readSwitch(SettingKey::KeepFolderTree, result.keepFolderTree);
     result.skipUpToDate = settings.readSwitch(SettingKey::SkipUpToDate, result.skipUpToDate);
+    result.oneProcessPerBook =
+        settings.readSwitch(SettingKey::OneProcessPerBook, result.oneProcessPerBook);
     result.pdfNaming = PdfNamingFromId(settings.read(SettingKey::NamePdfsBy, QString()))
                            .value_or(result.pdfNaming);
     return result;
@@ -42,6 +44,7 @@ void WriteConversionSettings(SettingsStore &settings, const ConversionSettings &
     settings.writeCount(SettingKey::StallTimeoutSeconds, choices.stallTimeoutSeconds);
     settings.writeSwitch(SettingKey::KeepFolderTree, choices.keepFolderTree);
     settings.writeSwitch(SettingKey::SkipUpToDate, choices.skipUpToDate);
+    settings.writeSwitch(SettingKey::OneProcessPerBook, choices.oneProcessPerBook);
     settings.write(SettingKey::NamePdfsBy, PdfNamingId(choices.pdfNaming));
 }
 
@@ -54,6 +57,7 @@ RunSettings RunSettingsFor(const ConversionSettings &choices)
     run.keepFolderTree = choices.keepFolderTree;
     run.skipUpToDate = choices.skipUpToDate;
     run.pdfNaming = choices.pdfNaming;
+    run.stayingConverters = !choices.oneProcessPerBook;
     return run;
 }
 

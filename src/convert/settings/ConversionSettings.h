@@ -33,6 +33,8 @@ struct ConversionSettings {
     bool skipUpToDate = false;
     // What each PDF is named after; a stored value that names no naming reads as the file.
     PdfNaming pdfNaming = PdfNaming::File;
+    // Each book runs a converter process of its own, instead of converters that stay loaded.
+    bool oneProcessPerBook = false;
 
     // What the converter is given for the layout.
     QStringList converterOptions() const;

@@ -110,10 +110,12 @@ public:
     int coreCount = 4;
     qint64 available = 64ll << 30;
     std::optional<double> idle = 4.0;
+    std::optional<double> pressure;
 
     int cores() const override { return coreCount; }
     qint64 availableMemory() override { return available; }
     std::optional<double> idleCores() override { return idle; }
+    std::optional<double> cpuPressure() override { return pressure; }
 };
 
 // A folder on a file system that refuses ":" and "?" in names, as a memory card's does: NTFS with
@@ -823,21 +825,26 @@ void TestBatchRun::theAutomaticCountFollowsTheMachine_data()
 {
     QTest::addColumn<double>("booksInBudget");
     QTest::addColumn<double>("idleCores");
+    QTest::addColumn<double>("pressure"); // below 0: the kernel tells none
     QTest::addColumn<int>("least");
     QTest::addColumn<int>("most");
-    QTest::newRow("memory for three") << 3.5 << 4.0 << 3 << 3;
-    QTest::newRow("memory for one") << 1.5 << 4.0 << 1 << 1;
-    QTest::newRow("no memory to spare") << 0.0 << 4.0 << 1 << 1;
-    QTest::newRow("idle CPU, memory to spare") << 100.0 << 4.0 << 4 << 6;
-    QTest::newRow("busy CPU") << 100.0 << 0.3 << 1 << 1;
+    QTest::newRow("memory for three") << 3.5 << 4.0 << -1.0 << 3 << 3;
+    QTest::newRow("memory for one") << 1.5 << 4.0 << -1.0 << 1 << 1;
+    QTest::newRow("no memory to spare") << 0.0 << 4.0 << -1.0 << 1 << 1;
+    QTest::newRow("idle CPU, memory to spare") << 100.0 << 4.0 << -1.0 << 4 << 6;
+    QTest::newRow("busy CPU") << 100.0 << 0.3 << -1.0 << 1 << 1;
+    QTest::newRow("busy CPU, crowded") << 100.0 << 0.3 << 0.9 << 1 << 1;
+    QTest::newRow("busy CPU, nothing waits") << 100.0 << 0.0 << 0.05 << 4 << 6;
 }
 
-// The automatic count starts converters, a little apart, while the machine reports idle CPU and
-// their memory estimates fit what it had available less the desktop's reserve.
+// The automatic count starts converters, a little apart, while the machine reports idle CPU (or a
+// busy CPU on which nothing waits long) and their memory estimates fit what it had available less
+// the desktop's reserve.
 void TestBatchRun::theAutomaticCountFollowsTheMachine()
 {
     QFETCH(double, booksInBudget);
     QFETCH(double, idleCores);
+    QFETCH(double, pressure);
     QFETCH(int, least);
     QFETCH(int, most);
     const QString books = m_test->workFolder() + QStringLiteral("/books");
@@ -849,6 +856,8 @@ void TestBatchRun::theAutomaticCountFollowsTheMachine()
     auto machine = std::make_shared<GivenMachine>();
     machine->available = DesktopReserve + qint64(booksInBudget * each);
     machine->idle = idleCores;
+    if (pressure >= 0)
+        machine->pressure = pressure;
     RunSettings automatic = settings(0);
     automatic.machine = machine;
     BatchRun engine;

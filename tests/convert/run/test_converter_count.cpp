@@ -24,6 +24,10 @@ private slots:
     void admission();
     void aFullMachineStartsNothingMore();
     void aSetCountIsExact();
+    void aBusyCpu_data();
+    void aBusyCpu();
+    void pressureReadings_data();
+    void pressureReadings();
     void readings_data();
     void readings();
     void memoryIsRead();
@@ -186,6 +190,81 @@ void TestConverterCount::aSetCountIsExact()
     QCOMPARE(ConvertersThatFit(admission, estimates(repeated(manual900Pages(), 8))), 3);
     QCOMPARE(ConversionsAtOnceFor(3, QList<qint64>(2, GB), MachineResources{1, 512 * MB}), 2);
     QCOMPARE(ConversionsAtOnceFor(0, QList<qint64>(), MachineResources{4, 8 * GB}), 1);
+}
+
+// Whether another converter starts by the CPU alone: idle CPU, else the kernel's CPU pressure.
+void TestConverterCount::aBusyCpu_data()
+{
+    QTest::addColumn<int>("running");
+    QTest::addColumn<double>("idleCores"); // below 0: unknown
+    QTest::addColumn<double>("pressure");  // below 0: unknown
+    QTest::addColumn<bool>("admits");
+    // A quiet machine, as ever: idle CPU starts another, pressure or not.
+    QTest::newRow("idle, no pressure known") << 3 << 1.5 << -1.0 << true;
+    QTest::newRow("idle, crowded all the same") << 3 << 1.5 << 0.9 << true;
+    QTest::newRow("busy, no pressure known") << 3 << 0.2 << -1.0 << false;
+    // Other programs keep the cores busy, but no task waits long: ours mostly wait.
+    QTest::newRow("busy, little pressure") << 3 << 0.0 << 0.1 << true;
+    QTest::newRow("busy, just under the limit") << 3 << 0.0 << CpuPressureForAnother - 0.01 << true;
+    QTest::newRow("busy, at the limit") << 3 << 0.0 << CpuPressureForAnother << false;
+    QTest::newRow("busy and crowded") << 3 << 0.1 << 0.95 << false;
+    QTest::newRow("nothing read yet") << 3 << -1.0 << 0.1 << false;
+    QTest::newRow("the first always starts") << 0 << 0.0 << 1.0 << true;
+    QTest::newRow("never more than 8 a core") << 4 * MostConvertersPerCore << 4.0 << 0.0 << false;
+}
+
+void TestConverterCount::aBusyCpu()
+{
+    QFETCH(int, running);
+    QFETCH(double, idleCores);
+    QFETCH(double, pressure);
+    QFETCH(bool, admits);
+    const auto known = [](double value) {
+        return value < 0 ? std::nullopt : std::optional<double>(value);
+    };
+    const ConverterAdmission automatic(0, MachineResources{4, 16 * GB});
+    QCOMPARE(automatic.cpuAdmits(running, known(idleCores), known(pressure)), admits);
+    // A set count goes by nothing of this.
+    const ConverterAdmission set(running + 1, MachineResources{4, 16 * GB});
+    QVERIFY(set.cpuAdmits(running, known(idleCores), known(pressure)));
+}
+
+void TestConverterCount::pressureReadings_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<qint64>("elapsed");
+    QTest::addColumn<double>("pressure"); // below 0: none
+    const QByteArray zero("some avg10=0.00 avg60=0.00 avg300=0.00 total=1000000\n"
+                          "full avg10=0.00 avg60=0.00 avg300=0.00 total=0\n");
+    QTest::newRow("a quarter of the time")
+        << zero
+        << QByteArray("some avg10=25.00 avg60=1.00 avg300=0.10 total=1250000\n"
+                      "full avg10=0.00 avg60=0.00 avg300=0.00 total=999999999\n")
+        << qint64(1000000) << 0.25;
+    QTest::newRow("all the time") << zero
+                                  << QByteArray("some avg10=99.0 avg60=0 avg300=0 total=3000000\n")
+                                  << qint64(1000000) << 1.0;
+    QTest::newRow("no time passed") << zero << zero << qint64(0) << -1.0;
+    QTest::newRow("the total went back")
+        << zero << QByteArray("some avg10=0 avg60=0 avg300=0 total=5\n") << qint64(100) << -1.0;
+    QTest::newRow("no pressure file") << QByteArray() << zero << qint64(1000) << -1.0;
+}
+
+void TestConverterCount::pressureReadings()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(qint64, elapsed);
+    QFETCH(double, pressure);
+    const std::optional<quint64> first = CpuWaitMicrosecondsIn(before);
+    const std::optional<quint64> second = CpuWaitMicrosecondsIn(after);
+    const std::optional<double> share =
+        first && second ? CpuPressureBetween(*first, *second, elapsed) : std::nullopt;
+    if (pressure < 0)
+        QVERIFY(!share);
+    else
+        QCOMPARE(share.value_or(-1), pressure);
 }
 
 void TestConverterCount::readings_data()
