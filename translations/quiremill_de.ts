@@ -507,6 +507,10 @@ Siehe quiremill(1).
         <translation>--name-by nimmt file, title oder author-title, nicht „%1“</translation>
     </message>
     <message>
+        <source>start a converter process for each book rather than keep converters loaded</source>
+        <translation>für jedes Buch einen Konverterprozess starten, statt Konverter geladen zu halten</translation>
+    </message>
+    <message>
         <source>Usage: quiremill convert [OPTION]... PATH...
        quiremill [FILE|FOLDER]...
 
@@ -531,8 +535,6 @@ Ohne „convert“ öffnet sich das Fenster mit den genannten Büchern in der Li
 
 Optionen:
 </translation>
-        <source>start a converter process for each book rather than keep converters loaded</source>
-        <translation>für jedes Buch einen Konverterprozess starten, statt Konverter geladen zu halten</translation>
     </message>
 </context>
 <context>
@@ -1060,14 +1062,16 @@ Optionen:
         <translation>PDF-Namen</translation>
     </message>
     <message>
-        <source>Preview</source>
-        <translation>Vorschau</translation>
         <source>St&amp;art a new converter process for each book</source>
         <translation>Für jedes Buch einen neuen Konverterprozess st&amp;arten</translation>
     </message>
     <message>
         <source>Slower, for a converter suspected of carrying something over from one book to the next.</source>
         <translation>Langsamer; für einen Konverter, der im Verdacht steht, etwas von einem Buch ins nächste mitzunehmen.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,10 @@ Consulte quiremill(1).
         <translation>--name-by admite file, title o author-title, no «%1»</translation>
     </message>
     <message>
+        <source>start a converter process for each book rather than keep converters loaded</source>
+        <translation>iniciar un proceso de conversión para cada libro en lugar de mantener los conversores cargados</translation>
+    </message>
+    <message>
         <source>Usage: quiremill convert [OPTION]... PATH...
        quiremill [FILE|FOLDER]...
 
@@ -531,8 +535,6 @@ configuración de la ventana (~/.config/Tarnwick/Quiremill.conf). Sin
 
 Opciones:
 </translation>
-        <source>start a converter process for each book rather than keep converters loaded</source>
-        <translation>iniciar un proceso de conversión para cada libro en lugar de mantener los conversores cargados</translation>
     </message>
 </context>
 <context>
@@ -1060,14 +1062,16 @@ Opciones:
         <translation>Nombres de los PDF</translation>
     </message>
     <message>
-        <source>Preview</source>
-        <translation>Vista previa</translation>
         <source>St&amp;art a new converter process for each book</source>
         <translation>Inici&amp;ar un proceso de conversión nuevo para cada libro</translation>
     </message>
     <message>
         <source>Slower, for a converter suspected of carrying something over from one book to the next.</source>
         <translation>Más lento; para un conversor del que se sospecha que arrastra algo de un libro al siguiente.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,10 @@ Voir quiremill(1).
         <translation>--name-by accepte file, title ou author-title, pas « %1 »</translation>
     </message>
     <message>
+        <source>start a converter process for each book rather than keep converters loaded</source>
+        <translation>lancer un processus de conversion pour chaque livre au lieu de garder les convertisseurs chargés</translation>
+    </message>
+    <message>
         <source>Usage: quiremill convert [OPTION]... PATH...
        quiremill [FILE|FOLDER]...
 
@@ -531,8 +535,6 @@ Sans « convert », la fenêtre s&apos;ouvre avec les livres indiqués dans la l
 
 Options :
 </translation>
-        <source>start a converter process for each book rather than keep converters loaded</source>
-        <translation>lancer un processus de conversion pour chaque livre au lieu de garder les convertisseurs chargés</translation>
     </message>
 </context>
 <context>
@@ -1060,14 +1062,16 @@ Options :
         <translation>Noms des PDF</translation>
     </message>
     <message>
-        <source>Preview</source>
-        <translation>Aperçu</translation>
         <source>St&amp;art a new converter process for each book</source>
         <translation>Lancer un nouveau processus de conversion pour ch&amp;aque livre</translation>
     </message>
     <message>
         <source>Slower, for a converter suspected of carrying something over from one book to the next.</source>
         <translation>Plus lent ; pour un convertisseur soupçonné de garder quelque chose d&apos;un livre au suivant.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
     </message>
 </context>
 <context>
