@@ -5,7 +5,7 @@
     <name>BatchRun</name>
     <message>
         <source>The converter cannot stay loaded between books (%1); each book runs a converter of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إبقاء المحوِّل محمَّلًا بين الكتب (%1)؛ يعمل كل كتاب بمحوِّل خاص به.</translation>
     </message>
 </context>
 <context>
@@ -532,7 +532,7 @@ Options:
     </message>
     <message>
         <source>start a converter process for each book rather than keep converters loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل عملية محوِّل لكل كتاب بدلًا من إبقاء المحوِّلات محمَّلة</translation>
     </message>
 </context>
 <context>
@@ -1089,11 +1089,11 @@ Options:
     </message>
     <message>
         <source>St&amp;art a new converter process for each book</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغي&amp;ل عملية محوِّل جديدة لكل كتاب</translation>
     </message>
     <message>
         <source>Slower, for a converter suspected of carrying something over from one book to the next.</source>
-        <translation type="unfinished"></translation>
+        <translation>أبطأ، لمحوِّل يُشتبه في أنه ينقل شيئًا من كتاب إلى الذي يليه.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>BatchRun</name>
     <message>
         <source>The converter cannot stay loaded between books (%1); each book runs a converter of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il convertitore non può restare caricato tra un libro e l&apos;altro (%1); ogni libro usa un convertitore proprio.</translation>
     </message>
 </context>
 <context>
@@ -534,7 +534,7 @@ Opzioni:
     </message>
     <message>
         <source>start a converter process for each book rather than keep converters loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>avvia un processo di conversione per ogni libro invece di tenere caricati i convertitori</translation>
     </message>
 </context>
 <context>
@@ -1067,11 +1067,11 @@ Opzioni:
     </message>
     <message>
         <source>St&amp;art a new converter process for each book</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia un nuovo processo di conversione per o&amp;gni libro</translation>
     </message>
     <message>
         <source>Slower, for a converter suspected of carrying something over from one book to the next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Più lento, per un convertitore sospettato di portare qualcosa da un libro al successivo.</translation>
     </message>
 </context>
 <context>

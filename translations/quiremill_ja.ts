@@ -5,7 +5,7 @@
     <name>BatchRun</name>
     <message>
         <source>The converter cannot stay loaded between books (%1); each book runs a converter of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>変換ツールを本から本へ読み込んだままにできません (%1)。本ごとに個別の変換ツールを使います。</translation>
     </message>
 </context>
 <context>
@@ -533,7 +533,7 @@ AZW、AZW3、MOBI の電子書籍を、ウィンドウもディスプレイも�
     </message>
     <message>
         <source>start a converter process for each book rather than keep converters loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>変換ツールを読み込んだままにせず、本ごとに変換ツールのプロセスを起動する</translation>
     </message>
 </context>
 <context>
@@ -1060,11 +1060,11 @@ AZW、AZW3、MOBI の電子書籍を、ウィンドウもディスプレイも�
     </message>
     <message>
         <source>St&amp;art a new converter process for each book</source>
-        <translation type="unfinished"></translation>
+        <translation>本ごとに新しい変換ツールのプロセスを起動する(&amp;A)</translation>
     </message>
     <message>
         <source>Slower, for a converter suspected of carrying something over from one book to the next.</source>
-        <translation type="unfinished"></translation>
+        <translation>低速です。変換ツールが前の本の何かを次の本に持ち越していると思われる場合に使います。</translation>
     </message>
 </context>
 <context>

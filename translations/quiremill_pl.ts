@@ -5,7 +5,7 @@
     <name>BatchRun</name>
     <message>
         <source>The converter cannot stay loaded between books (%1); each book runs a converter of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwerter nie może pozostać załadowany między książkami (%1); każda książka używa własnego konwertera.</translation>
     </message>
 </context>
 <context>
@@ -534,7 +534,7 @@ Opcje:
     </message>
     <message>
         <source>start a converter process for each book rather than keep converters loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>uruchamia proces konwertera dla każdej książki zamiast trzymać konwertery załadowane</translation>
     </message>
 </context>
 <context>
@@ -1073,11 +1073,11 @@ Opcje:
     </message>
     <message>
         <source>St&amp;art a new converter process for each book</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruc&amp;hamiaj nowy proces konwertera dla każdej książki</translation>
     </message>
     <message>
         <source>Slower, for a converter suspected of carrying something over from one book to the next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolniej; na wypadek konwertera podejrzanego o przenoszenie czegoś z jednej książki do następnej.</translation>
     </message>
 </context>
 <context>

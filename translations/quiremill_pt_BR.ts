@@ -5,7 +5,7 @@
     <name>BatchRun</name>
     <message>
         <source>The converter cannot stay loaded between books (%1); each book runs a converter of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>O conversor não pode permanecer carregado entre os livros (%1); cada livro usa um conversor próprio.</translation>
     </message>
 </context>
 <context>
@@ -534,7 +534,7 @@ Opções:
     </message>
     <message>
         <source>start a converter process for each book rather than keep converters loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>inicia um processo de conversor para cada livro em vez de manter conversores carregados</translation>
     </message>
 </context>
 <context>
@@ -1067,11 +1067,11 @@ Opções:
     </message>
     <message>
         <source>St&amp;art a new converter process for each book</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciar um novo processo do conversor para cada livro</translation>
     </message>
     <message>
         <source>Slower, for a converter suspected of carrying something over from one book to the next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais lento, para um conversor suspeito de levar algo de um livro para o seguinte.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>BatchRun</name>
     <message>
         <source>The converter cannot stay loaded between books (%1); each book runs a converter of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Конвертер не может оставаться загруженным между книгами (%1); каждая книга использует собственный конвертер.</translation>
     </message>
 </context>
 <context>
@@ -534,7 +534,7 @@ Options:
     </message>
     <message>
         <source>start a converter process for each book rather than keep converters loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>запускать процесс конвертера для каждой книги, а не держать конвертеры загруженными</translation>
     </message>
 </context>
 <context>
@@ -1073,11 +1073,11 @@ Options:
     </message>
     <message>
         <source>St&amp;art a new converter process for each book</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Запускать новый процесс конвертера для каждой книги</translation>
     </message>
     <message>
         <source>Slower, for a converter suspected of carrying something over from one book to the next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Медленнее; для конвертера, который, возможно, переносит что-то из одной книги в следующую.</translation>
     </message>
 </context>
 <context>

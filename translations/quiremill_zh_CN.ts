@@ -5,7 +5,7 @@
     <name>BatchRun</name>
     <message>
         <source>The converter cannot stay loaded between books (%1); each book runs a converter of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>转换器无法在图书之间保持加载（%1）；每本图书都使用单独的转换器。</translation>
     </message>
 </context>
 <context>
@@ -531,7 +531,7 @@ Options:
     </message>
     <message>
         <source>start a converter process for each book rather than keep converters loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>为每本图书启动一个转换器进程，而不是让转换器保持加载</translation>
     </message>
 </context>
 <context>
@@ -1058,11 +1058,11 @@ Options:
     </message>
     <message>
         <source>St&amp;art a new converter process for each book</source>
-        <translation type="unfinished"></translation>
+        <translation>为每本图书启动新的转换器进程(&amp;A)</translation>
     </message>
     <message>
         <source>Slower, for a converter suspected of carrying something over from one book to the next.</source>
-        <translation type="unfinished"></translation>
+        <translation>较慢，用于怀疑转换器把上一本书的内容带到下一本书时。</translation>
     </message>
 </context>
 <context>
