@@ -2,11 +2,11 @@
 
 #include "convert/book/ConversionJob.h"
 #include "convert/book/ConverterDeployment.h"
+#include "convert/book/ConverterPool.h"
 #include "convert/output/OutputLocation.h"
 #include "convert/output/RunLeftovers.h"
 #include "convert/run/BookPlan.h"
 #include "convert/run/ConverterCount.h"
-#include "convert/run/ConverterPool.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
