@@ -560,14 +560,14 @@ void TestWindowRun::pdfsAreNamedAsTheOptionsSay()
     emma.authors = {QStringLiteral("Jane Austen")};
     const QString bought = writeBookFile(books + "/B00EXAMPLE_EBOK.azw", BookBytes(emma));
     const QString untitled = writeBookFile(books + "/untitled.azw3", BookBytes(BookFixture()));
-    m_form->ListView1->AppendAll({bought, untitled});
+    m_form->bookList->AppendAll({bought, untitled});
     start();
     QVERIFY(waitForEnd());
     QCOMPARE(m_test->dialogs.texts(), QStringList{"Done."});
     const QStringList expected{books + "/Jane Austen - Emma.pdf", books + "/untitled.pdf"};
     for (int row = 0; row < expected.size(); ++row) {
         QVERIFY2(QFileInfo::exists(expected[row]), qPrintable(expected[row]));
-        QCOMPARE(EntryStatus(m_form->ListView1->topLevelItem(row)).detail, expected[row]);
+        QCOMPARE(EntryStatus(m_form->bookList->topLevelItem(row)).detail, expected[row]);
     }
 }
 

@@ -447,7 +447,7 @@ void TestConvertArguments::namingOverTheSettings()
     // --output and --beside take the naming too.
     for (const QString &where : {QStringLiteral("--beside"), QStringLiteral("--output=/o")}) {
         const ConvertArguments placed = ParseConvertArguments(arguments + QStringList{where}, Here);
-        QTEST(PlanFor(placed, settings, OutputChoice{}, Here, std::nullopt).output.naming,
+        QTEST(PlanFor(placed, settings, OutputChoice{}, Here, std::nullopt).choices.pdfNaming,
               "naming");
     }
 }

@@ -93,11 +93,10 @@ void TestPdfNames::aTitleBecomesAFileName()
     const ListedBook listed{path, QString()};
     OutputChoice choice;
     choice.folderText = m_dir.filePath(QStringLiteral("out"));
-    choice.naming = naming;
-    QCOMPARE(OutputPathFor(listed, choice), m_dir.filePath("out/" + expected));
+    QCOMPARE(OutputPathFor(listed, choice, false, naming), m_dir.filePath("out/" + expected));
     choice.intoFolder = false;
     choice.besideOriginal = true;
-    QCOMPARE(OutputPathFor(listed, choice), m_dir.filePath(expected));
+    QCOMPARE(OutputPathFor(listed, choice, false, naming), m_dir.filePath(expected));
 }
 
 void TestPdfNames::namingsReadAsTheSettingsWriteThem()
@@ -146,10 +145,10 @@ void TestPdfNames::aRunNamesByTitleWithTheSameRulesAsByFile()
     RunSettings settings;
     settings.conversionsAtOnce = 1;
     settings.tempFolder = root + "/temp";
+    settings.keepFolderTree = true;
+    settings.pdfNaming = PdfNaming::AuthorTitle;
     OutputChoice choice;
     choice.folderText = root + "/out";
-    choice.keepFolderTree = true;
-    choice.naming = PdfNaming::AuthorTitle;
     engine.start(
         books, [choice] { return choice; }, settings);
     QTRY_VERIFY_WITH_TIMEOUT(summary.has_value(), 60000);

@@ -1,5 +1,5 @@
-#include "convert/run/BatchRun.h"
 #include "convert/output/RunLeftovers.h"
+#include "convert/run/BatchRun.h"
 #include "support/FileFixture.h"
 #include "support/StandInConverter.h"
 #include "support/TestEnvironment.h"
@@ -14,6 +14,11 @@
 // Whose PDF a file is: each run into one folder keeps the PDFs of other books, a PDF is up to date
 // only for its own book as it is now, and nothing is written or removed outside the output folder
 // however its sub-folders change during a run. The engine with a stand-in converter.
+// Where a run's PDFs go, with whether the run keeps the folder tree.
+struct Output : OutputChoice {
+    bool keepFolderTree = false;
+};
+
 class TestPdfOwnership : public QObject
 {
     Q_OBJECT
@@ -27,7 +32,7 @@ private slots:
     void theSweepNeverGoesThroughALink();
 
 private:
-    std::optional<RunSummary> run(const QList<ListedBook> &books, const OutputChoice &choice,
+    std::optional<RunSummary> run(const QList<ListedBook> &books, const Output &choice,
                                   bool skipUpToDate);
     QString work() const { return m_test->workFolder(); }
     QString out() const { return m_test->workFolder() + QStringLiteral("/out"); }
@@ -39,9 +44,9 @@ private:
 namespace
 {
 
-OutputChoice intoFolder(const QString &folder, bool keepFolderTree = false)
+Output intoFolder(const QString &folder, bool keepFolderTree = false)
 {
-    OutputChoice choice;
+    Output choice;
     choice.intoFolder = true;
     choice.folderText = folder;
     choice.keepFolderTree = keepFolderTree;
@@ -76,7 +81,7 @@ void TestPdfOwnership::init()
 }
 
 std::optional<RunSummary> TestPdfOwnership::run(const QList<ListedBook> &books,
-                                                const OutputChoice &choice, bool skipUpToDate)
+                                                const Output &choice, bool skipUpToDate)
 {
     std::optional<RunSummary> result;
     BatchRun engine;
@@ -87,8 +92,9 @@ std::optional<RunSummary> TestPdfOwnership::run(const QList<ListedBook> &books,
     settings.tempFolder = m_test->tempFolder();
     settings.skipUpToDate = skipUpToDate;
     settings.converterOptions = QStringList{"--paper-size", "a5"};
+    settings.keepFolderTree = choice.keepFolderTree;
     engine.start(
-        books, [choice] { return choice; }, settings);
+        books, [output = OutputChoice(choice)] { return output; }, settings);
     const QDeadlineTimer deadline(60000);
     while (!result && !deadline.hasExpired())
         QTest::qWait(10);
