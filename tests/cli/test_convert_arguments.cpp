@@ -442,7 +442,7 @@ void TestConvertArguments::namingOverTheSettings()
     for (const OutputChoice &stored :
          {OutputChoice{true, false, QStringLiteral("/pdfs")}, OutputChoice{false, true, {}}}) {
         const ConvertPlan plan = PlanFor(parsed, settings, stored, Here, std::nullopt);
-        QTEST(plan.output.naming, "naming");
+        QTEST(plan.choices.pdfNaming, "naming");
     }
     // --output and --beside take the naming too.
     for (const QString &where : {QStringLiteral("--beside"), QStringLiteral("--output=/o")}) {
