@@ -57,7 +57,7 @@ BookPlan planFor(const QList<ListedBook> &books, const QString &out, bool keepFo
         [out] {
             return OutputChoice{true, false, out};
         },
-        keepFolderTree,
+        keepFolderTree, PdfNaming::File,
         [failedSteps](int line, const QString &description) {
             if (failedSteps)
                 failedSteps->append(QString::number(line) + QLatin1Char(' ') + description);
