@@ -217,7 +217,8 @@ void TestRealConversions::twoAtOnceGiveEveryBookItsOwnPdf()
 
     QCOMPARE(test.dialogs.texts(), QStringList{DoneMessage});
     QCOMPARE(mostAtOnce, 2);
-    QCOMPARE(converters.size(), 3);
+    // Two converters that stay loaded convert the three books between them.
+    QCOMPARE(converters.size(), 2);
     // The PDF names are given in the list's order, so the first book keeps the plain name.
     QCOMPARE(filesIn(out), (QStringList{"beta.pdf", "book (2).pdf", "book.pdf"}));
     QVERIFY(PdfText(out + QStringLiteral("/book.pdf")).contains(AlphaText));
@@ -475,6 +476,9 @@ void TestRealConversions::pageSizeComesFromTheSettingOrTheLocale()
     TestEnvironment test;
     if (!setting.isEmpty())
         test.settings().write(SettingKey::PaperSize, setting);
+    // A converter process of its own shows what it is told on its command line; a converter that
+    // stays loaded is told the same through its pipe, as the staying converter's tests show.
+    test.settings().writeSwitch(SettingKey::OneProcessPerBook, true);
     auto form = test.showWindow();
     QVERIFY(form);
     const QString book = copyFile(m_alpha, test.workFolder() + QStringLiteral("/page.azw3"));

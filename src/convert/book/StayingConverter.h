@@ -23,7 +23,7 @@ struct StayingRequest {
     int renderWidth = 1;
 };
 
-// A request as the line the converter's glue reads (engine/stay_loaded.py): one JSON object.
+// A request as the line the converter's glue reads (toolset/stay_loaded.py): one JSON object.
 QByteArray RequestLine(const StayingRequest &request);
 
 // What a line the glue wrote says.

@@ -1,5 +1,5 @@
-#include "convert/ebook/BookHeader.h"
 #include "convert/book/FailureKind.h"
+#include "convert/ebook/BookHeader.h"
 #include "convert/run/BatchRun.h"
 #include "support/BookFixture.h"
 

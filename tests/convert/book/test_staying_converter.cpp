@@ -265,7 +265,7 @@ void TestStayingConverter::requestsReachTheConverterIntact()
     StayingConverter converter;
     QSignalSpy ended(&converter, &StayingConverter::bookEnded);
     QSignalSpy cannot(&converter, &StayingConverter::cannotDrive);
-    converter.start(sourceFile("engine/ebook-convert"), m_test->workFolder(), 0);
+    converter.start(sourceFile("toolset/ebook-convert"), m_test->workFolder(), 0);
     StayingRequest request;
     request.input = input;
     request.output = output;

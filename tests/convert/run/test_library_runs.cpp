@@ -453,8 +453,10 @@ void TestLibraryRuns::aStoppedRunLeavesTheFoldersOthersWriteInto()
     std::optional<RunSummary> firstDone;
     connect(&first, &BatchRun::finished, this, [&](const RunSummary &done) { firstDone = done; });
     const OutputChoice tree = intoFolder(out(), true);
+    RunSettings keeping = settings;
+    keeping.keepFolderTree = true;
     first.start(
-        library({"Austen/Emma.azw3"}), [tree] { return tree; }, settings);
+        library({"Austen/Emma.azw3"}), [tree] { return tree; }, keeping);
     QTRY_COMPARE_WITH_TIMEOUT(m_converter->started().size(), 1, 30000);
     QVERIFY(QFileInfo(out() + "/Austen").isDir());
 
@@ -465,7 +467,7 @@ void TestLibraryRuns::aStoppedRunLeavesTheFoldersOthersWriteInto()
         keepFolders ? intoFolder(out(), true) : intoFolder(out() + "/Austen", false);
     second.start(
         QList<ListedBook>{ListedBook{other, keepFolders ? otherBooks : QString()}},
-        [into] { return into; }, settings);
+        [into] { return into; }, keepFolders ? keeping : settings);
     QTRY_COMPARE_WITH_TIMEOUT(m_converter->started().size(), 2, 30000);
 
     first.stop();
