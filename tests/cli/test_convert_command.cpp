@@ -448,9 +448,9 @@ void TestConvertCommand::killedRunLeavesNothingRunning()
     // Past the moment the late book's PDF would have been written: none appears, nor any
     // temporary file.
     QTest::qWait(5000);
-    QCOMPARE(
-        QDir(work() + "/books").entryList({"*.pdf", "*.quiremill-*"}, QDir::Files | QDir::Hidden),
-        QStringList());
+    const QStringList left = filesButHoldersIn(work() + "/books");
+    QVERIFY2(left.filter(QRegularExpression("\\.pdf$|\\.quiremill-")).isEmpty(),
+             qPrintable(left.join(' ')));
 }
 
 void TestConvertCommand::convertsWithATemporaryFolderMountedNoexec()

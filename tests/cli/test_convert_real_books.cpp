@@ -267,7 +267,7 @@ void TestConvertRealBooks::killedRunLeavesNoConverterBehind()
                                   qPrintable(QString::number(pid) + ' ' + commandName(pid)), 5000);
     // Longer than the rest of the conversion would have taken: no PDF, whole or temporary.
     QTest::qWait(20000);
-    QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(filesButHoldersIn(out), QStringList());
 }
 
 void TestConvertRealBooks::presetsLayOutThePdf()

@@ -46,6 +46,16 @@ QStringList temporaryOutputsIn(const QString &folder)
     return QDir(folder).entryList({QStringLiteral("*.quiremill-*")}, QDir::Files | QDir::Hidden);
 }
 
+QStringList filesButHoldersIn(const QString &folder)
+{
+    QStringList files;
+    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (!(file.fileName().startsWith(QStringLiteral(".quiremill-")) && file.size() == 0))
+            files.append(file.fileName());
+    }
+    return files;
+}
+
 namespace
 {
 

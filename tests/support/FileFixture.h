@@ -21,6 +21,11 @@ QStringList entriesBelow(const QString &folder);
 // The hidden files in `folder` a converter writes to before its result replaces the PDF.
 QStringList temporaryOutputsIn(const QString &folder);
 
+// The files in `folder` but the empty holders a run keeps in the folders it converts into
+// (".quiremill-<run>.pdf"), which a run killed outright cannot take away; the next run into the
+// folder sweeps them as a dead run's.
+QStringList filesButHoldersIn(const QString &folder);
+
 // Makes a folder refuse that entries be added to it, renamed in it or removed from it, by this
 // process too: mode 0555, and for root (whom modes do not stop) the immutable flag as well.
 // False when that cannot be done here. unlockFolder gives the folder mode 0755 again.

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -134,14 +135,21 @@ int lockIfAbandoned(int folder, const char *name, bool isFolder)
     return descriptor;
 }
 
-template <typename Remove>
-int removeDead(const QString &folder, bool folders,
-               std::optional<RunIdentity> (*identityOf)(const QString &), Remove remove)
+// Removes, in the folder open as `descriptor`, what runs that are dead left: entries whose names
+// say a dead run made them, unless any entry of that run here is still locked (a live run holds
+// its locks, whatever its name says). `remove` takes each name as it was locked.
+int removeDeadIn(int descriptor, bool folders,
+                 std::optional<RunIdentity> (*identityOf)(const QString &),
+                 const std::function<bool(const QString &)> &remove)
 {
-    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
-    if (dir == nullptr)
+    // A descriptor of its own, which the listing takes and closes.
+    const int listed = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    DIR *dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (dir == nullptr) {
+        if (listed >= 0)
+            ::close(listed);
         return 0;
-    const int descriptor = ::dirfd(dir);
+    }
     struct Candidate {
         QString name;
         QString run;
@@ -163,17 +171,31 @@ int removeDead(const QString &folder, bool folders,
             alive.insert(run);
         dead.append({name, run, locked});
     }
+    ::closedir(dir);
     int removed = 0;
-    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     for (const Candidate &candidate : std::as_const(dead)) {
         // Taken away while the lock is held, and only as the file that was locked.
         if (candidate.locked >= 0 && !alive.contains(candidate.run) &&
             stillNamed(descriptor, QFile::encodeName(candidate.name).constData(), candidate.locked))
-            removed += remove(prefix + candidate.name) ? 1 : 0;
+            removed += remove(candidate.name) ? 1 : 0;
         if (candidate.locked >= 0)
             ::close(candidate.locked);
     }
-    ::closedir(dir);
+    return removed;
+}
+
+template <typename Remove>
+int removeDead(const QString &folder, bool folders,
+               std::optional<RunIdentity> (*identityOf)(const QString &), Remove remove)
+{
+    const int descriptor =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return 0;
+    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    const int removed = removeDeadIn(descriptor, folders, identityOf,
+                                     [&](const QString &name) { return remove(prefix + name); });
+    ::close(descriptor);
     return removed;
 }
 
@@ -325,27 +347,9 @@ int RemoveDeadRunsTemporaryPdfs(const QString &folder)
 
 int RemoveDeadRunsTemporaryPdfs(int folder)
 {
-    // A descriptor of its own, which the listing takes and closes.
-    const int listed = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
-    DIR *dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
-    if (dir == nullptr) {
-        if (listed >= 0)
-            ::close(listed);
-        return 0;
-    }
-    QList<QByteArray> dead;
-    while (const dirent *entry = ::readdir(dir)) {
-        const std::optional<RunIdentity> identity =
-            TemporaryPdfIdentity(QFile::decodeName(entry->d_name));
-        if (identity && LivenessOf(*identity) == RunLiveness::Dead &&
-            isOwnEntry(folder, entry->d_name, false))
-            dead.append(QByteArray(entry->d_name));
-    }
-    ::closedir(dir);
-    int removed = 0;
-    for (const QByteArray &name : std::as_const(dead))
-        removed += ::unlinkat(folder, name.constData(), 0) == 0 ? 1 : 0;
-    return removed;
+    return removeDeadIn(folder, false, &TemporaryPdfIdentity, [folder](const QString &name) {
+        return ::unlinkat(folder, QFile::encodeName(name).constData(), 0) == 0;
+    });
 }
 
 int RemoveDeadRunsWorkingFolders(const QString &tempFolder)
