@@ -323,10 +323,12 @@ void TestConversionRun::closingTheWindowStopsTheRun()
     QTest::mouseClick(form->startButton, Qt::LeftButton);
 
     QTRY_VERIFY_WITH_TIMEOUT(form->conversion()->converterProcessId() > 0, 30000);
-    const qint64 converter = form->conversion()->converterProcessId();
     const QString workingFolder = form->conversion()->workingFolder();
     QVERIFY(QFileInfo(workingFolder).isDir());
     QTRY_COMPARE_WITH_TIMEOUT(readFile(helpers).count('\n'), 2, 20000);
+    // Read once the stand-in runs: a converter that is no Python program is first tried as one
+    // that stays loaded, which ends at once, and then runs for its book alone.
+    const qint64 converter = form->conversion()->converterProcessId();
     // The half-written PDF, and the run's holder of its folder.
     QTRY_COMPARE_WITH_TIMEOUT(temporaryOutputsIn(test.workFolder()).size(), 2, 20000);
     QList<qint64> group{converter};
