@@ -152,11 +152,12 @@ void TestConvertPlacement::theNewPdfIsOnDiskBeforeItTakesTheOldOnesPlace()
         }
     }
     QVERIFY2(open >= 0 && move > open, qPrintable(lines.join('\n')));
+    // strace writes a call that another process interrupts as "fsync(11 <unfinished ...>".
     const auto flushed = [&](const QString &descriptor, qsizetype from, qsizetype to) {
+        const QRegularExpression sync(
+            QStringLiteral(R"(\bf(data)?sync\(%1(\)| <unfinished))").arg(descriptor));
         for (qsizetype i = from; i < to; ++i) {
-            if (lines[i].startsWith(pid + ' ') &&
-                (lines[i].contains("fsync(" + descriptor + ")") ||
-                 lines[i].contains("fdatasync(" + descriptor + ")")))
+            if (lines[i].startsWith(pid + ' ') && sync.match(lines[i]).hasMatch())
                 return true;
         }
         return false;
