@@ -183,7 +183,8 @@ void TestPdfOwnership::aBookChangedSinceItWasReadIsConvertedAgain()
                                                     quoted(work() + "/books") + " -xf -"}),
                  0);
     }
-    QVERIFY(QFileInfo(book).lastModified() < QFileInfo(pdf).lastModified());
+    // The trap: the PDF is not older than the book as it is now.
+    QVERIFY(QFileInfo(book).lastModified() <= QFileInfo(pdf).lastModified());
 
     const std::optional<RunSummary> second = run(BooksOfFiles({book}), intoFolder(out()), true);
     QVERIFY(second);
