@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cerrno>
 #include <cstdlib>
@@ -123,4 +125,48 @@ UnpackOutcome UnpackToolSet(const QString &archivePath, const QString &engineFol
         outcome.failure = SameInEveryLanguage(QString::fromLocal8Bit(error.what()));
     }
     return outcome;
+}
+
+WorkingFolder MakeLockedWorkingFolder(const QString &tempValue, RunLock &lock)
+{
+    WorkingFolder folder;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        folder = MakeWorkingFolder(tempValue);
+        lock = LockRunFolder(folder.root);
+        if (lock.held() || QFileInfo::exists(folder.root))
+            break;
+    }
+    return folder;
+}
+
+void ToolSetUnpacking::start(const WorkingFolder &folder)
+{
+    m_abandoned = std::make_shared<std::atomic_bool>(false);
+    m_watcher = std::make_unique<QFutureWatcher<UnpackOutcome>>();
+    connect(m_watcher.get(), &QFutureWatcherBase::finished, this, &ToolSetUnpacking::finished);
+    m_watcher->setFuture(QtConcurrent::run([folder, abandoned = m_abandoned] {
+        const UnpackOutcome outcome = UnpackToolSet(folder.archivePath(), folder.engineFolder());
+        if (abandoned->load())
+            DeleteFolderTree(folder.root);
+        return outcome;
+    }));
+}
+
+std::optional<UnpackOutcome> ToolSetUnpacking::take()
+{
+    if (!m_watcher)
+        return std::nullopt;
+    const UnpackOutcome outcome = m_watcher->result();
+    m_watcher.reset();
+    return outcome;
+}
+
+bool ToolSetUnpacking::abandon()
+{
+    if (!m_watcher)
+        return false;
+    m_abandoned->store(true);
+    m_watcher->disconnect(this);
+    m_watcher.reset();
+    return true;
 }

@@ -1,10 +1,17 @@
 #pragma once
 
 #include "base/Wording.h"
+#include "convert/output/RunLeftovers.h"
 
 #include <QByteArray>
+#include <QFutureWatcher>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <atomic>
+#include <memory>
+#include <optional>
 
 // Where one run keeps the converter: a private folder made afresh under the temporary folder,
 // holding the archive "calibre.zip" while it is unpacked, the EngineFolder "calibre" with the
@@ -42,6 +49,10 @@ ToolInvocation InvocationOf(const QString &toolPath);
 // Makes a new folder only the user may enter, below `tempValue`. Nothing planted in a shared
 // temporary folder can stand in for it. Throws RuntimeError when the folder cannot be made.
 WorkingFolder MakeWorkingFolder(const QString &tempValue);
+// The same, locked at once in `lock` so that other runs find this one alive: a run that judged a
+// new folder by its name alone in that instant and took it away leaves none to lock, and another
+// is made.
+WorkingFolder MakeLockedWorkingFolder(const QString &tempValue, RunLock &lock);
 
 // The converter tool set compiled into the program (the resource :/CUSTOM/101, a ZIP archive).
 // Throws RuntimeError when the program was built without it.
@@ -58,3 +69,26 @@ struct UnpackOutcome {
 // the run. An unpack that fails without an error of its own fails statement 138 with what the
 // unzip component said. Touches no widget, so it may run on a worker thread.
 UnpackOutcome UnpackToolSet(const QString &archivePath, const QString &engineFolder);
+
+// Unpacks a working folder's tool set on a worker thread, since a full tool set takes a while.
+// Let go of while it runs, the worker removes the working folder itself once it is done.
+class ToolSetUnpacking : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~ToolSetUnpacking() override { abandon(); }
+
+    void start(const WorkingFolder &folder);
+    // How the unpacking went, once finished() has come; nothing when none was started.
+    std::optional<UnpackOutcome> take();
+    // Lets go of an unpacking still running; false when none was.
+    bool abandon();
+
+signals:
+    void finished();
+
+private:
+    std::unique_ptr<QFutureWatcher<UnpackOutcome>> m_watcher;
+    std::shared_ptr<std::atomic_bool> m_abandoned;
+};

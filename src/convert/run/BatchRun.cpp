@@ -10,22 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
-#include <cerrno>
-
-int RunSummary::convertedCount() const
-{
-    return static_cast<int>(std::count_if(outcomes.begin(), outcomes.end(),
-                                          [](const ConversionOutcome &o) { return o.converted; }));
-}
-
-int RunSummary::upToDateCount() const
-{
-    return static_cast<int>(std::count_if(outcomes.begin(), outcomes.end(),
-                                          [](const ConversionOutcome &o) { return o.skipped; }));
-}
 
 std::chrono::seconds StallLimitFor(std::chrono::seconds base, qint64 textBytes)
 {
@@ -42,6 +28,7 @@ BatchRun::BatchRun(QObject *parent)
     m_tick.setTimerType(Qt::PreciseTimer);
     m_tick.setInterval(ConverterStagger);
     connect(&m_tick, &QTimer::timeout, this, &BatchRun::tick);
+    connect(&m_unpacking, &ToolSetUnpacking::finished, this, &BatchRun::toolSetUnpacked);
     connect(&m_pool, &ConverterPool::allEnded, this, [this] {
         if (m_finishWhenPoolEnds && m_state != State::Idle)
             finishRun();
@@ -176,16 +163,8 @@ void BatchRun::start(const QList<ListedBook> &books, OutputRule outputRule,
         if (m_notPrepared.text.isEmpty())
             m_notPrepared = description;
     });
-    steps.step(112, [&] {
-        // Locked at once: a run that judged it by its name alone in that instant and took it
-        // away leaves none to lock, and another is made.
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            m_folder = MakeWorkingFolder(m_settings.tempFolder);
-            m_folderLock = LockRunFolder(m_folder.root);
-            if (m_folderLock.held() || QFileInfo::exists(m_folder.root))
-                break;
-        }
-    });
+    steps.step(112,
+               [&] { m_folder = MakeLockedWorkingFolder(m_settings.tempFolder, m_folderLock); });
     if (generation != m_generation)
         return;
     if (m_folder.root.isEmpty()) {
@@ -206,37 +185,18 @@ void BatchRun::start(const QList<ListedBook> &books, OutputRule outputRule,
     if (generation != m_generation)
         return;
     m_settings.toolSetArchive = QByteArray();
-    deploy();
-}
-
-void BatchRun::deploy()
-{
-    // Unpacking a full tool set takes a while: it runs on a worker thread. Should the run be
-    // abandoned meanwhile, the worker removes the working folder itself once it is done.
-    m_abandoned = std::make_shared<std::atomic_bool>(false);
-    const auto abandoned = m_abandoned;
-    const WorkingFolder folder = m_folder;
-    m_unpack = std::make_unique<QFutureWatcher<UnpackOutcome>>();
-    connect(m_unpack.get(), &QFutureWatcherBase::finished, this, &BatchRun::toolSetUnpacked);
-    m_unpack->setFuture(QtConcurrent::run([folder, abandoned] {
-        const UnpackOutcome outcome = UnpackToolSet(folder.archivePath(), folder.engineFolder());
-        if (abandoned->load())
-            DeleteFolderTree(folder.root);
-        return outcome;
-    }));
+    m_unpacking.start(m_folder);
 }
 
 void BatchRun::toolSetUnpacked()
 {
     const quint64 generation = m_generation;
     GuardedSteps steps(m_report);
-    if (m_unpack) {
-        const UnpackOutcome outcome = m_unpack->result();
-        m_unpack.reset();
-        if (outcome.failedStep != 0) {
+    if (const std::optional<UnpackOutcome> outcome = m_unpacking.take()) {
+        if (outcome->failedStep != 0) {
             if (m_notPrepared.text.isEmpty())
-                m_notPrepared = outcome.failure;
-            steps.report(outcome.failedStep, outcome.failure);
+                m_notPrepared = outcome->failure;
+            steps.report(outcome->failedStep, outcome->failure);
             if (generation != m_generation)
                 return;
         }
@@ -447,13 +407,9 @@ void BatchRun::stop()
     const quint64 generation = m_generation;
     const bool wasPreparing = m_state == State::Preparing;
     m_state = State::Stopping;
-    if (wasPreparing && m_unpack) {
-        m_abandoned->store(true);
-        m_unpack->disconnect(this);
-        m_unpack.reset();
-        // The worker removes the folder once it is done with it.
+    // The worker removes the folder once it is done with it.
+    if (wasPreparing && m_unpacking.abandon())
         m_folder = WorkingFolder();
-    }
     m_tick.stop();
     m_pool.endWaiting();
     // Books not yet started are not converted, reported in the inputs' order; every running
@@ -523,12 +479,8 @@ void BatchRun::abandon()
     m_running.clear();
     m_pool.abandonAll();
     m_finishWhenPoolEnds = false;
-    if (m_unpack) {
-        m_abandoned->store(true);
-        m_unpack->disconnect(this);
-        m_unpack.reset();
+    if (m_unpacking.abandon())
         m_folder = WorkingFolder();
-    }
     m_scheduling = false;
     removeWorkingFolder();
     m_plan->releaseFolders();

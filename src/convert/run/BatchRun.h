@@ -10,7 +10,6 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
-#include <QFutureWatcher>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -20,7 +19,7 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <atomic>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -64,8 +63,18 @@ struct RunSummary {
     bool stopped = false;
 
     // Books with a PDF, those left as they were because it was up to date included.
-    int convertedCount() const;
-    int upToDateCount() const;
+    int convertedCount() const
+    {
+        return static_cast<int>(
+            std::count_if(outcomes.begin(), outcomes.end(),
+                          [](const ConversionOutcome &o) { return o.converted; }));
+    }
+    int upToDateCount() const
+    {
+        return static_cast<int>(
+            std::count_if(outcomes.begin(), outcomes.end(),
+                          [](const ConversionOutcome &o) { return o.skipped; }));
+    }
     int notConvertedCount() const { return static_cast<int>(outcomes.size()) - convertedCount(); }
 };
 
@@ -127,7 +136,6 @@ signals:
 private:
     enum class State { Idle, Preparing, Converting, Stopping };
 
-    void deploy();
     void toolSetUnpacked();
     void scheduleMore();
     bool mayStartNext();
@@ -182,8 +190,5 @@ private:
     int m_cores = 1;
     // The repeats of a running book, waiting for its outcome, by its index.
     QMultiHash<int, int> m_followers;
-    std::unique_ptr<QFutureWatcher<UnpackOutcome>> m_unpack;
-    // Shared with an unpack still running on a worker thread when the run is abandoned, so that
-    // the worker removes what it wrote once it is done.
-    std::shared_ptr<std::atomic_bool> m_abandoned;
+    ToolSetUnpacking m_unpacking;
 };
