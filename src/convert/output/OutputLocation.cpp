@@ -1,7 +1,5 @@
 #include "convert/output/OutputLocation.h"
 
-#include "base/FolderHandle.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -94,7 +92,7 @@ int makeKeptLevels(const QString &outputFolder, const QString &subFolder, QStrin
 } // namespace
 
 int MakeKeptSubFolder(const QString &outputFolder, const QString &subFolder, QString *stoppedAt,
-                      QStringList *made, const QString &holderName, RunLock *holder)
+                      QStringList *made, const QString &holderName, KeptFolderHolder *holder)
 {
     QString reached;
     int error = 0;
@@ -104,8 +102,9 @@ int MakeKeptSubFolder(const QString &outputFolder, const QString &subFolder, QSt
         error = makeKeptLevels(outputFolder, subFolder, &reached, made, &folder);
         if (error != 0 || holderName.isEmpty() || holder == nullptr)
             break;
-        *holder = HoldLockedFile(folder.descriptor(), holderName);
-        const int holdError = holder->held() ? 0 : errno;
+        holder->lock = HoldLockedFile(folder.descriptor(), holderName);
+        const int holdError = holder->lock.held() ? 0 : errno;
+        holder->folder = holder->lock.held() ? std::move(folder) : FolderHandle();
         // The folder gone under us (ENOENT) is made again; any other trouble with the holder
         // (a full disk, no right to write) is the PDF's to meet and report.
         if (holdError != ENOENT)
@@ -116,12 +115,10 @@ int MakeKeptSubFolder(const QString &outputFolder, const QString &subFolder, QSt
     return error;
 }
 
-void RemoveKeptFolderHolder(const QString &outputFolder, const QString &subFolder,
-                            const QString &holderName)
+void RemoveKeptFolderHolder(const KeptFolderHolder &holder, const QString &holderName)
 {
-    const FolderHandle folder = FolderHandle::open(outputFolder).openBelow(subFolder);
-    if (folder.isOpen())
-        ::unlinkat(folder.descriptor(), QFile::encodeName(holderName).constData(), 0);
+    if (holder.lock.held())
+        ::unlinkat(holder.folder.descriptor(), QFile::encodeName(holderName).constData(), 0);
 }
 
 void RemoveEmptyMadeFolders(const QString &outputFolder, const QStringList &made)
