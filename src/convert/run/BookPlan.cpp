@@ -109,10 +109,11 @@ bool BookPlan::isUpToDate(int index, const QByteArray &layoutKey)
         return true;
     // Another book's PDF at the name sent this book's to the next free name when it was placed:
     // the numbered names this run has not given out, as far as other books' PDFs hold them.
+    // They all lie in the folder of the name it was given.
+    const FolderHandle folder = FolderHandle::open(FolderOf(naming.given, QLatin1Char('/')));
     const QByteArray origin = OriginOf(book);
     QString holder = naming.given;
     for (const QString &candidate : m_names.freeNames(naming.output, naming.nameMax, 100)) {
-        const FolderHandle folder = FolderHandle::open(FolderOf(holder, QLatin1Char('/')));
         const PdfRecord record =
             ReadPdfRecordAt(folder.descriptor(), FileNameOf(holder, QLatin1Char('/')));
         if (record.kind != PdfRecord::Kind::Found || record.origin.isEmpty() ||
