@@ -229,6 +229,17 @@ std::optional<QPair<quint64, quint64>> fileIdentity(const QString &path, bool fo
     return qMakePair(quint64(info.st_dev), quint64(info.st_ino));
 }
 
+// `wanted` with the number `number`: "name (2).pdf" in the same folder, the name part shortened
+// where the longer name would not fit `nameMax` bytes; empty when even the number does not fit.
+QString numberedPath(const QString &wanted, int number, int nameMax)
+{
+    const QString name = FileNameOf(wanted, QLatin1Char('/'));
+    const QString stem = StripExtension(name);
+    const QString numbered =
+        FitName(stem, QStringLiteral(" (%1)").arg(number) + name.mid(stem.size()), nameMax);
+    return numbered.isEmpty() ? QString() : FolderOf(wanted, QLatin1Char('/')) + numbered;
+}
+
 } // namespace
 
 OutputNames::OutputNames(const QStringList &inputs)
@@ -256,18 +267,13 @@ bool OutputNames::isTaken(const QString &path) const
 QStringList OutputNames::freeNames(const QString &outputPath, int nameMax, int count) const
 {
     const QString wanted = absoluteClean(outputPath);
-    const QString folder = FolderOf(wanted, QLatin1Char('/'));
-    const QString name = FileNameOf(wanted, QLatin1Char('/'));
-    const QString stem = StripExtension(name);
-    const QString extension = name.mid(stem.size());
     QStringList names;
     for (int number = 2; names.size() < count && number < count + 10000; ++number) {
-        const QString numbered =
-            FitName(stem, QStringLiteral(" (%1)").arg(number) + extension, nameMax);
+        const QString numbered = numberedPath(wanted, number, nameMax);
         if (numbered.isEmpty())
             break;
-        if (!isTaken(folder + numbered))
-            names.append(folder + numbered);
+        if (!isTaken(numbered))
+            names.append(numbered);
     }
     return names;
 }
@@ -275,23 +281,13 @@ QStringList OutputNames::freeNames(const QString &outputPath, int nameMax, int c
 QString OutputNames::take(const QString &outputPath, int nameMax)
 {
     const QString wanted = absoluteClean(outputPath);
-    const QString name = FileNameOf(wanted, QLatin1Char('/'));
-    if (name.toUtf8().size() > nameMax)
+    if (FileNameOf(wanted, QLatin1Char('/')).toUtf8().size() > nameMax)
         return QString();
     QString given = wanted;
-    if (isTaken(given)) {
-        const QString folder = FolderOf(wanted, QLatin1Char('/'));
-        const QString stem = StripExtension(name);
-        const QString extension = name.mid(stem.size());
-        for (int number = 2;; ++number) {
-            const QString numbered =
-                FitName(stem, QStringLiteral(" (%1)").arg(number) + extension, nameMax);
-            if (numbered.isEmpty())
-                return QString();
-            given = folder + numbered;
-            if (!isTaken(given))
-                break;
-        }
+    for (int number = 2; isTaken(given); ++number) {
+        given = numberedPath(wanted, number, nameMax);
+        if (given.isEmpty())
+            return QString();
     }
     m_taken.insert(nameKey(given));
     return given;
