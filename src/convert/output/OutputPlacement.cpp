@@ -67,6 +67,9 @@ QByteArray nameOf(const QString &path)
     return encoded(FileNameOf(path, QLatin1Char('/')));
 }
 
+// Moves `source` to `target` in `folder` only when nothing is at `target`, so that a file
+// appearing there meanwhile is never replaced. 0 on success, or the error: EEXIST when the name
+// is taken.
 int moveIfFree(int folder, const QByteArray &source, const QByteArray &target, MoveForms forms)
 {
     const int error = renameWith(folder, source, target, RENAME_NOREPLACE, forms);
@@ -178,15 +181,6 @@ std::optional<FileIdentity> IdentityOf(const QString &path)
     if (path.isEmpty() || ::lstat(encoded(path).constData(), &info) != 0)
         return std::nullopt;
     return FileIdentity{quint64(info.st_dev), quint64(info.st_ino)};
-}
-
-int MoveIfFree(const QString &source, const QString &target, MoveForms forms)
-{
-    int error = 0;
-    const FolderHandle folder = FolderHandle::open(FolderOf(target, QLatin1Char('/')), &error);
-    if (!folder.isOpen())
-        return error;
-    return moveIfFree(folder.descriptor(), nameOf(source), nameOf(target), forms);
 }
 
 Replaced ReplaceIfStill(const QString &source, const QString &target, FileIdentity expected,

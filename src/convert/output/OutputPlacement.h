@@ -43,11 +43,6 @@ struct FileIdentity {
 // The identity of the entry at `path` (a link itself); nothing when there is none.
 std::optional<FileIdentity> IdentityOf(const QString &path);
 
-// Moves `source` to `target` (same folder) only when nothing is at `target`, so that a file
-// appearing there meanwhile is never replaced. 0 on success, or the error: EEXIST when the name
-// is taken.
-int MoveIfFree(const QString &source, const QString &target, MoveForms forms = MoveForms::OneStep);
-
 // Replaces the entry at `target` by `source` (same folder), but only while that entry is still
 // `expected`: when another has taken its place since it was looked at, the other one keeps the
 // name and `source` stays where it is (NotThatFile). Nothing but `expected` is ever removed.
