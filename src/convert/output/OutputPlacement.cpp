@@ -27,14 +27,9 @@ QByteArray encoded(const QString &path)
     return QFile::encodeName(path);
 }
 
-FileTime timeOf(const timespec &moment)
-{
-    return std::chrono::seconds(moment.tv_sec) + std::chrono::nanoseconds(moment.tv_nsec);
-}
-
 FileTime lastChangeOf(const struct stat &info)
 {
-    return std::max(timeOf(info.st_ctim), timeOf(info.st_mtim));
+    return std::max(FileTimeOf(info.st_ctim), FileTimeOf(info.st_mtim));
 }
 
 // The file system does not offer what renameat2 was asked for (network shares, FAT, exFAT).
@@ -193,11 +188,16 @@ Replaced ReplaceIfStill(const QString &source, const QString &target, FileIdenti
                           nextName, forms);
 }
 
+FileTime FileTimeOf(const timespec &moment)
+{
+    return std::chrono::seconds(moment.tv_sec) + std::chrono::nanoseconds(moment.tv_nsec);
+}
+
 FileTime FileClockNow()
 {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-    return timeOf(now);
+    return FileTimeOf(now);
 }
 
 std::optional<FileTime> LastChangeOf(const QString &path)
@@ -308,12 +308,9 @@ bool PdfIsUpToDate(const QString &pdfPath, const QString &bookPath, const QByteA
         // status-change time counts too, since copying keeps the modification time
         // (`cp -p`, rsync, tar) but never that one.
         struct stat book;
-        const auto before = [](const timespec &one, const timespec &other) {
-            return one.tv_sec != other.tv_sec ? one.tv_sec < other.tv_sec
-                                              : one.tv_nsec < other.tv_nsec;
-        };
         upToDate = ::stat(QFile::encodeName(bookPath).constData(), &book) == 0 &&
-                   before(book.st_mtim, pdf.st_mtim) && before(book.st_ctim, pdf.st_mtim);
+                   FileTimeOf(book.st_mtim) < FileTimeOf(pdf.st_mtim) &&
+                   FileTimeOf(book.st_ctim) < FileTimeOf(pdf.st_mtim);
     }
     return upToDate && IsCompletePdf(pdfPath);
 }

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <optional>
 
@@ -14,6 +15,9 @@
 
 // A moment as file times count it: time since the epoch.
 using FileTime = std::chrono::nanoseconds;
+
+// A file time as the system gives it (a stat's st_mtim, say).
+FileTime FileTimeOf(const timespec &moment);
 
 // Now, on the clock file times are taken from. It is the kernel's coarse clock, which lags the
 // precise one by up to a tick: a file changed after this call never carries an earlier time.
