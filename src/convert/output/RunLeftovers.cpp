@@ -99,7 +99,8 @@ bool isOwnEntry(int folder, const char *name, bool wantFolder)
     return wantFolder ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode);
 }
 
-// Whether the open file still has the name `name` in `folder`, and so was not taken away.
+// Whether the open file still has the name `name` in `folder` (a path of its own with
+// AT_FDCWD), and so was not taken away.
 bool stillNamed(int folder, const char *name, int descriptor)
 {
     struct stat named;
@@ -285,11 +286,7 @@ RunLock LockRunFolder(const QString &path)
     ::flock(descriptor, LOCK_EX);
     // A sweeping run that judged the new folder by its name alone may have locked it first, and
     // then removed it.
-    struct stat named;
-    struct stat open;
-    if (::fstat(descriptor, &open) != 0 || open.st_nlink == 0 ||
-        ::lstat(name.constData(), &named) != 0 || named.st_ino != open.st_ino ||
-        named.st_dev != open.st_dev)
+    if (!stillNamed(AT_FDCWD, name.constData(), descriptor))
         return RunLock();
     return lock;
 }
