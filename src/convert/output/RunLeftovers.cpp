@@ -1,6 +1,7 @@
 #include "convert/output/RunLeftovers.h"
 
 #include "base/FilePaths.h"
+#include "base/FolderHandle.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -185,21 +186,6 @@ int removeDeadIn(int descriptor, bool folders,
     return removed;
 }
 
-template <typename Remove>
-int removeDead(const QString &folder, bool folders,
-               std::optional<RunIdentity> (*identityOf)(const QString &), Remove remove)
-{
-    const int descriptor =
-        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return 0;
-    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    const int removed = removeDeadIn(descriptor, folders, identityOf,
-                                     [&](const QString &name) { return remove(prefix + name); });
-    ::close(descriptor);
-    return removed;
-}
-
 } // namespace
 
 const RunIdentity &ThisRunIdentity()
@@ -336,12 +322,6 @@ std::optional<RunIdentity> WorkingFolderIdentity(const QString &folderName)
     return identityFrom(pattern.match(folderName));
 }
 
-int RemoveDeadRunsTemporaryPdfs(const QString &folder)
-{
-    return removeDead(folder, false, &TemporaryPdfIdentity,
-                      [](const QString &path) { return TryDeleteFile(path) == 0; });
-}
-
 int RemoveDeadRunsTemporaryPdfs(int folder)
 {
     return removeDeadIn(folder, false, &TemporaryPdfIdentity, [folder](const QString &name) {
@@ -351,8 +331,14 @@ int RemoveDeadRunsTemporaryPdfs(int folder)
 
 int RemoveDeadRunsWorkingFolders(const QString &tempFolder)
 {
-    return removeDead(tempFolder, true, &WorkingFolderIdentity, [](const QString &path) {
-        DeleteFolderTree(path);
-        return !QFileInfo::exists(path);
-    });
+    const FolderHandle folder = FolderHandle::open(tempFolder);
+    if (!folder.isOpen())
+        return 0;
+    const QString prefix =
+        tempFolder.endsWith(QLatin1Char('/')) ? tempFolder : tempFolder + QLatin1Char('/');
+    return removeDeadIn(folder.descriptor(), true, &WorkingFolderIdentity,
+                        [&prefix](const QString &name) {
+                            DeleteFolderTree(prefix + name);
+                            return !QFileInfo::exists(prefix + name);
+                        });
 }
