@@ -64,28 +64,31 @@ void TestSettings::readBooleanRefusesOtherText()
 void TestSettings::typedReads_data()
 {
     // "-": no value stored. Switches are read with true for a missing value and false for text
-    // that is not one; counts with 7 as their fallback.
+    // that is not one, which switchValue() refuses; counts with 7 as their fallback.
     QTest::addColumn<QString>("stored");
     QTest::addColumn<bool>("switchRead");
+    QTest::addColumn<bool>("switchThrows");
     QTest::addColumn<double>("number"); // NaN: none
     QTest::addColumn<int>("count");
     const double none = std::nan("");
-    QTest::newRow("missing") << "-" << true << none << 7;
-    QTest::newRow("True") << "True" << true << none << 7;
-    QTest::newRow("false, spaced") << " false " << false << none << 7;
-    QTest::newRow("zero") << "0" << false << 0.0 << 0;
-    QTest::newRow("whole number") << " 12 " << true << 12.0 << 12;
-    QTest::newRow("fraction") << "2.5" << true << 2.5 << 7;
-    QTest::newRow("negative") << "-3" << true << -3.0 << 7;
-    QTest::newRow("not finite: a number all the same for a switch") << "inf" << true << none << 7;
-    QTest::newRow("words") << "yes" << false << none << 7;
-    QTest::newRow("empty") << "" << false << none << 7;
+    QTest::newRow("missing") << "-" << true << false << none << 7;
+    QTest::newRow("True") << "True" << true << false << none << 7;
+    QTest::newRow("false, spaced") << " false " << false << false << none << 7;
+    QTest::newRow("zero") << "0" << false << false << 0.0 << 0;
+    QTest::newRow("whole number") << " 12 " << true << false << 12.0 << 12;
+    QTest::newRow("fraction") << "2.5" << true << false << 2.5 << 7;
+    QTest::newRow("negative") << "-3" << true << false << -3.0 << 7;
+    QTest::newRow("not finite: a number all the same for a switch")
+        << "inf" << true << false << none << 7;
+    QTest::newRow("words") << "yes" << false << true << none << 7;
+    QTest::newRow("empty") << "" << false << true << none << 7;
 }
 
 void TestSettings::typedReads()
 {
     QFETCH(QString, stored);
     QFETCH(bool, switchRead);
+    QFETCH(bool, switchThrows);
     QFETCH(double, number);
     QFETCH(int, count);
     QTemporaryDir dir;
@@ -98,10 +101,10 @@ void TestSettings::typedReads()
     if (read)
         QCOMPARE(*read, number);
     QCOMPARE(store.readCount("Key", 7), count);
-    if (stored == "-" || stored == "True")
-        QCOMPARE(store.switchValue("Key", true), true);
-    else if (!switchRead && stored != "0" && !stored.contains("false"))
+    if (switchThrows)
         QVERIFY_THROWS_EXCEPTION(RuntimeError, store.switchValue("Key", true));
+    else
+        QCOMPARE(store.switchValue("Key", true), switchRead);
 }
 
 void TestSettings::valuesLiveInTheGroupAndSurviveReopening()

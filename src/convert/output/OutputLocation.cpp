@@ -62,81 +62,49 @@ QString OutputPathFor(const ListedBook &book, const OutputChoice &choice, bool k
 namespace
 {
 
-// The output folder as the user named it (it may be reached through a link), then the first
-// `depth` levels of `levels` below it, none of them through a link: the folder, or -1.
-int openKeptLevel(const QString &outputFolder, const QStringList &levels, qsizetype depth)
-{
-    int folder =
-        ::open(QFile::encodeName(outputFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    for (qsizetype i = 0; folder >= 0 && i < depth; ++i) {
-        const int inner = ::openat(folder, QFile::encodeName(levels[i]).constData(),
-                                   O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        ::close(folder);
-        folder = inner;
-    }
-    return folder;
-}
-
-// One attempt of MakeKeptSubFolder: the innermost level stays open in `*innermost` on success.
+// One attempt of MakeKeptSubFolder: the innermost level, held in `*innermost`, on success.
 int makeKeptLevels(const QString &outputFolder, const QString &subFolder, QString *reached,
-                   QStringList *made, int *innermost)
+                   QStringList *made, FolderHandle *innermost)
 {
-    int folder =
-        ::open(QFile::encodeName(outputFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0)
-        return errno;
     int error = 0;
+    FolderHandle folder = FolderHandle::open(outputFolder, &error);
+    if (!folder.isOpen())
+        return error;
     reached->clear();
     for (const QString &level : subFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         *reached += (reached->isEmpty() ? QString() : QStringLiteral("/")) + level;
-        if (level == QLatin1String(".") || level == QLatin1String("..")) {
-            error = EINVAL;
-            break;
-        }
-        const QByteArray name = QFile::encodeName(level);
-        if (::mkdirat(folder, name.constData(), 0777) == 0) {
+        if (level == QLatin1String(".") || level == QLatin1String(".."))
+            return EINVAL;
+        if (::mkdirat(folder.descriptor(), QFile::encodeName(level).constData(), 0777) == 0) {
             if (made && !made->contains(*reached))
                 made->append(*reached);
         } else if (errno != EEXIST) {
-            error = errno;
-            break;
+            return errno;
         }
-        const int inner =
-            ::openat(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (inner < 0) {
-            error = errno;
-            break;
-        }
-        ::close(folder);
-        folder = inner;
+        folder = folder.openBelow(level, &error);
+        if (!folder.isOpen())
+            return error;
     }
-    if (error != 0) {
-        ::close(folder);
-        return error;
-    }
-    *innermost = folder;
+    *innermost = std::move(folder);
     return 0;
 }
 
 } // namespace
 
 int MakeKeptSubFolder(const QString &outputFolder, const QString &subFolder, QString *stoppedAt,
-                      QStringList *made, const QString &holderName, RunLock *holder)
+                      QStringList *made, const QString &holderName, KeptFolderHolder *holder)
 {
     QString reached;
     int error = 0;
     // A few tries: each lost one means another run removed the folder in that very instant.
     for (int attempt = 0; attempt < 5; ++attempt) {
-        int folder = -1;
+        FolderHandle folder;
         error = makeKeptLevels(outputFolder, subFolder, &reached, made, &folder);
-        if (error != 0 || holderName.isEmpty() || holder == nullptr) {
-            if (folder >= 0)
-                ::close(folder);
+        if (error != 0 || holderName.isEmpty() || holder == nullptr)
             break;
-        }
-        *holder = HoldLockedFile(folder, holderName);
-        const int holdError = holder->held() ? 0 : errno;
-        ::close(folder);
+        holder->lock = HoldLockedFile(folder.descriptor(), holderName);
+        const int holdError = holder->lock.held() ? 0 : errno;
+        holder->folder = holder->lock.held() ? std::move(folder) : FolderHandle();
         // The folder gone under us (ENOENT) is made again; any other trouble with the holder
         // (a full disk, no right to write) is the PDF's to meet and report.
         if (holdError != ENOENT)
@@ -147,15 +115,10 @@ int MakeKeptSubFolder(const QString &outputFolder, const QString &subFolder, QSt
     return error;
 }
 
-void RemoveKeptFolderHolder(const QString &outputFolder, const QString &subFolder,
-                            const QString &holderName)
+void RemoveKeptFolderHolder(const KeptFolderHolder &holder, const QString &holderName)
 {
-    const QStringList levels = subFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    const int folder = openKeptLevel(outputFolder, levels, levels.size());
-    if (folder < 0)
-        return;
-    ::unlinkat(folder, QFile::encodeName(holderName).constData(), 0);
-    ::close(folder);
+    if (holder.lock.held())
+        ::unlinkat(holder.folder.descriptor(), QFile::encodeName(holderName).constData(), 0);
 }
 
 void RemoveEmptyMadeFolders(const QString &outputFolder, const QStringList &made)
@@ -165,17 +128,18 @@ void RemoveEmptyMadeFolders(const QString &outputFolder, const QStringList &made
                      [](const QString &one, const QString &other) {
                          return one.count(QLatin1Char('/')) > other.count(QLatin1Char('/'));
                      });
+    const FolderHandle root = FolderHandle::open(outputFolder);
     for (const QString &subFolder : std::as_const(deepestFirst)) {
-        const QStringList levels = subFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        QStringList levels = subFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
         if (levels.isEmpty())
             continue;
+        const QByteArray last = QFile::encodeName(levels.takeLast());
         // Reached as MakeKeptSubFolder reached it.
-        const int folder = openKeptLevel(outputFolder, levels, levels.size() - 1);
-        if (folder < 0)
+        const FolderHandle folder = root.openBelow(levels.join(QLatin1Char('/')));
+        if (!folder.isOpen())
             continue;
         // Only an empty folder goes; a link in its place is refused with ENOTDIR.
-        ::unlinkat(folder, QFile::encodeName(levels.last()).constData(), AT_REMOVEDIR);
-        ::close(folder);
+        ::unlinkat(folder.descriptor(), last.constData(), AT_REMOVEDIR);
     }
 }
 
@@ -265,6 +229,17 @@ std::optional<QPair<quint64, quint64>> fileIdentity(const QString &path, bool fo
     return qMakePair(quint64(info.st_dev), quint64(info.st_ino));
 }
 
+// `wanted` with the number `number`: "name (2).pdf" in the same folder, the name part shortened
+// where the longer name would not fit `nameMax` bytes; empty when even the number does not fit.
+QString numberedPath(const QString &wanted, int number, int nameMax)
+{
+    const QString name = FileNameOf(wanted, QLatin1Char('/'));
+    const QString stem = StripExtension(name);
+    const QString numbered =
+        FitName(stem, QStringLiteral(" (%1)").arg(number) + name.mid(stem.size()), nameMax);
+    return numbered.isEmpty() ? QString() : FolderOf(wanted, QLatin1Char('/')) + numbered;
+}
+
 } // namespace
 
 OutputNames::OutputNames(const QStringList &inputs)
@@ -292,18 +267,13 @@ bool OutputNames::isTaken(const QString &path) const
 QStringList OutputNames::freeNames(const QString &outputPath, int nameMax, int count) const
 {
     const QString wanted = absoluteClean(outputPath);
-    const QString folder = FolderOf(wanted, QLatin1Char('/'));
-    const QString name = FileNameOf(wanted, QLatin1Char('/'));
-    const QString stem = StripExtension(name);
-    const QString extension = name.mid(stem.size());
     QStringList names;
     for (int number = 2; names.size() < count && number < count + 10000; ++number) {
-        const QString numbered =
-            FitName(stem, QStringLiteral(" (%1)").arg(number) + extension, nameMax);
+        const QString numbered = numberedPath(wanted, number, nameMax);
         if (numbered.isEmpty())
             break;
-        if (!isTaken(folder + numbered))
-            names.append(folder + numbered);
+        if (!isTaken(numbered))
+            names.append(numbered);
     }
     return names;
 }
@@ -311,23 +281,13 @@ QStringList OutputNames::freeNames(const QString &outputPath, int nameMax, int c
 QString OutputNames::take(const QString &outputPath, int nameMax)
 {
     const QString wanted = absoluteClean(outputPath);
-    const QString name = FileNameOf(wanted, QLatin1Char('/'));
-    if (name.toUtf8().size() > nameMax)
+    if (FileNameOf(wanted, QLatin1Char('/')).toUtf8().size() > nameMax)
         return QString();
     QString given = wanted;
-    if (isTaken(given)) {
-        const QString folder = FolderOf(wanted, QLatin1Char('/'));
-        const QString stem = StripExtension(name);
-        const QString extension = name.mid(stem.size());
-        for (int number = 2;; ++number) {
-            const QString numbered =
-                FitName(stem, QStringLiteral(" (%1)").arg(number) + extension, nameMax);
-            if (numbered.isEmpty())
-                return QString();
-            given = folder + numbered;
-            if (!isTaken(given))
-                break;
-        }
+    for (int number = 2; isTaken(given); ++number) {
+        given = numberedPath(wanted, number, nameMax);
+        if (given.isEmpty())
+            return QString();
     }
     m_taken.insert(nameKey(given));
     return given;

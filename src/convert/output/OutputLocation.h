@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/FilePaths.h"
+#include "base/FolderHandle.h"
 #include "base/ListedBook.h"
 #include "convert/output/PdfNames.h"
 #include "convert/output/RunLeftovers.h"
@@ -42,6 +43,13 @@ QString KeptSubFolder(const ListedBook &book);
 QString OutputPathFor(const ListedBook &book, const OutputChoice &choice, bool keepFolderTree,
                       PdfNaming naming = PdfNaming::File);
 
+// A holder MakeKeptSubFolder put into a folder: that folder, as it was reached, and the lock on
+// the holder in it.
+struct KeptFolderHolder {
+    FolderHandle folder;
+    RunLock lock;
+};
+
 // Makes the kept sub-folder `subFolder` ("Author/Series") below `outputFolder`, one level after
 // the other, each only inside the one before it: a level that is a symbolic link, or not a
 // folder, is never gone through, so nothing is ever made or written outside the output folder.
@@ -57,11 +65,11 @@ QString OutputPathFor(const ListedBook &book, const OutputChoice &choice, bool k
 // made again. An empty `subFolder` holds the output folder itself.
 int MakeKeptSubFolder(const QString &outputFolder, const QString &subFolder,
                       QString *stoppedAt = nullptr, QStringList *made = nullptr,
-                      const QString &holderName = QString(), RunLock *holder = nullptr);
+                      const QString &holderName = QString(), KeptFolderHolder *holder = nullptr);
 
-// Removes the holder `holderName` that MakeKeptSubFolder put into `subFolder`, reached as it was.
-void RemoveKeptFolderHolder(const QString &outputFolder, const QString &subFolder,
-                            const QString &holderName);
+// Removes the holder `holderName` from the folder MakeKeptSubFolder put it into, while it is
+// still held; nothing when it never was.
+void RemoveKeptFolderHolder(const KeptFolderHolder &holder, const QString &holderName);
 
 // Removes those of the sub-folders `made` below `outputFolder` (as MakeKeptSubFolder gave them)
 // that are empty now, the deepest first, so that a level left empty by its removed sub-folder

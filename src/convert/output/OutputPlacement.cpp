@@ -27,14 +27,9 @@ QByteArray encoded(const QString &path)
     return QFile::encodeName(path);
 }
 
-FileTime timeOf(const timespec &moment)
-{
-    return std::chrono::seconds(moment.tv_sec) + std::chrono::nanoseconds(moment.tv_nsec);
-}
-
 FileTime lastChangeOf(const struct stat &info)
 {
-    return std::max(timeOf(info.st_ctim), timeOf(info.st_mtim));
+    return std::max(FileTimeOf(info.st_ctim), FileTimeOf(info.st_mtim));
 }
 
 // The file system does not offer what renameat2 was asked for (network shares, FAT, exFAT).
@@ -67,6 +62,9 @@ QByteArray nameOf(const QString &path)
     return encoded(FileNameOf(path, QLatin1Char('/')));
 }
 
+// Moves `source` to `target` in `folder` only when nothing is at `target`, so that a file
+// appearing there meanwhile is never replaced. 0 on success, or the error: EEXIST when the name
+// is taken.
 int moveIfFree(int folder, const QByteArray &source, const QByteArray &target, MoveForms forms)
 {
     const int error = renameWith(folder, source, target, RENAME_NOREPLACE, forms);
@@ -180,15 +178,6 @@ std::optional<FileIdentity> IdentityOf(const QString &path)
     return FileIdentity{quint64(info.st_dev), quint64(info.st_ino)};
 }
 
-int MoveIfFree(const QString &source, const QString &target, MoveForms forms)
-{
-    int error = 0;
-    const FolderHandle folder = FolderHandle::open(FolderOf(target, QLatin1Char('/')), &error);
-    if (!folder.isOpen())
-        return error;
-    return moveIfFree(folder.descriptor(), nameOf(source), nameOf(target), forms);
-}
-
 Replaced ReplaceIfStill(const QString &source, const QString &target, FileIdentity expected,
                         int &error, const std::function<QString()> &nextName, MoveForms forms)
 {
@@ -199,11 +188,16 @@ Replaced ReplaceIfStill(const QString &source, const QString &target, FileIdenti
                           nextName, forms);
 }
 
+FileTime FileTimeOf(const timespec &moment)
+{
+    return std::chrono::seconds(moment.tv_sec) + std::chrono::nanoseconds(moment.tv_nsec);
+}
+
 FileTime FileClockNow()
 {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-    return timeOf(now);
+    return FileTimeOf(now);
 }
 
 std::optional<FileTime> LastChangeOf(const QString &path)
@@ -314,12 +308,9 @@ bool PdfIsUpToDate(const QString &pdfPath, const QString &bookPath, const QByteA
         // status-change time counts too, since copying keeps the modification time
         // (`cp -p`, rsync, tar) but never that one.
         struct stat book;
-        const auto before = [](const timespec &one, const timespec &other) {
-            return one.tv_sec != other.tv_sec ? one.tv_sec < other.tv_sec
-                                              : one.tv_nsec < other.tv_nsec;
-        };
         upToDate = ::stat(QFile::encodeName(bookPath).constData(), &book) == 0 &&
-                   before(book.st_mtim, pdf.st_mtim) && before(book.st_ctim, pdf.st_mtim);
+                   FileTimeOf(book.st_mtim) < FileTimeOf(pdf.st_mtim) &&
+                   FileTimeOf(book.st_ctim) < FileTimeOf(pdf.st_mtim);
     }
     return upToDate && IsCompletePdf(pdfPath);
 }

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <optional>
 
@@ -14,6 +15,9 @@
 
 // A moment as file times count it: time since the epoch.
 using FileTime = std::chrono::nanoseconds;
+
+// A file time as the system gives it (a stat's st_mtim, say).
+FileTime FileTimeOf(const timespec &moment);
 
 // Now, on the clock file times are taken from. It is the kernel's coarse clock, which lags the
 // precise one by up to a tick: a file changed after this call never carries an earlier time.
@@ -42,11 +46,6 @@ struct FileIdentity {
 };
 // The identity of the entry at `path` (a link itself); nothing when there is none.
 std::optional<FileIdentity> IdentityOf(const QString &path);
-
-// Moves `source` to `target` (same folder) only when nothing is at `target`, so that a file
-// appearing there meanwhile is never replaced. 0 on success, or the error: EEXIST when the name
-// is taken.
-int MoveIfFree(const QString &source, const QString &target, MoveForms forms = MoveForms::OneStep);
 
 // Replaces the entry at `target` by `source` (same folder), but only while that entry is still
 // `expected`: when another has taken its place since it was looked at, the other one keeps the

@@ -57,11 +57,6 @@ quint64 mergeLane(quint64 hash, quint64 lane)
     return (hash ^ mixLane(0, lane)) * Prime1 + Prime4;
 }
 
-FileTime timeOf(const timespec &moment)
-{
-    return std::chrono::seconds(moment.tv_sec) + std::chrono::nanoseconds(moment.tv_nsec);
-}
-
 timespec timespecOf(FileTime moment)
 {
     const qint64 count = moment.count();
@@ -183,10 +178,10 @@ std::optional<BookFingerprint> FingerprintOf(const QString &bookPath)
     book.hash = hash.result();
     // Changed while it was read: its times say nothing of the bytes read.
     if (after.st_size == before.st_size && after.st_size == book.size &&
-        timeOf(after.st_mtim) == timeOf(before.st_mtim) &&
-        timeOf(after.st_ctim) == timeOf(before.st_ctim)) {
-        book.modified = timeOf(after.st_mtim);
-        book.statusChanged = timeOf(after.st_ctim);
+        FileTimeOf(after.st_mtim) == FileTimeOf(before.st_mtim) &&
+        FileTimeOf(after.st_ctim) == FileTimeOf(before.st_ctim)) {
+        book.modified = FileTimeOf(after.st_mtim);
+        book.statusChanged = FileTimeOf(after.st_ctim);
     }
     return book;
 }
@@ -314,8 +309,9 @@ bool RecordMatchesBook(const PdfRecord &record, const QByteArray &origin, const 
         qint64(book.st_size) != record.source->size)
         return false;
     // Untouched since it was read (its status-change time cannot be set back): the same bytes.
-    if (record.source->modified.count() != 0 && timeOf(book.st_mtim) == record.source->modified &&
-        timeOf(book.st_ctim) == record.source->statusChanged)
+    if (record.source->modified.count() != 0 &&
+        FileTimeOf(book.st_mtim) == record.source->modified &&
+        FileTimeOf(book.st_ctim) == record.source->statusChanged)
         return true;
     const std::optional<BookFingerprint> now = FingerprintOf(bookPath);
     return now && now->size == record.source->size && now->hash == record.source->hash;

@@ -1,6 +1,7 @@
 #include "convert/output/RunLeftovers.h"
 
 #include "base/FilePaths.h"
+#include "base/FolderHandle.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -99,7 +100,8 @@ bool isOwnEntry(int folder, const char *name, bool wantFolder)
     return wantFolder ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode);
 }
 
-// Whether the open file still has the name `name` in `folder`, and so was not taken away.
+// Whether the open file still has the name `name` in `folder` (a path of its own with
+// AT_FDCWD), and so was not taken away.
 bool stillNamed(int folder, const char *name, int descriptor)
 {
     struct stat named;
@@ -181,21 +183,6 @@ int removeDeadIn(int descriptor, bool folders,
         if (candidate.locked >= 0)
             ::close(candidate.locked);
     }
-    return removed;
-}
-
-template <typename Remove>
-int removeDead(const QString &folder, bool folders,
-               std::optional<RunIdentity> (*identityOf)(const QString &), Remove remove)
-{
-    const int descriptor =
-        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return 0;
-    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    const int removed = removeDeadIn(descriptor, folders, identityOf,
-                                     [&](const QString &name) { return remove(prefix + name); });
-    ::close(descriptor);
     return removed;
 }
 
@@ -285,11 +272,7 @@ RunLock LockRunFolder(const QString &path)
     ::flock(descriptor, LOCK_EX);
     // A sweeping run that judged the new folder by its name alone may have locked it first, and
     // then removed it.
-    struct stat named;
-    struct stat open;
-    if (::fstat(descriptor, &open) != 0 || open.st_nlink == 0 ||
-        ::lstat(name.constData(), &named) != 0 || named.st_ino != open.st_ino ||
-        named.st_dev != open.st_dev)
+    if (!stillNamed(AT_FDCWD, name.constData(), descriptor))
         return RunLock();
     return lock;
 }
@@ -339,12 +322,6 @@ std::optional<RunIdentity> WorkingFolderIdentity(const QString &folderName)
     return identityFrom(pattern.match(folderName));
 }
 
-int RemoveDeadRunsTemporaryPdfs(const QString &folder)
-{
-    return removeDead(folder, false, &TemporaryPdfIdentity,
-                      [](const QString &path) { return TryDeleteFile(path) == 0; });
-}
-
 int RemoveDeadRunsTemporaryPdfs(int folder)
 {
     return removeDeadIn(folder, false, &TemporaryPdfIdentity, [folder](const QString &name) {
@@ -354,8 +331,14 @@ int RemoveDeadRunsTemporaryPdfs(int folder)
 
 int RemoveDeadRunsWorkingFolders(const QString &tempFolder)
 {
-    return removeDead(tempFolder, true, &WorkingFolderIdentity, [](const QString &path) {
-        DeleteFolderTree(path);
-        return !QFileInfo::exists(path);
-    });
+    const FolderHandle folder = FolderHandle::open(tempFolder);
+    if (!folder.isOpen())
+        return 0;
+    const QString prefix =
+        tempFolder.endsWith(QLatin1Char('/')) ? tempFolder : tempFolder + QLatin1Char('/');
+    return removeDeadIn(folder.descriptor(), true, &WorkingFolderIdentity,
+                        [&prefix](const QString &name) {
+                            DeleteFolderTree(prefix + name);
+                            return !QFileInfo::exists(prefix + name);
+                        });
 }

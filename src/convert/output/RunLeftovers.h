@@ -88,12 +88,11 @@ RunLock LockRunFolder(const QString &path);
 // sweeping run took it away before the lock took hold (ENOENT).
 RunLock HoldLockedFile(int folder, const QString &name);
 
-// Removes from `folder` the temporary PDFs of ours whose run is dead: regular files of this
-// user only, never a link or a folder, never one of a live run or of another machine. A file
-// whose name says its run is dead stays while any file of that run in the folder is locked (its
-// holder): the run is alive after all. The number removed.
-int RemoveDeadRunsTemporaryPdfs(const QString &folder);
-// The same in the open folder `folder`: only what is in that very folder is looked at or removed.
+// Removes from the open folder `folder` the temporary PDFs of ours whose run is dead: regular
+// files of this user only, never a link or a folder, never one of a live run or of another
+// machine. A file whose name says its run is dead stays while any file of that run in the folder
+// is locked (its holder): the run is alive after all. Only what is in that very folder is looked
+// at or removed. The number removed.
 int RemoveDeadRunsTemporaryPdfs(int folder);
 
 // Removes from `tempFolder` the working folders of ours whose run is dead, as above; a folder

@@ -109,10 +109,11 @@ bool BookPlan::isUpToDate(int index, const QByteArray &layoutKey)
         return true;
     // Another book's PDF at the name sent this book's to the next free name when it was placed:
     // the numbered names this run has not given out, as far as other books' PDFs hold them.
+    // They all lie in the folder of the name it was given.
+    const FolderHandle folder = FolderHandle::open(FolderOf(naming.given, QLatin1Char('/')));
     const QByteArray origin = OriginOf(book);
     QString holder = naming.given;
     for (const QString &candidate : m_names.freeNames(naming.output, naming.nameMax, 100)) {
-        const FolderHandle folder = FolderHandle::open(FolderOf(holder, QLatin1Char('/')));
         const PdfRecord record =
             ReadPdfRecordAt(folder.descriptor(), FileNameOf(holder, QLatin1Char('/')));
         if (record.kind != PdfRecord::Kind::Found || record.origin.isEmpty() ||
@@ -217,14 +218,12 @@ int BookPlan::holdFolderOf(int index, QString *stoppedAt)
     const QString key = QDir::cleanPath(outputFolder + QLatin1Char('/') + naming.below);
     FolderHold &hold = m_holds[key];
     if (hold.books == 0) {
-        hold.outputFolder = outputFolder;
-        hold.keptBelow = naming.below;
         // Without a holder (a full disk, say) the book still converts: its PDF meets the trouble
         // and reports it. Only a kept sub-folder that cannot be made again fails it here.
         const bool kept = !naming.below.isEmpty();
         if (const int error = MakeKeptSubFolder(outputFolder, naming.below, stoppedAt,
                                                 kept ? &m_madeFolders[outputFolder] : nullptr,
-                                                m_holderName, &hold.lock);
+                                                m_holderName, &hold.holder);
             error != 0) {
             m_holds.erase(key);
             return kept ? error : 0;
@@ -245,17 +244,14 @@ void BookPlan::releaseFolderOf(int index)
     if (hold == m_holds.end() || --hold->second.books > 0)
         return;
     // Taken away while still locked, so that no sweeping run takes the run for dead meanwhile.
-    if (hold->second.lock.held())
-        RemoveKeptFolderHolder(hold->second.outputFolder, hold->second.keptBelow, m_holderName);
+    RemoveKeptFolderHolder(hold->second.holder, m_holderName);
     m_holds.erase(hold);
 }
 
 void BookPlan::releaseFolders()
 {
-    for (auto &[key, hold] : m_holds) {
-        if (hold.lock.held())
-            RemoveKeptFolderHolder(hold.outputFolder, hold.keptBelow, m_holderName);
-    }
+    for (const auto &[key, hold] : m_holds)
+        RemoveKeptFolderHolder(hold.holder, m_holderName);
     m_holds.clear();
     m_heldBy.clear();
     for (auto made = m_madeFolders.cbegin(); made != m_madeFolders.cend(); ++made)

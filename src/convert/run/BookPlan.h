@@ -5,7 +5,6 @@
 #include "base/ListedBook.h"
 #include "convert/book/Reasons.h"
 #include "convert/output/OutputLocation.h"
-#include "convert/output/RunLeftovers.h"
 
 #include <QHash>
 #include <QList>
@@ -117,12 +116,10 @@ private:
     QSet<QString> m_swept;
     // The kept sub-folders made, by the output folder they were made below.
     QHash<QString, QStringList> m_madeFolders;
-    // The folders books are converting into, by their path, with the lock on the run's holder in
-    // each and how many books hold it; and the folder each such book holds.
+    // The folders books are converting into, by their path, with the run's holder in each and
+    // how many books hold it; and the folder each such book holds.
     struct FolderHold {
-        QString outputFolder;
-        QString keptBelow;
-        RunLock lock;
+        KeptFolderHolder holder;
         int books = 0;
     };
     std::map<QString, FolderHold> m_holds;

@@ -44,7 +44,7 @@ struct ConversionSettings {
 ConversionSettings DefaultConversionSettings(const std::optional<PaperMillimetres> &localePaper);
 
 // Missing, empty or unreadable values read as their defaults; negative numbers too. The layout
-// reads as ReadPdfLayout() reads it with the locale's paper. The two switches are off unless they
+// reads as ReadPdfLayout() reads it with the locale's paper. The switches are off unless they
 // read as true ("true" in any case, or a number other than 0).
 ConversionSettings ReadConversionSettings(const SettingsStore &settings,
                                           const std::optional<PaperMillimetres> &localePaper);

@@ -1,3 +1,4 @@
+#include "base/FolderHandle.h"
 #include "convert/output/RunLeftovers.h"
 #include "support/FileFixture.h"
 #include "support/TestEnvironment.h"
@@ -36,6 +37,12 @@ RunIdentity endedProcess()
     identity.processId = process.processId() > 0 ? process.processId() : 999999;
     identity.startTicks = 1;
     return identity;
+}
+
+// Sweeps the folder as a run does, through the folder held open.
+int removeDeadRunsTemporaryPdfsIn(const QString &folder)
+{
+    return RemoveDeadRunsTemporaryPdfs(FolderHandle::open(folder).descriptor());
 }
 
 RunIdentity withMachine(RunIdentity identity, const QString &machine)
@@ -139,7 +146,7 @@ void TestRunLeftovers::onlyDeadRunsFilesGo()
     makeLink(target, folder + "/.Link.quiremill-" + dead + "-abc123.pdf");
     makeFolder(folder + "/.Folder.quiremill-" + dead + "-abc123.pdf");
 
-    QCOMPARE(RemoveDeadRunsTemporaryPdfs(folder), 2);
+    QCOMPARE(removeDeadRunsTemporaryPdfsIn(folder), 2);
     QVERIFY(!QFileInfo::exists(gone) && !QFileInfo::exists(goneToo));
     for (const QString &path : stay)
         QVERIFY2(QFileInfo::exists(path), qPrintable(path));
@@ -202,7 +209,7 @@ void TestRunLeftovers::aLockedRunIsAliveWhateverItsNameSays()
     RunLock workingLock = LockRunFolder(working);
     QVERIFY(workingLock.held());
 
-    QCOMPARE(RemoveDeadRunsTemporaryPdfs(folder), 0);
+    QCOMPARE(removeDeadRunsTemporaryPdfsIn(folder), 0);
     QCOMPARE(RemoveDeadRunsWorkingFolders(temp), 0);
     QVERIFY(QFileInfo::exists(temporary) && QFileInfo::exists(folder + "/" + holderName));
     QVERIFY(QFileInfo::exists(working + "/calibre"));
@@ -210,7 +217,7 @@ void TestRunLeftovers::aLockedRunIsAliveWhateverItsNameSays()
     // The run ends without a word, as when it is killed: its locks go with it.
     holder.release();
     workingLock.release();
-    QCOMPARE(RemoveDeadRunsTemporaryPdfs(folder), 2);
+    QCOMPARE(removeDeadRunsTemporaryPdfsIn(folder), 2);
     QCOMPARE(RemoveDeadRunsWorkingFolders(temp), 1);
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
