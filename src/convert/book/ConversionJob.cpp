@@ -205,7 +205,7 @@ void ConversionJob::stayingEnded(const ChildResult &result)
     if (result.kind == ChildResult::Kind::Crashed && m_ending == Ending::None && !m_retried &&
         m_task.pool && m_task.pool->enabled()) {
         m_retried = true;
-        TryDeleteFile(m_temporaryOutput);
+        removeTemporaryOutput();
         QFile(m_task.logPath).resize(0);
         m_progress.reset();
         startStaying();
@@ -416,6 +416,11 @@ int ConversionJob::removeLeftovers()
     // the user's: when it no longer lets the file go, it stays as the user made it.
     if (!m_inputLink.isEmpty())
         DeleteFileIfPresent(m_inputLink);
+    return removeTemporaryOutput();
+}
+
+int ConversionJob::removeTemporaryOutput()
+{
     if (m_temporaryName.isEmpty() || !m_folder || !m_folder->isOpen())
         return TryDeleteFile(m_temporaryOutput);
     const QByteArray name = QFile::encodeName(m_temporaryName);

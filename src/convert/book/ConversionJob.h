@@ -129,9 +129,11 @@ private:
     void releaseStaying();
     void watchForProgress();
     Reason failureReason(const ChildResult &result);
-    // Removes what the converter left under the temporary name; why it is still there (the
-    // system's number), or 0.
+    // Removes what the converter left under the temporary name, and the link it read the book
+    // through; why the temporary file is still there (the system's number), or 0.
     int removeLeftovers();
+    // Removes the temporary file in the output's folder as it is held; the same number.
+    int removeTemporaryOutput();
 
     // The output's folder as it is open, the descriptor the system calls take.
     int folderDescriptor() const;
