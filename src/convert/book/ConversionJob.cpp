@@ -108,11 +108,8 @@ void ConversionJob::start(const ConversionTask &task)
         do {
             m_temporaryOutput = TemporaryOutputPath(output, TemporaryPdfTag(), nameMax);
             m_temporaryName = FileNameOf(m_temporaryOutput, QLatin1Char('/'));
-        } while (
-            ::fstatat(folderDescriptor(),
-                      QFile::encodeName(m_folder->isOpen() ? m_temporaryName : m_temporaryOutput)
-                          .constData(),
-                      &taken, AT_SYMLINK_NOFOLLOW) == 0);
+        } while (::fstatat(folderDescriptor(), temporaryInFolder().constData(), &taken,
+                           AT_SYMLINK_NOFOLLOW) == 0);
         // The converter writes into the folder as it is held, never through a link put in its
         // path's way meanwhile.
         const QString held = m_folder->heldPath();
@@ -296,10 +293,8 @@ void ConversionJob::converterEnded(const ChildResult &result)
         const QString wanted = QFileInfo(m_task.outputPath).absoluteFilePath();
         Placement placed;
         // Recorded and on disk before it takes the place of an earlier PDF.
-        const int pdf = ::openat(
-            folderDescriptor(),
-            QFile::encodeName(m_folder->isOpen() ? m_temporaryName : m_temporaryOutput).constData(),
-            O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        const int pdf = ::openat(folderDescriptor(), temporaryInFolder().constData(),
+                                 O_RDWR | O_NOFOLLOW | O_CLOEXEC);
         if (pdf < 0) {
             placed.error = errno;
         } else {
@@ -436,4 +431,9 @@ int ConversionJob::removeTemporaryOutput()
 int ConversionJob::folderDescriptor() const
 {
     return m_folder && m_folder->isOpen() ? m_folder->descriptor() : AT_FDCWD;
+}
+
+QByteArray ConversionJob::temporaryInFolder() const
+{
+    return QFile::encodeName(m_folder && m_folder->isOpen() ? m_temporaryName : m_temporaryOutput);
 }

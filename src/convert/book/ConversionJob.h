@@ -137,6 +137,9 @@ private:
 
     // The output's folder as it is open, the descriptor the system calls take.
     int folderDescriptor() const;
+    // The temporary PDF as the system calls on that descriptor take it: its name in the folder
+    // held open, else its path.
+    QByteArray temporaryInFolder() const;
 
     GuardedSteps m_steps;
     ChildProcessRunner m_runner;
