@@ -23,7 +23,6 @@
 #include <optional>
 
 class ConverterPool;
-class StayingConverter;
 
 // Everything one conversion needs to know.
 struct ConversionTask {

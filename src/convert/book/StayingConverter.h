@@ -58,8 +58,6 @@ public:
     // Hands it a book; bookEnded() follows. A book handed to it while it still loads waits.
     void convert(const StayingRequest &request);
 
-    bool isLoaded() const { return m_state == State::Ready || m_state == State::Converting; }
-    bool isIdle() const { return m_state == State::Ready; }
     bool hasEnded() const { return m_state == State::Ended; }
     bool isConverting() const { return m_state == State::Converting || m_pending.has_value(); }
     int booksConverted() const { return m_books; }
