@@ -289,6 +289,11 @@ ContainerLimits ContainerLimitsBelow(const QString &root)
     return limitsBelow(root, Limits::All);
 }
 
+int UsableCoresBelow(const QString &root)
+{
+    return limitsBelow(QDir::cleanPath(root), Limits::Cpu).usableCores();
+}
+
 ProcMachineReadings::ProcMachineReadings(const QString &root)
     : m_root(QDir::cleanPath(root)), m_limits(ContainerLimitsBelow(m_root))
 {

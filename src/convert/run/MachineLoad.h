@@ -52,6 +52,9 @@ struct ContainerLimits {
 // The limits as the files below `root` ("/" for this machine) tell them: proc/self/cgroup,
 // proc/self/status, proc/stat and the groups under sys/fs/cgroup.
 ContainerLimits ContainerLimitsBelow(const QString &root);
+// The cores the process may use, as ContainerLimitsBelow(root).usableCores() counts them, from the
+// CPU limits alone: no memory file of the groups is read.
+int UsableCoresBelow(const QString &root = QStringLiteral("/"));
 
 // What the engine reads about the machine while it decides how many converters to run. The engine
 // reads through this so that tests can give it a machine of their own.
