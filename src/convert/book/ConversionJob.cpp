@@ -229,17 +229,18 @@ qint64 ConversionJob::converterProcessId() const
 
 void ConversionJob::stop()
 {
-    if (m_ending != Ending::None)
-        return;
-    if (m_staying) {
-        m_ending = Ending::Stopped;
-        m_staying->terminate(Grace);
-        return;
-    }
-    if (!m_runner.isRunning())
+    if (m_ending != Ending::None || (!m_staying && !m_runner.isRunning()))
         return;
     m_ending = Ending::Stopped;
-    m_runner.terminate(Grace);
+    terminateConverter();
+}
+
+void ConversionJob::terminateConverter()
+{
+    if (m_staying)
+        m_staying->terminate(Grace);
+    else
+        m_runner.terminate(Grace);
 }
 
 void ConversionJob::abandon()
@@ -272,10 +273,7 @@ void ConversionJob::watchForProgress()
     if (m_sinceActivity.hasExpired(std::chrono::milliseconds(m_task.stallLimit).count())) {
         m_ending = Ending::Stalled;
         m_watch.stop();
-        if (m_staying)
-            m_staying->terminate(Grace);
-        else
-            m_runner.terminate(Grace);
+        terminateConverter();
     }
 }
 

@@ -126,6 +126,8 @@ private:
     // The pool's converter cannot be driven: the book runs a converter process of its own.
     void startOwnProcess();
     void releaseStaying();
+    // Ends the book's converter, the staying one lent for it or its own process.
+    void terminateConverter();
     void watchForProgress();
     Reason failureReason(const ChildResult &result);
     // Removes what the converter left under the temporary name, and the link it read the book
