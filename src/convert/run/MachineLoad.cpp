@@ -353,10 +353,12 @@ std::optional<double> ProcMachineReadings::idleCores()
     if (!m_limits.cpuQuota || m_limits.cpuUsageFile.isEmpty())
         return idle;
     const QByteArray usage = readProcFile(m_limits.cpuUsageFile);
-    const std::optional<qint64> used =
-        m_limits.cpuUsageFile.endsWith(QLatin1String("cpu.stat")) ? keyedValue(usage, "usage_usec")
-        : numberIn(usage).has_value() ? std::optional<qint64>(*numberIn(usage) / 1000)
-                                      : std::nullopt;
+    // cpu.stat counts in microseconds, cpuacct.usage in nanoseconds.
+    std::optional<qint64> used;
+    if (m_limits.cpuUsageFile.endsWith(QLatin1String("cpu.stat")))
+        used = keyedValue(usage, "usage_usec");
+    else if (const std::optional<qint64> nanoseconds = numberIn(usage))
+        used = *nanoseconds / 1000;
     const QList<QByteArray> uptime =
         readProcFile(m_root + QStringLiteral("/proc/uptime")).simplified().split(' ');
     bool uptimeOk = false;
