@@ -57,25 +57,26 @@ def set_render_width(width):
         pass
 
 
+def forget_scratch_base():
+    """The converter keeps the folder it makes its temporary files in once it has made it: the
+    next book makes its own anew."""
+    try:
+        import calibre.ptempfile as ptempfile
+
+        ptempfile._base_dir = None
+    except Exception:
+        pass
+
+
 def use_scratch_folder(folder):
     """The book's own scratch folder for every temporary file of its conversion."""
     os.environ["TMPDIR"] = folder
     tempfile.tempdir = folder
-    try:
-        import calibre.ptempfile as ptempfile
-
-        ptempfile._base_dir = None
-    except Exception:
-        pass
+    forget_scratch_base()
 
 
 def clean_scratch_folder(folder):
-    try:
-        import calibre.ptempfile as ptempfile
-
-        ptempfile._base_dir = None
-    except Exception:
-        pass
+    forget_scratch_base()
     if folder and os.path.isdir(folder):
         for name in os.listdir(folder):
             path = os.path.join(folder, name)

@@ -4,10 +4,7 @@
 
 #include <QFile>
 
-namespace
-{
-
-QStringList linesOf(const QString &path)
+QStringList LinesOf(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -16,8 +13,6 @@ QStringList linesOf(const QString &path)
     lines.removeAll(QString());
     return lines;
 }
-
-} // namespace
 
 QByteArray StandInPdf(const QString &text)
 {
@@ -53,13 +48,13 @@ QString StandInConverter::writeBook(const QString &path, const QString &result, 
 
 QStringList StandInConverter::started() const
 {
-    return linesOf(m_dir.filePath(QStringLiteral("started")));
+    return LinesOf(m_dir.filePath(QStringLiteral("started")));
 }
 
 int StandInConverter::mostAtOnce() const
 {
     int most = 0;
-    for (const QString &count : linesOf(m_dir.filePath(QStringLiteral("counts"))))
+    for (const QString &count : LinesOf(m_dir.filePath(QStringLiteral("counts"))))
         most = qMax(most, count.trimmed().toInt());
     return most;
 }
@@ -67,7 +62,7 @@ int StandInConverter::mostAtOnce() const
 QList<qint64> StandInConverter::processIds() const
 {
     QList<qint64> pids;
-    for (const QString &pid : linesOf(m_dir.filePath(QStringLiteral("pids"))))
+    for (const QString &pid : LinesOf(m_dir.filePath(QStringLiteral("pids"))))
         pids.append(pid.toLongLong());
     return pids;
 }

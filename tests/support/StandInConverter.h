@@ -40,5 +40,9 @@ private:
     QTemporaryDir m_dir;
 };
 
+// The lines of a file, empty ones left out, as a stand-in records them; none when it cannot be
+// read.
+QStringList LinesOf(const QString &path);
+
 // A whole, small PDF as the stand-in writes it; holds `text` in a comment.
 QByteArray StandInPdf(const QString &text = QString());

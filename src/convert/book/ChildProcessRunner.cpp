@@ -169,6 +169,8 @@ void signalSession(pid_t session, int signalNumber, pid_t self)
 {
     if (session <= 0)
         return;
+    // Opened for the first process to check, and kept for the others.
+    int proc = -1;
     forEachProcess([&](const ProcessStat &stat) {
         if (stat.session != session || stat.pid == self || stat.state == 'Z')
             return true;
@@ -183,15 +185,16 @@ void signalSession(pid_t session, int signalNumber, pid_t self)
         *end = '\0';
         for (long rest = stat.pid; rest > 0 && end > name; rest /= 10)
             *--end = char('0' + rest % 10);
-        const int proc = ::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (proc < 0)
+            proc = ::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         ProcessStat again;
         if (proc >= 0 && readProcessStat(proc, end, &again) && again.session == session)
             ::syscall(SYS_pidfd_send_signal, static_cast<int>(pidfd), signalNumber, nullptr, 0);
-        if (proc >= 0)
-            ::close(proc);
         ::close(static_cast<int>(pidfd));
         return true;
     });
+    if (proc >= 0)
+        ::close(proc);
 }
 
 // Only wakes the guard.

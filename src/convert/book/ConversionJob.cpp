@@ -108,11 +108,8 @@ void ConversionJob::start(const ConversionTask &task)
         do {
             m_temporaryOutput = TemporaryOutputPath(output, TemporaryPdfTag(), nameMax);
             m_temporaryName = FileNameOf(m_temporaryOutput, QLatin1Char('/'));
-        } while (
-            ::fstatat(folderDescriptor(),
-                      QFile::encodeName(m_folder->isOpen() ? m_temporaryName : m_temporaryOutput)
-                          .constData(),
-                      &taken, AT_SYMLINK_NOFOLLOW) == 0);
+        } while (::fstatat(folderDescriptor(), temporaryInFolder().constData(), &taken,
+                           AT_SYMLINK_NOFOLLOW) == 0);
         // The converter writes into the folder as it is held, never through a link put in its
         // path's way meanwhile.
         const QString held = m_folder->heldPath();
@@ -205,7 +202,7 @@ void ConversionJob::stayingEnded(const ChildResult &result)
     if (result.kind == ChildResult::Kind::Crashed && m_ending == Ending::None && !m_retried &&
         m_task.pool && m_task.pool->enabled()) {
         m_retried = true;
-        TryDeleteFile(m_temporaryOutput);
+        removeTemporaryOutput();
         QFile(m_task.logPath).resize(0);
         m_progress.reset();
         startStaying();
@@ -232,17 +229,18 @@ qint64 ConversionJob::converterProcessId() const
 
 void ConversionJob::stop()
 {
-    if (m_ending != Ending::None)
-        return;
-    if (m_staying) {
-        m_ending = Ending::Stopped;
-        m_staying->terminate(Grace);
-        return;
-    }
-    if (!m_runner.isRunning())
+    if (m_ending != Ending::None || (!m_staying && !m_runner.isRunning()))
         return;
     m_ending = Ending::Stopped;
-    m_runner.terminate(Grace);
+    terminateConverter();
+}
+
+void ConversionJob::terminateConverter()
+{
+    if (m_staying)
+        m_staying->terminate(Grace);
+    else
+        m_runner.terminate(Grace);
 }
 
 void ConversionJob::abandon()
@@ -275,10 +273,7 @@ void ConversionJob::watchForProgress()
     if (m_sinceActivity.hasExpired(std::chrono::milliseconds(m_task.stallLimit).count())) {
         m_ending = Ending::Stalled;
         m_watch.stop();
-        if (m_staying)
-            m_staying->terminate(Grace);
-        else
-            m_runner.terminate(Grace);
+        terminateConverter();
     }
 }
 
@@ -296,10 +291,8 @@ void ConversionJob::converterEnded(const ChildResult &result)
         const QString wanted = QFileInfo(m_task.outputPath).absoluteFilePath();
         Placement placed;
         // Recorded and on disk before it takes the place of an earlier PDF.
-        const int pdf = ::openat(
-            folderDescriptor(),
-            QFile::encodeName(m_folder->isOpen() ? m_temporaryName : m_temporaryOutput).constData(),
-            O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        const int pdf = ::openat(folderDescriptor(), temporaryInFolder().constData(),
+                                 O_RDWR | O_NOFOLLOW | O_CLOEXEC);
         if (pdf < 0) {
             placed.error = errno;
         } else {
@@ -416,6 +409,11 @@ int ConversionJob::removeLeftovers()
     // the user's: when it no longer lets the file go, it stays as the user made it.
     if (!m_inputLink.isEmpty())
         DeleteFileIfPresent(m_inputLink);
+    return removeTemporaryOutput();
+}
+
+int ConversionJob::removeTemporaryOutput()
+{
     if (m_temporaryName.isEmpty() || !m_folder || !m_folder->isOpen())
         return TryDeleteFile(m_temporaryOutput);
     const QByteArray name = QFile::encodeName(m_temporaryName);
@@ -431,4 +429,9 @@ int ConversionJob::removeLeftovers()
 int ConversionJob::folderDescriptor() const
 {
     return m_folder && m_folder->isOpen() ? m_folder->descriptor() : AT_FDCWD;
+}
+
+QByteArray ConversionJob::temporaryInFolder() const
+{
+    return QFile::encodeName(m_folder && m_folder->isOpen() ? m_temporaryName : m_temporaryOutput);
 }

@@ -23,7 +23,6 @@
 #include <optional>
 
 class ConverterPool;
-class StayingConverter;
 
 // Everything one conversion needs to know.
 struct ConversionTask {
@@ -127,14 +126,21 @@ private:
     // The pool's converter cannot be driven: the book runs a converter process of its own.
     void startOwnProcess();
     void releaseStaying();
+    // Ends the book's converter, the staying one lent for it or its own process.
+    void terminateConverter();
     void watchForProgress();
     Reason failureReason(const ChildResult &result);
-    // Removes what the converter left under the temporary name; why it is still there (the
-    // system's number), or 0.
+    // Removes what the converter left under the temporary name, and the link it read the book
+    // through; why the temporary file is still there (the system's number), or 0.
     int removeLeftovers();
+    // Removes the temporary file in the output's folder as it is held; the same number.
+    int removeTemporaryOutput();
 
     // The output's folder as it is open, the descriptor the system calls take.
     int folderDescriptor() const;
+    // The temporary PDF as the system calls on that descriptor take it: its name in the folder
+    // held open, else its path.
+    QByteArray temporaryInFolder() const;
 
     GuardedSteps m_steps;
     ChildProcessRunner m_runner;

@@ -38,11 +38,11 @@ GlueAnswer ParseGlueAnswer(const QByteArray &line)
     return answer;
 }
 
-qint64 ResidentMemoryOf(qint64 processId, const QString &procFolder)
+qint64 ResidentMemoryOf(qint64 processId)
 {
     if (processId <= 0)
         return 0;
-    QFile status(procFolder + QStringLiteral("/%1/status").arg(processId));
+    QFile status(QStringLiteral("/proc/%1/status").arg(processId));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : status.readAll().split('\n')) {

@@ -39,7 +39,7 @@ GlueAnswer ParseGlueAnswer(const QByteArray &line);
 
 // The memory a process holds now (its resident set, from /proc/<pid>/status), in bytes; 0 when
 // it cannot be read.
-qint64 ResidentMemoryOf(qint64 processId, const QString &procFolder = QStringLiteral("/proc"));
+qint64 ResidentMemoryOf(qint64 processId);
 
 // One converter that stays loaded: the launcher started with --stay-loaded, which runs the
 // converter's glue with the converter's own interpreter. It converts one book at a time, each
@@ -58,8 +58,6 @@ public:
     // Hands it a book; bookEnded() follows. A book handed to it while it still loads waits.
     void convert(const StayingRequest &request);
 
-    bool isLoaded() const { return m_state == State::Ready || m_state == State::Converting; }
-    bool isIdle() const { return m_state == State::Ready; }
     bool hasEnded() const { return m_state == State::Ended; }
     bool isConverting() const { return m_state == State::Converting || m_pending.has_value(); }
     int booksConverted() const { return m_books; }

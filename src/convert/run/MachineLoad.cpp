@@ -200,8 +200,17 @@ int ContainerLimits::usableCores() const
     return std::max(1, cores);
 }
 
-ContainerLimits ContainerLimitsBelow(const QString &root)
+namespace
 {
+
+// What a reading of the process's groups takes: all their limits, or their memory limits or their
+// CPU limits alone.
+enum class Limits { All, Memory, Cpu };
+
+ContainerLimits limitsBelow(const QString &root, Limits reading)
+{
+    const bool memory = reading != Limits::Cpu;
+    const bool cpu = reading != Limits::Memory;
     ContainerLimits limits;
     const QString cgroup = QDir::cleanPath(root + QStringLiteral("/sys/fs/cgroup"));
     const bool unified = QFileInfo::exists(cgroup + QStringLiteral("/cgroup.controllers"));
@@ -209,15 +218,20 @@ ContainerLimits ContainerLimitsBelow(const QString &root)
         const QList<QByteArray> names = controllers.split(',');
         if (controllers.isEmpty() && unified) {
             for (const QString &folder : groupFolders(cgroup, path)) {
-                const QByteArray stat = readProcFile(folder + QStringLiteral("/memory.stat"));
-                const qint64 used =
-                    numberIn(readProcFile(folder + QStringLiteral("/memory.current"))).value_or(0) -
-                    keyedValue(stat, "inactive_file").value_or(0);
-                // "max" reads as no number, and so as no limit.
-                for (const char *file : {"/memory.max", "/memory.high"}) {
-                    if (const auto limit = numberIn(readProcFile(folder + QLatin1String(file))))
-                        takeMemoryLimit(limits, *limit, std::max<qint64>(0, used));
+                if (memory) {
+                    const QByteArray stat = readProcFile(folder + QStringLiteral("/memory.stat"));
+                    const qint64 used =
+                        numberIn(readProcFile(folder + QStringLiteral("/memory.current")))
+                            .value_or(0) -
+                        keyedValue(stat, "inactive_file").value_or(0);
+                    // "max" reads as no number, and so as no limit.
+                    for (const char *file : {"/memory.max", "/memory.high"}) {
+                        if (const auto limit = numberIn(readProcFile(folder + QLatin1String(file))))
+                            takeMemoryLimit(limits, *limit, std::max<qint64>(0, used));
+                    }
                 }
+                if (!cpu)
+                    continue;
                 const QList<QByteArray> cpuMax =
                     readProcFile(folder + QStringLiteral("/cpu.max")).simplified().split(' ');
                 const std::optional<double> before = limits.cpuQuota;
@@ -227,6 +241,8 @@ ContainerLimits ContainerLimitsBelow(const QString &root)
                     limits.cpuUsageFile = folder + QStringLiteral("/cpu.stat");
             }
         } else if (names.contains("memory")) {
+            if (!memory)
+                continue;
             for (const QString &folder : groupFolders(cgroup + QStringLiteral("/memory"), path)) {
                 const QByteArray stat = readProcFile(folder + QStringLiteral("/memory.stat"));
                 const qint64 used =
@@ -239,6 +255,8 @@ ContainerLimits ContainerLimitsBelow(const QString &root)
                     takeMemoryLimit(limits, *limit, std::max<qint64>(0, used));
             }
         } else if (names.contains("cpu")) {
+            if (!cpu)
+                continue;
             QString mount = cgroup + QLatin1Char('/') + QString::fromUtf8(controllers);
             if (!QFileInfo(mount).isDir())
                 mount = cgroup + QStringLiteral("/cpu");
@@ -254,12 +272,26 @@ ContainerLimits ContainerLimitsBelow(const QString &root)
             }
         }
     }
+    if (!cpu)
+        return limits;
     limits.cpusAllowed = int(allowedCpus(root).size());
     for (const QByteArray &line : readProcFile(root + QStringLiteral("/proc/stat")).split('\n')) {
         if (line.startsWith("cpu") && line.size() > 3 && std::isdigit(uchar(line[3])))
             ++limits.cpusOnline;
     }
     return limits;
+}
+
+} // namespace
+
+ContainerLimits ContainerLimitsBelow(const QString &root)
+{
+    return limitsBelow(root, Limits::All);
+}
+
+int UsableCoresBelow(const QString &root)
+{
+    return limitsBelow(QDir::cleanPath(root), Limits::Cpu).usableCores();
 }
 
 ProcMachineReadings::ProcMachineReadings(const QString &root)
@@ -282,7 +314,7 @@ std::optional<qint64> ProcMachineReadings::memoryLimitRoom()
     if (!m_limits.memoryLimit)
         return std::nullopt;
     // The group's use changes as the run goes on; its limits stay.
-    const ContainerLimits now = ContainerLimitsBelow(m_root);
+    const ContainerLimits now = limitsBelow(m_root, Limits::Memory);
     return now.memoryLimit ? now.memoryRoom() : m_limits.memoryRoom();
 }
 
@@ -321,10 +353,12 @@ std::optional<double> ProcMachineReadings::idleCores()
     if (!m_limits.cpuQuota || m_limits.cpuUsageFile.isEmpty())
         return idle;
     const QByteArray usage = readProcFile(m_limits.cpuUsageFile);
-    const std::optional<qint64> used =
-        m_limits.cpuUsageFile.endsWith(QLatin1String("cpu.stat")) ? keyedValue(usage, "usage_usec")
-        : numberIn(usage).has_value() ? std::optional<qint64>(*numberIn(usage) / 1000)
-                                      : std::nullopt;
+    // cpu.stat counts in microseconds, cpuacct.usage in nanoseconds.
+    std::optional<qint64> used;
+    if (m_limits.cpuUsageFile.endsWith(QLatin1String("cpu.stat")))
+        used = keyedValue(usage, "usage_usec");
+    else if (const std::optional<qint64> nanoseconds = numberIn(usage))
+        used = *nanoseconds / 1000;
     const QList<QByteArray> uptime =
         readProcFile(m_root + QStringLiteral("/proc/uptime")).simplified().split(' ');
     bool uptimeOk = false;

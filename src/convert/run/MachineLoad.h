@@ -52,6 +52,9 @@ struct ContainerLimits {
 // The limits as the files below `root` ("/" for this machine) tell them: proc/self/cgroup,
 // proc/self/status, proc/stat and the groups under sys/fs/cgroup.
 ContainerLimits ContainerLimitsBelow(const QString &root);
+// The cores the process may use, as ContainerLimitsBelow(root).usableCores() counts them, from the
+// CPU limits alone: no memory file of the groups is read.
+int UsableCoresBelow(const QString &root = QStringLiteral("/"));
 
 // What the engine reads about the machine while it decides how many converters to run. The engine
 // reads through this so that tests can give it a machine of their own.
@@ -75,9 +78,6 @@ public:
     virtual std::optional<double> cpuPressure() { return std::nullopt; }
 };
 
-// This machine, from /proc and /sys/fs/cgroup below `root`, within the limits of the process's
-// control group: the cores it may use, the memory left under the group's limit, and the idle CPU
-// of the CPUs it may run on, no more than its CPU quota leaves.
 // The "total" of the "some" line of /proc/pressure/cpu's text: microseconds in which some task
 // waited for a CPU; nothing when it is missing.
 std::optional<quint64> CpuWaitMicrosecondsIn(const QByteArray &pressure);
@@ -85,6 +85,9 @@ std::optional<quint64> CpuWaitMicrosecondsIn(const QByteArray &pressure);
 // when no time passed or the total went back.
 std::optional<double> CpuPressureBetween(quint64 before, quint64 after, qint64 elapsedMicroseconds);
 
+// This machine, from /proc and /sys/fs/cgroup below `root`, within the limits of the process's
+// control group: the cores it may use, the memory left under the group's limit, and the idle CPU
+// of the CPUs it may run on, no more than its CPU quota leaves.
 class ProcMachineReadings : public MachineReadings
 {
 public:

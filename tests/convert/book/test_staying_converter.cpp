@@ -106,16 +106,6 @@ def main(args=sys.argv):
 sys.exit(main())
 )";
 
-QStringList readLines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    lines.removeAll(QString());
-    return lines;
-}
-
 QString sourceFile(const char *name)
 {
     return QStringLiteral(QUIREMILL_SOURCE_DIR) + QLatin1Char('/') + QLatin1String(name);
@@ -147,7 +137,7 @@ QString TestStayingConverter::book(const QString &name, const QString &result)
 
 QStringList TestStayingConverter::recorded(const QString &name) const
 {
-    return readLines(m_standIn->filePath(name));
+    return LinesOf(m_standIn->filePath(name));
 }
 
 TestStayingConverter::Result
@@ -283,7 +273,7 @@ void TestStayingConverter::requestsReachTheConverterIntact()
              QVariantList({input, output, request.options[0], request.options[1], name}));
     QVERIFY(IsCompletePdf(output));
     // What the converter printed went into the book's log, as when it runs alone.
-    QVERIFY(readLines(log).contains(QStringLiteral("1% Converting input to HTML...")));
+    QVERIFY(LinesOf(log).contains(QStringLiteral("1% Converting input to HTML...")));
     QCOMPARE(converter.booksConverted(), 1);
 }
 

@@ -332,6 +332,7 @@ void TestConverterCount::thisMachineIsRead()
     const std::optional<double> idle = machine.idleCores();
     QVERIFY(idle);
     QVERIFY2(*idle >= 0 && *idle <= machine.cores(), qPrintable(QString::number(*idle)));
+    QCOMPARE(UsableCoresBelow(), machine.cores());
     const MachineResources resources = CurrentMachineResources();
     QCOMPARE(resources.cores, machine.cores());
     QVERIFY(resources.availableMemory > 64 * MB);
@@ -449,6 +450,7 @@ void TestConverterCount::containerLimits()
     QCOMPARE(machine.memoryLimit().value_or(0), limit);
     QCOMPARE(machine.memoryLimitRoom().value_or(0), room);
     QCOMPARE(machine.cores(), cores);
+    QCOMPARE(UsableCoresBelow(root.path()), cores);
     QCOMPARE(machine.availableMemory(), 22 * GB);
     const MachineResources resources = ResourcesOf(machine);
     QCOMPARE(
