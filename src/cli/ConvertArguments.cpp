@@ -466,8 +466,7 @@ ConvertArguments ParseConvertArguments(const QStringList &arguments, const QStri
                                             "--name-by takes file, title or author-title, not '%1'")
                     .arg(text));
     }
-    if (parser.isSet(QStringLiteral("one-process-per-book")))
-        result.oneProcessPerBook = true;
+    result.oneProcessPerBook = parser.isSet(QStringLiteral("one-process-per-book"));
     result.json = parser.isSet(QStringLiteral("json"));
 
     for (const QString &path : parser.positionalArguments()) {
@@ -573,7 +572,7 @@ ConvertPlan PlanFor(const ConvertArguments &arguments, const ConversionSettings 
     choices.keepFolderTree = arguments.keepFolders.value_or(settings.keepFolderTree);
     choices.skipUpToDate = arguments.skipUpToDate.value_or(settings.skipUpToDate);
     choices.pdfNaming = arguments.nameBy.value_or(settings.pdfNaming);
-    choices.oneProcessPerBook = arguments.oneProcessPerBook.value_or(settings.oneProcessPerBook);
+    choices.oneProcessPerBook = arguments.oneProcessPerBook || settings.oneProcessPerBook;
     plan.json = arguments.json;
     return plan;
 }
