@@ -6,11 +6,16 @@
 
 #include <QCoreApplication>
 
-QString ProcessingCaption(const QString &inputPath)
+QString CaptionBookName(const QString &inputPath)
 {
     // The bar has one line: a line break in the name is written as the command line writes it.
+    return PathAmongWords(PrintableInLine(FileNameOf(inputPath)));
+}
+
+QString ProcessingCaption(const QString &inputPath)
+{
     return QCoreApplication::translate("ConversionReport", "Processing: %1")
-        .arg(PathAmongWords(PrintableInLine(FileNameOf(inputPath))));
+        .arg(CaptionBookName(inputPath));
 }
 
 QString NotConvertedEntry(const QString &inputPath, const QString &errorDetail)

@@ -40,6 +40,10 @@ inline QString StopQuestion()
                                        "Stop converting? Books already converted keep their PDFs.");
 }
 
+// An input as the bar's caption names it: its file name, on one line, kept left to right among
+// words read right to left.
+QString CaptionBookName(const QString &inputPath);
+
 // The bar's caption while one input is converted: its file name, on one line.
 QString ProcessingCaption(const QString &inputPath);
 

@@ -10,7 +10,6 @@
 #include "base/GuardedSteps.h"
 #include "base/RuntimeError.h"
 #include "base/SettingsStore.h"
-#include "base/Translations.h"
 #include "convert/ebook/BookText.h"
 #include "convert/progress/TimeInWords.h"
 #include "convert/run/ConverterCount.h"
@@ -193,7 +192,7 @@ void ConversionRun::showParallelProgress()
     std::sort(converting.begin(), converting.end());
     QStringList names;
     for (const int position : converting)
-        names.append(PathAmongWords(PrintableInLine(FileNameOf(m_inputs[position - 1]))));
+        names.append(CaptionBookName(m_inputs[position - 1]));
     bar.setCaption(ParallelCaption(m_done, total, names, left ? TimeLeftInWords(*left) : QString(),
                                    [&bar](const QString &text) { return bar.captionFits(text); }));
 }

@@ -65,14 +65,6 @@ QFont arialBold(double points)
 
 } // namespace
 
-QRect MirroredPlacement(const QRect &fromTheLeft, int boxWidth, Qt::LayoutDirection direction)
-{
-    if (direction != Qt::RightToLeft)
-        return fromTheLeft;
-    return QRect(boxWidth - fromTheLeft.x() - fromTheLeft.width(), fromTheLeft.y(),
-                 fromTheLeft.width(), fromTheLeft.height());
-}
-
 Form1::Form1(const AppEnvironment &environment, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
@@ -229,7 +221,7 @@ void Form1::placeControls()
     // keeps its size and stands as far from its box's right edge as it stood from the left.
     for (const auto &[control, fromTheLeft] : std::as_const(m_placements)) {
         const QWidget *box = control->parentWidget();
-        control->setGeometry(MirroredPlacement(fromTheLeft, box->width(), layoutDirection()));
+        control->setGeometry(QStyle::visualRect(layoutDirection(), box->rect(), fromTheLeft));
     }
 }
 

@@ -100,7 +100,3 @@ private:
 // Ctrl+C in the terminal that started it): a run in progress ends with everything it started, its
 // working folder goes, and the program quits.
 void CloseWindowsOnRequestToEnd(const TerminationSignals &ending);
-
-// Where a control drawn at `fromTheLeft` in a box `boxWidth` wide stands for `direction`: where it
-// is drawn left to right; right to left, of the same size and as far from the right edge.
-QRect MirroredPlacement(const QRect &fromTheLeft, int boxWidth, Qt::LayoutDirection direction);

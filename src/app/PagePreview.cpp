@@ -2,9 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 #include <QEvent>
-#include <QLocale>
 #include <QPainter>
 #include <QPen>
 

@@ -51,7 +51,6 @@ public:
     void showLayout(const PdfLayout &layout, const std::optional<PaperMillimetres> &localePaper);
 
     const PdfLayout &shownLayout() const { return m_layout; }
-    PaperMillimetres pageSize() const { return m_size; }
     // What is drawn at the widget's present size, on a screen of that pixel ratio.
     PageDrawing drawing(qreal pixelRatio = 1) const;
 

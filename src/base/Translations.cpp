@@ -117,7 +117,7 @@ QString InstallTranslations(const QLocale &locale)
     // without a translation.
     const QString language = ChooseTranslation(locale.uiLanguages(), TranslatedLanguages());
     auto program = std::make_unique<QTranslator>();
-    if (!program->load(ProgramPrefix + (language.isEmpty() ? QStringLiteral("en") : language),
+    if (!program->load(language.isEmpty() ? EnglishPluralsFile : ProgramPrefix + language,
                        TranslationsFolder))
         return QString();
     // Qt's own texts in the same language as ours, never in another; installed first, so that

@@ -172,7 +172,8 @@ QString acceptedPaperSizes()
            (ConverterPaperSizeNames() << AutoPaper).join(QStringLiteral(", "));
 }
 
-// Reads the layout's options into `result`; what is wrong with them, or an empty text.
+// Reads the layout's options into `result`, --paper-size among them; what is wrong with them, or
+// an empty text.
 QString readLayoutOptions(const QCommandLineParser &parser, ConvertArguments &result)
 {
     const auto given = [&](const QString &name) {
@@ -183,6 +184,17 @@ QString readLayoutOptions(const QCommandLineParser &parser, ConvertArguments &re
                                     (value.isEmpty() ? QString() : QLatin1Char(' ') + value));
         return true;
     };
+    if (given(QStringLiteral("paper-size"))) {
+        const QString text = parser.value(QStringLiteral("paper-size"));
+        const QString name = ConverterPaperSizeName(text);
+        if (!name.isEmpty())
+            result.paperSize = name;
+        else if (text.trimmed().compare(AutoPaper, Qt::CaseInsensitive) == 0)
+            result.paperSize = AutoPaper;
+        else
+            return QCoreApplication::translate("ConvertArguments", "unknown paper size '%1'\n%2")
+                .arg(text, acceptedPaperSizes());
+    }
     if (given(QStringLiteral("preset"))) {
         const QString text = parser.value(QStringLiteral("preset"));
         result.preset = PresetNamed(text);
@@ -323,11 +335,6 @@ QString wrappedDescription(const QString &description, qsizetype indent)
                                   QLatin1Char('\n') + QString(indent, QLatin1Char(' ')));
 }
 
-} // namespace
-
-namespace
-{
-
 // The usage error for arguments the parser refused, in the words of the program's other errors.
 ConvertArguments refusedArguments(const QCommandLineParser &parser, const QStringList &arguments)
 {
@@ -377,6 +384,89 @@ ConvertArguments refusedArguments(const QCommandLineParser &parser, const QStrin
     return usageError(error);
 }
 
+// Reads --output and --beside into `result`; what is wrong with them, or an empty text.
+QString readOutputOptions(const QCommandLineParser &parser, const QString &currentFolder,
+                          ConvertArguments &result)
+{
+    result.beside = parser.isSet(QStringLiteral("beside"));
+    if (parser.isSet(QStringLiteral("output"))) {
+        const QString folder = parser.value(QStringLiteral("output"));
+        if (folder.isEmpty())
+            return QCoreApplication::translate("ConvertArguments", "--output needs a folder");
+        if (result.beside)
+            return QCoreApplication::translate("ConvertArguments",
+                                               "give --output DIR or --beside, not both");
+        result.outputFolder = AbsolutePathFrom(folder, currentFolder);
+    }
+    return QString();
+}
+
+// Reads --jobs and --stall-timeout into `result`; what is wrong with them, or an empty text.
+QString readCounts(const QCommandLineParser &parser, ConvertArguments &result)
+{
+    for (const auto &[name, target] :
+         {std::pair{QStringLiteral("jobs"), &result.jobs},
+          std::pair{QStringLiteral("stall-timeout"), &result.stallTimeoutSeconds}}) {
+        if (!parser.isSet(name))
+            continue;
+        const QString text = parser.value(name);
+        *target = countFrom(text);
+        if (isTooLargeCount(text))
+            return QCoreApplication::translate("ConvertArguments",
+                                               "--%1 takes at most %2; '%3' is too large")
+                .arg(name, QString::number(LargestCount), text);
+        if (!*target)
+            return QCoreApplication::translate("ConvertArguments",
+                                               "--%1 needs a whole number of 0 or more, not '%2'")
+                .arg(name, text);
+    }
+    return QString();
+}
+
+// Reads how the run goes into `result`: the switches over the settings, --name-by,
+// --one-process-per-book and --json; what is wrong with them, or an empty text.
+QString readRunOptions(const QCommandLineParser &parser, ConvertArguments &result)
+{
+    for (const auto &[name, target] :
+         {std::pair{QStringLiteral("keep-folders"), &result.keepFolders},
+          std::pair{QStringLiteral("skip-up-to-date"), &result.skipUpToDate}}) {
+        const QString negative = QStringLiteral("no-") + name;
+        if (parser.isSet(name) && parser.isSet(negative))
+            return QCoreApplication::translate("ConvertArguments", "give --%1 or --%2, not both")
+                .arg(name, negative);
+        if (parser.isSet(name))
+            *target = true;
+        else if (parser.isSet(negative))
+            *target = false;
+    }
+    if (parser.isSet(QStringLiteral("name-by"))) {
+        const QString text = parser.value(QStringLiteral("name-by"));
+        result.nameBy = PdfNamingFromId(text);
+        if (!result.nameBy)
+            return QCoreApplication::translate(
+                       "ConvertArguments", "--name-by takes file, title or author-title, not '%1'")
+                .arg(text);
+    }
+    result.oneProcessPerBook = parser.isSet(QStringLiteral("one-process-per-book"));
+    result.json = parser.isSet(QStringLiteral("json"));
+    return QString();
+}
+
+// Reads the PATHs into `result`, made absolute; what is wrong with them, or an empty text.
+QString readPaths(const QCommandLineParser &parser, const QString &currentFolder,
+                  ConvertArguments &result)
+{
+    for (const QString &path : parser.positionalArguments()) {
+        if (path.isEmpty())
+            return QCoreApplication::translate("ConvertArguments", "an empty PATH names no book");
+        result.paths.append(AbsolutePathFrom(path, currentFolder));
+    }
+    if (result.paths.isEmpty())
+        return QCoreApplication::translate("ConvertArguments",
+                                           "no PATH given: name the books or folders to convert");
+    return QString();
+}
+
 } // namespace
 
 ConvertArguments ParseConvertArguments(const QStringList &arguments, const QString &currentFolder)
@@ -401,84 +491,17 @@ ConvertArguments ParseConvertArguments(const QStringList &arguments, const QStri
         return result;
     }
 
-    result.beside = parser.isSet(QStringLiteral("beside"));
-    if (parser.isSet(QStringLiteral("output"))) {
-        const QString folder = parser.value(QStringLiteral("output"));
-        if (folder.isEmpty())
-            return usageError(
-                QCoreApplication::translate("ConvertArguments", "--output needs a folder"));
-        if (result.beside)
-            return usageError(QCoreApplication::translate(
-                "ConvertArguments", "give --output DIR or --beside, not both"));
-        result.outputFolder = AbsolutePathFrom(folder, currentFolder);
-    }
-    for (const auto &[name, target] :
-         {std::pair{QStringLiteral("jobs"), &result.jobs},
-          std::pair{QStringLiteral("stall-timeout"), &result.stallTimeoutSeconds}}) {
-        if (!parser.isSet(name))
-            continue;
-        const QString text = parser.value(name);
-        *target = countFrom(text);
-        if (isTooLargeCount(text))
-            return usageError(QCoreApplication::translate(
-                                  "ConvertArguments", "--%1 takes at most %2; '%3' is too large")
-                                  .arg(name, QString::number(LargestCount), text));
-        if (!*target)
-            return usageError(
-                QCoreApplication::translate("ConvertArguments",
-                                            "--%1 needs a whole number of 0 or more, not '%2'")
-                    .arg(name, text));
-    }
-    if (parser.isSet(QStringLiteral("paper-size"))) {
-        const QString text = parser.value(QStringLiteral("paper-size"));
-        result.layoutOptions.append(QStringLiteral("--paper-size ") + text);
-        const QString name = ConverterPaperSizeName(text);
-        if (!name.isEmpty())
-            result.paperSize = name;
-        else if (text.trimmed().compare(AutoPaper, Qt::CaseInsensitive) == 0)
-            result.paperSize = AutoPaper;
-        else
-            return usageError(
-                QCoreApplication::translate("ConvertArguments", "unknown paper size '%1'\n%2")
-                    .arg(text, acceptedPaperSizes()));
-    }
+    if (const QString problem = readOutputOptions(parser, currentFolder, result);
+        !problem.isEmpty())
+        return usageError(problem);
+    if (const QString problem = readCounts(parser, result); !problem.isEmpty())
+        return usageError(problem);
     if (const QString problem = readLayoutOptions(parser, result); !problem.isEmpty())
         return usageError(problem);
-    for (const auto &[name, target] :
-         {std::pair{QStringLiteral("keep-folders"), &result.keepFolders},
-          std::pair{QStringLiteral("skip-up-to-date"), &result.skipUpToDate}}) {
-        const QString negative = QStringLiteral("no-") + name;
-        if (parser.isSet(name) && parser.isSet(negative))
-            return usageError(
-                QCoreApplication::translate("ConvertArguments", "give --%1 or --%2, not both")
-                    .arg(name, negative));
-        if (parser.isSet(name))
-            *target = true;
-        else if (parser.isSet(negative))
-            *target = false;
-    }
-    if (parser.isSet(QStringLiteral("name-by"))) {
-        const QString text = parser.value(QStringLiteral("name-by"));
-        result.nameBy = PdfNamingFromId(text);
-        if (!result.nameBy)
-            return usageError(
-                QCoreApplication::translate("ConvertArguments",
-                                            "--name-by takes file, title or author-title, not '%1'")
-                    .arg(text));
-    }
-    if (parser.isSet(QStringLiteral("one-process-per-book")))
-        result.oneProcessPerBook = true;
-    result.json = parser.isSet(QStringLiteral("json"));
-
-    for (const QString &path : parser.positionalArguments()) {
-        if (path.isEmpty())
-            return usageError(
-                QCoreApplication::translate("ConvertArguments", "an empty PATH names no book"));
-        result.paths.append(AbsolutePathFrom(path, currentFolder));
-    }
-    if (result.paths.isEmpty())
-        return usageError(QCoreApplication::translate(
-            "ConvertArguments", "no PATH given: name the books or folders to convert"));
+    if (const QString problem = readRunOptions(parser, result); !problem.isEmpty())
+        return usageError(problem);
+    if (const QString problem = readPaths(parser, currentFolder, result); !problem.isEmpty())
+        return usageError(problem);
     return result;
 }
 
@@ -573,7 +596,7 @@ ConvertPlan PlanFor(const ConvertArguments &arguments, const ConversionSettings 
     choices.keepFolderTree = arguments.keepFolders.value_or(settings.keepFolderTree);
     choices.skipUpToDate = arguments.skipUpToDate.value_or(settings.skipUpToDate);
     choices.pdfNaming = arguments.nameBy.value_or(settings.pdfNaming);
-    choices.oneProcessPerBook = arguments.oneProcessPerBook.value_or(settings.oneProcessPerBook);
+    choices.oneProcessPerBook = arguments.oneProcessPerBook || settings.oneProcessPerBook;
     plan.json = arguments.json;
     return plan;
 }

@@ -41,14 +41,13 @@ struct ConvertArguments {
     std::optional<bool> contentsPage;
     // The layout's options as given ("--margins 4"), to name them when together they are wrong.
     QStringList layoutOptions;
-    // --keep-folders or --no-keep-folders, --skip-up-to-date or --no-skip-up-to-date;
-    // --one-process-per-book.
+    // --keep-folders or --no-keep-folders, --skip-up-to-date or --no-skip-up-to-date.
     std::optional<bool> keepFolders;
     std::optional<bool> skipUpToDate;
     // --name-by.
     std::optional<PdfNaming> nameBy;
-    // --one-process-per-book.
-    std::optional<bool> oneProcessPerBook;
+    // --one-process-per-book, which has no --no- form: without it the settings decide.
+    bool oneProcessPerBook = false;
     bool json = false;
 };
 

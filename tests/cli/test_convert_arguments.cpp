@@ -6,10 +6,9 @@
 
 Q_DECLARE_METATYPE(ConvertArguments::Action)
 Q_DECLARE_METATYPE(PdfLayout)
-
-// The arguments of "quiremill convert" and how the window's settings fill in what they leave out.
 Q_DECLARE_METATYPE(PdfNaming)
 
+// The arguments of "quiremill convert" and how the window's settings fill in what they leave out.
 class TestConvertArguments : public QObject
 {
     Q_OBJECT
