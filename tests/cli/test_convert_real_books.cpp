@@ -63,6 +63,19 @@ QStringList desktopEntryTypes()
     return {};
 }
 
+// The JSON lines a run wrote to standard output, each under its book's file name.
+QMap<QString, QJsonObject> jsonLinesByBook(const QByteArray &out)
+{
+    QMap<QString, QJsonObject> lines;
+    for (const QByteArray &line : out.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QJsonObject object = QJsonDocument::fromJson(line).object();
+        lines.insert(QFileInfo(object.value("input").toString()).fileName(), object);
+    }
+    return lines;
+}
+
 } // namespace
 
 void TestConvertRealBooks::initTestCase()
@@ -149,13 +162,7 @@ void TestConvertRealBooks::aPdfGivenAsABookKeepsItsBytes()
     QVERIFY(result.finished);
     QCOMPARE(readFile(publishers), original);
 
-    QMap<QString, QJsonObject> lines;
-    for (const QByteArray &line : result.out.split('\n')) {
-        if (!line.isEmpty())
-            lines.insert(QFileInfo(QJsonDocument::fromJson(line).object().value("input").toString())
-                             .fileName(),
-                         QJsonDocument::fromJson(line).object());
-    }
+    const QMap<QString, QJsonObject> lines = jsonLinesByBook(result.out);
     QCOMPARE(lines.keys(), QStringList({"Fables.azw3", "Fables.pdf"}));
     QCOMPARE(lines["Fables.pdf"].value("output").toString(), folder + "/Fables (2).pdf");
     QCOMPARE(lines["Fables.azw3"].value("output").toString(), folder + "/Fables (3).pdf");
@@ -388,13 +395,7 @@ void TestConvertRealBooks::booksThatCannotConvertSayWhyInPlainWords()
         {"convert", "--beside", "--json", "--jobs", "3", folder}, m_cache.path(), 600000);
     QVERIFY(result.finished);
     QCOMPARE(result.exitCode, 1);
-    QMap<QString, QJsonObject> lines;
-    for (const QByteArray &line : result.out.split('\n')) {
-        if (!line.isEmpty())
-            lines.insert(QFileInfo(QJsonDocument::fromJson(line).object().value("input").toString())
-                             .fileName(),
-                         QJsonDocument::fromJson(line).object());
-    }
+    const QMap<QString, QJsonObject> lines = jsonLinesByBook(result.out);
     const QString err = QString::fromUtf8(result.err);
     const QList<std::tuple<QString, QString, QString, QString>> expected{
         {"locked.azw", "protected", FailureSentence(FailureKind::Protected), "DRMError"},

@@ -4,7 +4,6 @@
 #include "base/Translations.h"
 #include "convert/progress/TimeInWords.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 #include <cerrno>

@@ -1,6 +1,7 @@
 #include "convert/ebook/BookHeader.h"
 
 #include "base/FilePaths.h"
+#include "convert/ebook/PalmDatabase.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -10,13 +11,6 @@
 
 namespace
 {
-
-// The Palm database header: the type and creator at 60, the number of records at 76 and the
-// table of record offsets from 78, 8 bytes a record.
-constexpr qint64 TypeOffset = 60;
-constexpr qint64 RecordCountOffset = 76;
-constexpr qint64 RecordTableOffset = 78;
-constexpr qint64 RecordEntryBytes = 8;
 
 // Record 0: the text header (16 bytes, its encryption field at 12), then the MOBI header with
 // its length at 20, its text encoding at 28, the full name's offset and length at 84 and 88 and
@@ -108,41 +102,40 @@ BookHeader ReadBookHeader(const QString &path)
         header.verdict = BookHeader::Verdict::Empty;
         return header;
     }
-    const QByteArray head = file.read(RecordTableOffset);
-    if (head.startsWith("CONT") || head.startsWith("\xea"
-                                                   "DRMION\xee")) {
+    const PalmHeader palm = ReadPalmHeader(file);
+    if (palm.bytes.startsWith("CONT") || palm.bytes.startsWith("\xea"
+                                                               "DRMION\xee")) {
         header.verdict = BookHeader::Verdict::Kfx;
         return header;
     }
-    const QByteArray type = head.mid(TypeOffset, 8);
-    if (type != "BOOKMOBI" && type != "TEXtREAd") {
+    if (!palm.isBook()) {
         header.verdict = BookHeader::Verdict::NotABook;
         return header;
     }
     header.verdict = BookHeader::Verdict::Damaged;
-    const quint16 records = be16(head, RecordCountOffset);
-    if (head.size() < RecordTableOffset || records == 0)
+    const quint16 records = palm.recordCount();
+    if (records == 0)
         return header;
-    const QByteArray table = file.read(records * RecordEntryBytes);
-    if (table.size() < records * RecordEntryBytes)
+    const QByteArray table = file.read(records * PalmRecordEntryBytes);
+    if (table.size() < records * PalmRecordEntryBytes)
         return header;
     // Every record starts after the table, no earlier than the one before it, within the file.
-    qint64 previous = RecordTableOffset + records * RecordEntryBytes;
+    qint64 previous = PalmHeaderBytes + records * PalmRecordEntryBytes;
     for (int i = 0; i < records; ++i) {
-        const qint64 offset = be32(table, i * RecordEntryBytes);
+        const qint64 offset = be32(table, i * PalmRecordEntryBytes);
         if (offset < previous || offset >= size)
             return header;
         previous = offset;
     }
     const qint64 first = be32(table, 0);
-    const qint64 firstEnd = records > 1 ? be32(table, RecordEntryBytes) : size;
+    const qint64 firstEnd = records > 1 ? be32(table, PalmRecordEntryBytes) : size;
     if (!file.seek(first))
         return header;
     const QByteArray record = file.read(std::min<qint64>(firstEnd - first, MostFirstRecordBytes));
     if (record.size() < MobiOffset)
         return header;
     header.verdict = BookHeader::Verdict::Book;
-    if (type == "BOOKMOBI") {
+    if (palm.type() == "BOOKMOBI") {
         // A plain PalmDOC book keeps its reading position where a MOBI book keeps this field.
         if (be16(record, EncryptionOffset) != 0)
             header.verdict = BookHeader::Verdict::Protected;

@@ -1,6 +1,7 @@
 #include "convert/ebook/BookText.h"
 
 #include "base/FilePaths.h"
+#include "convert/ebook/PalmDatabase.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,13 +12,8 @@
 namespace
 {
 
-// The Palm database header: the type and creator at 60, the number of records at 76 and the
-// table of record offsets from 78, 8 bytes a record; record 0 starts with the text's header,
-// whose bytes 0 and 1 name the compression and bytes 4 to 7 hold the text length.
-constexpr qint64 TypeOffset = 60;
-constexpr qint64 RecordCountOffset = 76;
-constexpr qint64 FirstRecordOffset = 78;
-constexpr qint64 RecordEntryBytes = 8;
+// Record 0 starts with the text's header, whose bytes 0 and 1 name the compression and bytes 4
+// to 7 hold the text length.
 constexpr qint64 TextLengthInRecord = 4;
 
 // The compressions a book's text records may have.
@@ -34,7 +30,7 @@ qint64 MostTextIn(qint64 fileBytes, int recordCount, int compression)
 {
     // Every record the book lists takes an entry in the table; each holds at most a record's text.
     const qint64 listed = std::min<qint64>(
-        recordCount, std::max<qint64>(0, fileBytes - FirstRecordOffset) / RecordEntryBytes);
+        recordCount, std::max<qint64>(0, fileBytes - PalmHeaderBytes) / PalmRecordEntryBytes);
     const qint64 byRecords = listed * TextRecordBytes;
     switch (compression) {
     case NoCompression:
@@ -52,16 +48,15 @@ std::optional<qint64> BookTextLength(const QString &path)
     QFile file(path);
     if (!OpenRegularFileForReading(file))
         return std::nullopt;
-    const QByteArray header = file.read(FirstRecordOffset + 4);
-    if (header.size() < FirstRecordOffset + 4)
+    const PalmHeader palm = ReadPalmHeader(file);
+    const quint16 recordCount = palm.recordCount();
+    if (!palm.isBook() || recordCount == 0)
         return std::nullopt;
-    const QByteArray type = header.mid(TypeOffset, 8);
-    if (type != "BOOKMOBI" && type != "TEXtREAd")
+    // The first entry of the record table: where record 0 starts.
+    const QByteArray entry = file.read(4);
+    if (entry.size() < 4)
         return std::nullopt;
-    const quint16 recordCount = qFromBigEndian<quint16>(header.constData() + RecordCountOffset);
-    if (recordCount == 0)
-        return std::nullopt;
-    const quint32 record = qFromBigEndian<quint32>(header.constData() + FirstRecordOffset);
+    const quint32 record = qFromBigEndian<quint32>(entry.constData());
     if (!file.seek(record))
         return std::nullopt;
     const QByteArray textHeader = file.read(TextLengthInRecord + 4);

@@ -28,7 +28,6 @@ private slots:
 namespace
 {
 
-// A Palm database header of the given type whose first record's text header says `length`.
 // A Palm database of `type` that lists `records` records, the first a text header naming the
 // compression and claiming `length` bytes of text, padded with zeros to `size` bytes.
 QByteArray palmBook(const QByteArray &type, quint32 length, quint16 compression = 2,
