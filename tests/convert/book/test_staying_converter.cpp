@@ -159,7 +159,8 @@ TestStayingConverter::run(const QStringList &inputs, RunSettings settings,
         settings);
     if (meanwhile)
         meanwhile(engine);
-    QTest::qWaitFor([&] { return result.summary.has_value(); }, 120000);
+    // Each caller checks that the run ended.
+    static_cast<void>(QTest::qWaitFor([&] { return result.summary.has_value(); }, 120000));
     engine.disconnect(this);
     return result;
 }

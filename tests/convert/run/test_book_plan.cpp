@@ -186,11 +186,11 @@ void TestBookPlan::upToDateByRecordAndCompleteness()
     // Each PDF but one records its book; the second book changed after its PDF was made, the
     // third PDF was cut short, and the fourth's name holds the PDF of the fifth, a book of the
     // same name elsewhere, whose own PDF then took the next name.
-    for (const QString &name : {"Same", "Changed", "Cut"}) {
+    const QStringList recorded{"Same", "Changed", "Cut"};
+    for (const QString &name : recorded) {
         writeFile(out + "/" + name + ".pdf", StandInPdf(name));
-        QVERIFY(recordAsConversionOf(
-            out + "/" + name + ".pdf",
-            books[QStringList{"Same", "Changed", "Cut"}.indexOf(name)].path, options));
+        QVERIFY(recordAsConversionOf(out + "/" + name + ".pdf", books[recorded.indexOf(name)].path,
+                                     options));
     }
     writeFile(books[1].path, "BOOKMOBI a new edition");
     writeFile(out + "/Cut.pdf", StandInPdf("Cut").left(20));
