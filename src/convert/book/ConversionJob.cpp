@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <memory>
@@ -50,6 +51,14 @@ QByteArray activityOf(const ConversionTask &task, const QString &temporaryOutput
 }
 
 } // namespace
+
+std::chrono::seconds StallLimitFor(std::chrono::seconds base, qint64 textBytes)
+{
+    if (base.count() <= 0)
+        return std::chrono::seconds(0);
+    return base + std::chrono::seconds(std::max<qint64>(0, textBytes) *
+                                       StallSecondsPerMegabyteOfText / 1000000);
+}
 
 void ConversionOutcome::setReason(const Reason &why)
 {

@@ -24,6 +24,15 @@
 
 class ConverterPool;
 
+// How long a converter may show no progress before it is ended: the base time-out, plus an
+// allowance for a book with `textBytes` of text. While the converter renders the pages it writes
+// nothing at all, and that silence grows with the text: a book of 1,015 pages in 500 chapters
+// (2.4 MB of text) went quiet for 322 s alone and for up to 1,262 s on a machine loaded twelve
+// times over. 800 s per megabyte of text leaves such a book a margin of twice its worst silence
+// over the base alone, while a hung converter of a small book is still caught after the base.
+std::chrono::seconds StallLimitFor(std::chrono::seconds base, qint64 textBytes);
+constexpr int StallSecondsPerMegabyteOfText = 800;
+
 // Everything one conversion needs to know.
 struct ConversionTask {
     int position = 0; // in the run, 1-based

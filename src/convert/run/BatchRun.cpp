@@ -13,14 +13,6 @@
 
 #include <algorithm>
 
-std::chrono::seconds StallLimitFor(std::chrono::seconds base, qint64 textBytes)
-{
-    if (base.count() <= 0)
-        return std::chrono::seconds(0);
-    return base + std::chrono::seconds(std::max<qint64>(0, textBytes) *
-                                       StallSecondsPerMegabyteOfText / 1000000);
-}
-
 BatchRun::BatchRun(QObject *parent)
     : QObject(parent),
       m_report([this](int line, const QString &description) { emit stepFailed(line, description); })
@@ -102,30 +94,7 @@ void BatchRun::start(const QList<ListedBook> &books, OutputRule outputRule,
             upToDate[i] =
                 plan->isRepeat(i) ? upToDate[plan->firstOf(i)] : plan->isUpToDate(i, layoutKey);
     }
-    // One at a time needs neither the books' sizes nor the machine's readings.
-    QList<qint64> work(count, 0);
-    m_memory = QList<qint64>(count, 0);
-    m_machine.reset();
-    MachineResources machine;
-    if (m_settings.conversionsAtOnce != 1) {
-        for (int i = 0; i < count; ++i) {
-            if (upToDate[i])
-                continue;
-            // A repeat is read as its first, so that it never starts before it.
-            const BookFacts facts = ReadBookFacts(plan->input(plan->firstOf(i)));
-            work[i] = facts.textBytes.value_or(facts.fileBytes);
-            m_memory[i] = ConverterMemoryFor(facts);
-        }
-        if (m_settings.conversionsAtOnce == 0) {
-            m_machine =
-                m_settings.machine ? m_settings.machine : std::make_shared<ProcMachineReadings>();
-            machine = ResourcesOf(*m_machine);
-        }
-    }
-    m_admission = ConverterAdmission(m_settings.conversionsAtOnce, machine);
-    m_cores = m_settings.machine ? m_settings.machine->cores() : ProcMachineReadings().cores();
-    m_order = StartOrder(work, m_settings.conversionsAtOnce);
-    m_order.removeIf([&upToDate](int index) { return upToDate[index]; });
+    planSchedule(upToDate);
     m_idleCores.reset();
     m_cpuPressure.reset();
     m_finishWhenPoolEnds = false;
@@ -154,7 +123,40 @@ void BatchRun::start(const QList<ListedBook> &books, OutputRule outputRule,
         });
         return;
     }
+    prepareToolSet(generation);
+}
 
+void BatchRun::planSchedule(const QList<bool> &upToDate)
+{
+    const int count = static_cast<int>(upToDate.size());
+    // One at a time needs neither the books' sizes nor the machine's readings.
+    QList<qint64> work(count, 0);
+    m_memory = QList<qint64>(count, 0);
+    m_machine.reset();
+    MachineResources machine;
+    if (m_settings.conversionsAtOnce != 1) {
+        for (int i = 0; i < count; ++i) {
+            if (upToDate[i])
+                continue;
+            // A repeat is read as its first, so that it never starts before it.
+            const BookFacts facts = ReadBookFacts(m_plan->input(m_plan->firstOf(i)));
+            work[i] = facts.textBytes.value_or(facts.fileBytes);
+            m_memory[i] = ConverterMemoryFor(facts);
+        }
+        if (m_settings.conversionsAtOnce == 0) {
+            m_machine =
+                m_settings.machine ? m_settings.machine : std::make_shared<ProcMachineReadings>();
+            machine = ResourcesOf(*m_machine);
+        }
+    }
+    m_admission = ConverterAdmission(m_settings.conversionsAtOnce, machine);
+    m_cores = m_settings.machine ? m_settings.machine->cores() : ProcMachineReadings().cores();
+    m_order = StartOrder(work, m_settings.conversionsAtOnce);
+    m_order.removeIf([&upToDate](int index) { return upToDate[index]; });
+}
+
+void BatchRun::prepareToolSet(quint64 generation)
+{
     // Failing to prepare the converter is reported once; every book then carries the reason. The
     // first failure is the cause: the steps after it only fail again because of it (a tool set
     // cut short by a full disk, say, is then no archive).

@@ -78,15 +78,6 @@ struct RunSummary {
     int notConvertedCount() const { return static_cast<int>(outcomes.size()) - convertedCount(); }
 };
 
-// How long a converter may show no progress before it is ended: the base time-out, plus an
-// allowance for a book with `textBytes` of text. While the converter renders the pages it writes
-// nothing at all, and that silence grows with the text: a book of 1,015 pages in 500 chapters
-// (2.4 MB of text) went quiet for 322 s alone and for up to 1,262 s on a machine loaded twelve
-// times over. 800 s per megabyte of text leaves such a book a margin of twice its worst silence
-// over the base alone, while a hung converter of a small book is still caught after the base.
-std::chrono::seconds StallLimitFor(std::chrono::seconds base, qint64 textBytes);
-constexpr int StallSecondsPerMegabyteOfText = 800;
-
 // One conversion run: unpacks the converter into a private working folder, converts every book it
 // was given into its PDF with up to the set number of converters at once, and removes the working
 // folder at the end. It knows no window: it reports through its signals, all emitted on the thread
@@ -136,6 +127,10 @@ signals:
 private:
     enum class State { Idle, Preparing, Converting, Stopping };
 
+    // The order the books start in and what the automatic count reads to admit them.
+    void planSchedule(const QList<bool> &upToDate);
+    // Makes the working folder and sets its tool set unpacking; toolSetUnpacked() follows.
+    void prepareToolSet(quint64 generation);
     void toolSetUnpacked();
     void scheduleMore();
     bool mayStartNext();
