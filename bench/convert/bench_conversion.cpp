@@ -201,7 +201,8 @@ Measure timeEngine(const QStringList &books, const QString &outFolder, const QSt
     std::optional<TimelineRecorder> recorder;
     if (!timeline.isEmpty())
         recorder.emplace(engine, books,
-                         ConversionsAtOnceFor(atOnce, books, CurrentMachineResources()));
+                         ConversionsAtOnceFor(atOnce, books, CurrentMachineResources(),
+                                              MostConvertersPerCoreFor(staying)));
     Measure measure = measured([&](QEventLoop &loop) {
         QObject::connect(&engine, &BatchRun::finished, &loop, [&](const RunSummary &summary) {
             *allConverted = summary.convertedCount() == books.size();

@@ -101,7 +101,8 @@ void ConversionRun::start()
             sizes.append(BookWorkSize(input));
         m_estimate.emplace(
             sizes,
-            ConversionsAtOnceFor(settings.conversionsAtOnce, m_inputs, CurrentMachineResources()),
+            ConversionsAtOnceFor(settings.conversionsAtOnce, m_inputs, CurrentMachineResources(),
+                                 MostConvertersPerCoreFor(!settings.oneProcessPerBook)),
             ReadRememberedRate(*m_controls.settings));
         m_estimate->setStartOrder(StartOrder(sizes, settings.conversionsAtOnce));
         m_clock.start();

@@ -19,6 +19,7 @@
 #include "convert/layout/PaperSize.h"
 #include "convert/output/OutputLocation.h"
 #include "convert/run/ConverterCount.h"
+#include "convert/settings/ConversionSettings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -363,9 +364,11 @@ void Form1::openOptions()
 {
     // Window-modal and without waiting: the window stays drawn behind it, and what the dialog
     // stores counts from the next run on.
-    auto *dialog =
-        new OptionsDialog(*m_environment.settings, *m_environment.dialogs, LocalePaperSize(),
-                          TypicalAutomaticCount(CurrentMachineResources()), this);
+    const bool convertersStay = !ReadConversionSettings(*m_environment.settings).oneProcessPerBook;
+    auto *dialog = new OptionsDialog(
+        *m_environment.settings, *m_environment.dialogs, LocalePaperSize(),
+        TypicalAutomaticCount(CurrentMachineResources(), MostConvertersPerCoreFor(convertersStay)),
+        this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }

@@ -26,6 +26,7 @@ BatchRun::BatchRun(QObject *parent)
             finishRun();
     });
     connect(&m_pool, &ConverterPool::fellBack, this, [this](const QString &why) {
+        m_admission.allowPerCore(MostConvertersPerCoreFor(false));
         emit notice(TranslateWording(
             "BatchRun",
             QT_TRANSLATE_NOOP("BatchRun", "The converter cannot stay loaded between books (%1); "
@@ -149,7 +150,8 @@ void BatchRun::planSchedule(const QList<bool> &upToDate)
             machine = ResourcesOf(*m_machine);
         }
     }
-    m_admission = ConverterAdmission(m_settings.conversionsAtOnce, machine);
+    m_admission = ConverterAdmission(m_settings.conversionsAtOnce, machine,
+                                     MostConvertersPerCoreFor(m_settings.stayingConverters));
     m_cores = m_settings.machine ? m_settings.machine->cores() : ProcMachineReadings().cores();
     m_order = StartOrder(work, m_settings.conversionsAtOnce);
     m_order.removeIf([&upToDate](int index) { return upToDate[index]; });

@@ -69,15 +69,15 @@ MachineResources CurrentMachineResources()
     return ResourcesOf(machine);
 }
 
-ConverterAdmission::ConverterAdmission(int setCount, const MachineResources &atStart)
-    : m_setCount(std::max(0, setCount)), m_atStart(atStart)
+ConverterAdmission::ConverterAdmission(int setCount, const MachineResources &atStart, int perCore)
+    : m_setCount(std::max(0, setCount)), m_atStart(atStart), m_perCore(std::max(1, perCore))
 {
     m_atStart.cores = std::max(1, m_atStart.cores);
 }
 
 int ConverterAdmission::mostAtOnce() const
 {
-    return automatic() ? m_atStart.cores * MostConvertersPerCore : m_setCount;
+    return automatic() ? m_atStart.cores * m_perCore : m_setCount;
 }
 
 std::optional<qint64> ConverterAdmission::budget() const
@@ -135,15 +135,17 @@ int ConvertersThatFit(const ConverterAdmission &admission, const QList<qint64> &
 }
 
 int ConversionsAtOnceFor(int setCount, const QList<qint64> &estimates,
-                         const MachineResources &machine)
+                         const MachineResources &machine, int perCore)
 {
     const int books = std::max(1, int(estimates.size()));
     if (setCount > 0)
         return std::min(setCount, books);
-    return std::clamp(ConvertersThatFit(ConverterAdmission(0, machine), estimates), 1, books);
+    return std::clamp(ConvertersThatFit(ConverterAdmission(0, machine, perCore), estimates), 1,
+                      books);
 }
 
-int ConversionsAtOnceFor(int setCount, const QStringList &books, const MachineResources &machine)
+int ConversionsAtOnceFor(int setCount, const QStringList &books, const MachineResources &machine,
+                         int perCore)
 {
     if (setCount > 0)
         return ConversionsAtOnceFor(setCount, QList<qint64>(books.size()), machine);
@@ -157,7 +159,7 @@ int ConversionsAtOnceFor(int setCount, const QStringList &books, const MachineRe
     QList<qint64> inOrder;
     for (const int index : StartOrder(work, setCount))
         inOrder.append(estimates[index]);
-    return ConversionsAtOnceFor(setCount, inOrder, machine);
+    return ConversionsAtOnceFor(setCount, inOrder, machine, perCore);
 }
 
 QList<int> StartOrder(const QList<qint64> &work, int setCount)
@@ -170,10 +172,10 @@ QList<int> StartOrder(const QList<qint64> &work, int setCount)
     return order;
 }
 
-int TypicalAutomaticCount(const MachineResources &machine)
+int TypicalAutomaticCount(const MachineResources &machine, int perCore)
 {
     const BookFacts novel{1000 * 1000, 500 * 1000};
-    const ConverterAdmission admission(0, machine);
+    const ConverterAdmission admission(0, machine, perCore);
     return ConvertersThatFit(admission,
                              QList<qint64>(admission.mostAtOnce(), ConverterMemoryFor(novel)));
 }

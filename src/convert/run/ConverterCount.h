@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 
@@ -22,8 +23,19 @@ qint64 ConverterMemoryFor(const BookFacts &book);
 
 // Memory left to the desktop, whatever the converters would like.
 constexpr qint64 DesktopReserve = 1024ll * 1024 * 1024;
-// Converters at most per core with the automatic count.
+// Converters at most per core with the automatic count, when each book runs a converter process
+// of its own.
 constexpr int MostConvertersPerCore = 8;
+// The same for converters that stay loaded. Each renders a book's files several at a time (see
+// RenderWidth.h), so a few fill the waits that took up to eight a core before, and more only
+// crowd each other. On 2 cores, 4 at once was the fastest for every batch of the benchmark: 16
+// small books took 11.8 s at 2, 10.2 s at 4 and 13.1 s at 8, their CPU growing from 4.3 s to
+// 9.6 s and 17.9 s (3.0 s one at a time); 8 books of 24 chapters took 26.8, 20.9 and 24.1 s.
+constexpr int MostStayingConvertersPerCore = 2;
+inline int MostConvertersPerCoreFor(bool convertersStay)
+{
+    return convertersStay ? MostStayingConvertersPerCore : MostConvertersPerCore;
+}
 // With the automatic count, converters start at least this far apart. Apart enough that they do
 // not compute and wait in step, yet short beside a small book's two seconds: at 500 ms a batch
 // of small books never had more than about six running (a start every half second against books
@@ -69,15 +81,18 @@ MachineResources CurrentMachineResources();
 //    better than any fixed number per core whether another one would find CPU to use; or, on
 //    a CPU kept busy by other programs, ready tasks waited for a CPU less than
 //    CpuPressureForAnother of the time;
-//  - fewer than MostConvertersPerCore a core run.
+//  - fewer than `perCore` converters a core run (MostConvertersPerCoreFor()).
 class ConverterAdmission
 {
 public:
     ConverterAdmission() = default;
-    ConverterAdmission(int setCount, const MachineResources &atStart);
+    ConverterAdmission(int setCount, const MachineResources &atStart,
+                       int perCore = MostConvertersPerCore);
 
     bool automatic() const { return m_setCount == 0; }
     int mostAtOnce() const;
+    // Converters that were to stay loaded fell back to a process a book, which wants more.
+    void allowPerCore(int perCore) { m_perCore = std::max(1, perCore); }
     // The memory the converters' estimates may add up to; nothing when the memory is unknown.
     std::optional<qint64> budget() const;
 
@@ -89,6 +104,7 @@ public:
 private:
     int m_setCount = 1;
     MachineResources m_atStart;
+    int m_perCore = MostConvertersPerCore;
 };
 
 // How many of the books, started in this order (`estimates` are their ConverterMemoryFor()),
@@ -100,13 +116,14 @@ int ConvertersThatFit(const ConverterAdmission &admission, const QList<qint64> &
 // automatic count can reach with the books' estimates in the order they start; never more than
 // there are books, never fewer than one.
 int ConversionsAtOnceFor(int setCount, const QList<qint64> &estimates,
-                         const MachineResources &machine);
+                         const MachineResources &machine, int perCore = MostConvertersPerCore);
 // The same for the books at these paths.
-int ConversionsAtOnceFor(int setCount, const QStringList &books, const MachineResources &machine);
+int ConversionsAtOnceFor(int setCount, const QStringList &books, const MachineResources &machine,
+                         int perCore = MostConvertersPerCore);
 
 // What the automatic count reaches on the machine with books of a common size (a novel: 500 KB of
 // text in a file of 1 MB), as the settings tell it.
-int TypicalAutomaticCount(const MachineResources &machine);
+int TypicalAutomaticCount(const MachineResources &machine, int perCore = MostConvertersPerCore);
 
 // The order in which a run starts its books, by index. One at a time (`setCount` 1) keeps the
 // list's order; with more, the books with the most expected work (`work`, as BookWorkSize())

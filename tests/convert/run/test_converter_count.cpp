@@ -23,6 +23,7 @@ private slots:
     void admission_data();
     void admission();
     void aFullMachineStartsNothingMore();
+    void stayingConvertersAreFewer();
     void aSetCountIsExact();
     void aBusyCpu_data();
     void aBusyCpu();
@@ -177,6 +178,21 @@ void TestConverterCount::aFullMachineStartsNothingMore()
     QVERIFY(!admission.cpuAdmits(3, std::nullopt));
     QVERIFY(admission.cpuAdmits(0, std::nullopt));
     QVERIFY(!admission.cpuAdmits(4 * MostConvertersPerCore, 4.0));
+}
+
+// Converters that stay loaded each render several files of a book at once, so fewer of them run;
+// should they fall back to a process a book, the usual number may run again.
+void TestConverterCount::stayingConvertersAreFewer()
+{
+    ConverterAdmission admission(0, MachineResources{4, 64 * GB}, MostConvertersPerCoreFor(true));
+    const int staying = 4 * MostStayingConvertersPerCore;
+    QCOMPARE(admission.mostAtOnce(), staying);
+    QVERIFY(admission.cpuAdmits(staying - 1, 4.0));
+    QVERIFY(!admission.cpuAdmits(staying, 4.0));
+    QCOMPARE(ConvertersThatFit(admission, estimates(repeated(smallBook(), 64))), staying);
+    admission.allowPerCore(MostConvertersPerCoreFor(false));
+    QCOMPARE(admission.mostAtOnce(), 4 * MostConvertersPerCore);
+    QVERIFY(admission.cpuAdmits(staying, 4.0));
 }
 
 // A set count is the number that runs, whatever the machine's memory and CPU.
@@ -529,24 +545,31 @@ void TestConverterCount::typicalAutomaticCount_data()
 {
     QTest::addColumn<int>("cores");
     QTest::addColumn<qint64>("availableMegabytes");
+    QTest::addColumn<bool>("convertersStay");
     QTest::addColumn<int>("expected");
-    QTest::newRow("memory to spare: the most a core takes") << 2 << qint64(64000) << 16;
-    QTest::newRow("the desktop's share only: one") << 8 << qint64(1024) << 1;
-    QTest::newRow("less than the desktop's share: still one") << 8 << qint64(300) << 1;
-    QTest::newRow("one core, memory to spare") << 1 << qint64(64000) << 8;
+    QTest::newRow("memory to spare: the most a core takes") << 2 << qint64(64000) << false << 16;
+    QTest::newRow("the desktop's share only: one") << 8 << qint64(1024) << false << 1;
+    QTest::newRow("less than the desktop's share: still one") << 8 << qint64(300) << false << 1;
+    QTest::newRow("one core, memory to spare") << 1 << qint64(64000) << false << 8;
+    QTest::newRow("staying: the fewer a core takes") << 2 << qint64(64000) << true << 4;
+    QTest::newRow("staying, one core") << 1 << qint64(64000) << true << 2;
+    QTest::newRow("staying, the desktop's share only: one") << 8 << qint64(1024) << true << 1;
 }
 
 void TestConverterCount::typicalAutomaticCount()
 {
     QFETCH(int, cores);
     QFETCH(qint64, availableMegabytes);
-    QTEST(TypicalAutomaticCount(MachineResources{cores, availableMegabytes * 1024 * 1024}),
+    QFETCH(bool, convertersStay);
+    const int perCore = MostConvertersPerCoreFor(convertersStay);
+    QTEST(TypicalAutomaticCount(MachineResources{cores, availableMegabytes * 1024 * 1024}, perCore),
           "expected");
     // In between, memory decides: more of it never gives fewer converters.
     int previous = 0;
     for (qint64 megabytes = 1024; megabytes <= 8192; megabytes += 512) {
-        const int count = TypicalAutomaticCount(MachineResources{cores, megabytes * 1024 * 1024});
-        QVERIFY(count >= previous && count <= cores * MostConvertersPerCore);
+        const int count =
+            TypicalAutomaticCount(MachineResources{cores, megabytes * 1024 * 1024}, perCore);
+        QVERIFY(count >= previous && count <= cores * perCore);
         previous = count;
     }
 }
