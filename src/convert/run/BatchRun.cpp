@@ -152,7 +152,8 @@ void BatchRun::planSchedule(const QList<bool> &upToDate)
     }
     m_admission = ConverterAdmission(m_settings.conversionsAtOnce, machine,
                                      MostConvertersPerCoreFor(m_settings.stayingConverters));
-    m_cores = m_settings.machine ? m_settings.machine->cores() : ProcMachineReadings().cores();
+    const MachineReadings *readings = m_machine ? m_machine.get() : m_settings.machine.get();
+    m_cores = readings ? readings->cores() : UsableCoresBelow();
     m_order = StartOrder(work, m_settings.conversionsAtOnce);
     m_order.removeIf([&upToDate](int index) { return upToDate[index]; });
 }
