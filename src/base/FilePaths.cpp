@@ -76,6 +76,12 @@ int FolderWriteError(const QString &folder)
                                                                                             : errno;
 }
 
+QByteArray ReadKernelFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 bool OpenRegularFileForReading(QFile &file)
 {
     if (file.fileName().isEmpty())

@@ -41,6 +41,8 @@ int NewFileError(const QString &path);
 // Opens `file` (its name set) for reading when it is a regular file, without ever waiting: a
 // named pipe would hold an ordinary open until something writes to it. False for anything else.
 bool OpenRegularFileForReading(QFile &file);
+// The whole of a file under /proc or /sys, which report no size; empty when it cannot be read.
+QByteArray ReadKernelFile(const QString &path);
 // Writes the bytes raw unless a file already exists at the path. Throws RuntimeError on failure.
 void SaveBytesToFile(const QByteArray &bytes, const QString &path);
 void DeleteFolderTree(const QString &folder);

@@ -1,8 +1,8 @@
 #include "convert/book/StayingConverter.h"
 
+#include "base/FilePaths.h"
 #include "convert/book/ConverterDeployment.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -42,10 +42,8 @@ qint64 ResidentMemoryOf(qint64 processId)
 {
     if (processId <= 0)
         return 0;
-    QFile status(QStringLiteral("/proc/%1/status").arg(processId));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
+    const QByteArray status = ReadKernelFile(QStringLiteral("/proc/%1/status").arg(processId));
+    for (const QByteArray &line : status.split('\n')) {
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
     }

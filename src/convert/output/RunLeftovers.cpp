@@ -23,17 +23,12 @@
 namespace
 {
 
-QByteArray readSmallFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.read(4096) : QByteArray();
-}
-
 // When the process started, in clock ticks since boot: field 22 of /proc/<pid>/stat, counted
 // after the command's name, which may itself hold spaces and parentheses.
 std::optional<quint64> startTicksOf(qint64 processId)
 {
-    const QByteArray stat = readSmallFile(QStringLiteral("/proc/%1/stat").arg(processId)).trimmed();
+    const QByteArray stat =
+        ReadKernelFile(QStringLiteral("/proc/%1/stat").arg(processId)).trimmed();
     const qsizetype nameEnd = stat.lastIndexOf(')');
     if (nameEnd < 0)
         return std::nullopt;
@@ -48,7 +43,7 @@ std::optional<quint64> startTicksOf(qint64 processId)
 
 QString bootTag()
 {
-    const QByteArray id = readSmallFile(QStringLiteral("/proc/sys/kernel/random/boot_id"));
+    const QByteArray id = ReadKernelFile(QStringLiteral("/proc/sys/kernel/random/boot_id"));
     QByteArray hex;
     for (const char c : id) {
         if (std::isxdigit(static_cast<unsigned char>(c)))
@@ -67,7 +62,7 @@ QString machineTag()
     QCryptographicHash digest(QCryptographicHash::Sha1);
     digest.addData(QByteArray(host));
     digest.addData("\n");
-    digest.addData(readSmallFile(QStringLiteral("/etc/machine-id")).trimmed());
+    digest.addData(ReadKernelFile(QStringLiteral("/etc/machine-id")).trimmed());
     digest.addData("\n");
     digest.addData(QByteArray::number(quint64(namespaceInfo.st_ino)));
     return QString::fromLatin1(digest.result().toHex().left(8));

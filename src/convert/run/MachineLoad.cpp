@@ -1,7 +1,8 @@
 #include "convert/run/MachineLoad.h"
 
+#include "base/FilePaths.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QSet>
@@ -14,13 +15,6 @@
 
 namespace
 {
-
-// Files under /proc report no size, so they are read whole rather than until a size.
-QByteArray readProcFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The value after `key` and a blank in a file of "key value" lines, such as memory.stat.
 std::optional<qint64> keyedValue(const QByteArray &text, const QByteArray &key)
@@ -64,7 +58,7 @@ QSet<int> cpuList(const QByteArray &text)
 
 QSet<int> allowedCpus(const QString &root)
 {
-    const QByteArray status = readProcFile(root + QStringLiteral("/proc/self/status"));
+    const QByteArray status = ReadKernelFile(root + QStringLiteral("/proc/self/status"));
     for (const QByteArray &line : status.split('\n')) {
         if (line.startsWith("Cpus_allowed_list:"))
             return cpuList(line.mid(int(sizeof "Cpus_allowed_list:") - 1));
@@ -99,7 +93,7 @@ QList<QPair<QByteArray, QByteArray>> groupPaths(const QString &root)
 {
     QList<QPair<QByteArray, QByteArray>> paths;
     for (const QByteArray &line :
-         readProcFile(root + QStringLiteral("/proc/self/cgroup")).split('\n')) {
+         ReadKernelFile(root + QStringLiteral("/proc/self/cgroup")).split('\n')) {
         const qsizetype first = line.indexOf(':');
         const qsizetype second = first < 0 ? -1 : line.indexOf(':', first + 1);
         if (second < 0)
@@ -219,21 +213,22 @@ ContainerLimits limitsBelow(const QString &root, Limits reading)
         if (controllers.isEmpty() && unified) {
             for (const QString &folder : groupFolders(cgroup, path)) {
                 if (memory) {
-                    const QByteArray stat = readProcFile(folder + QStringLiteral("/memory.stat"));
+                    const QByteArray stat = ReadKernelFile(folder + QStringLiteral("/memory.stat"));
                     const qint64 used =
-                        numberIn(readProcFile(folder + QStringLiteral("/memory.current")))
+                        numberIn(ReadKernelFile(folder + QStringLiteral("/memory.current")))
                             .value_or(0) -
                         keyedValue(stat, "inactive_file").value_or(0);
                     // "max" reads as no number, and so as no limit.
                     for (const char *file : {"/memory.max", "/memory.high"}) {
-                        if (const auto limit = numberIn(readProcFile(folder + QLatin1String(file))))
+                        if (const auto limit =
+                                numberIn(ReadKernelFile(folder + QLatin1String(file))))
                             takeMemoryLimit(limits, *limit, std::max<qint64>(0, used));
                     }
                 }
                 if (!cpu)
                     continue;
                 const QList<QByteArray> cpuMax =
-                    readProcFile(folder + QStringLiteral("/cpu.max")).simplified().split(' ');
+                    ReadKernelFile(folder + QStringLiteral("/cpu.max")).simplified().split(' ');
                 const std::optional<double> before = limits.cpuQuota;
                 if (cpuMax.size() == 2)
                     takeCpuQuota(limits, cpuMax[0].toLongLong(), cpuMax[1].toLongLong());
@@ -244,14 +239,14 @@ ContainerLimits limitsBelow(const QString &root, Limits reading)
             if (!memory)
                 continue;
             for (const QString &folder : groupFolders(cgroup + QStringLiteral("/memory"), path)) {
-                const QByteArray stat = readProcFile(folder + QStringLiteral("/memory.stat"));
+                const QByteArray stat = ReadKernelFile(folder + QStringLiteral("/memory.stat"));
                 const qint64 used =
-                    numberIn(readProcFile(folder + QStringLiteral("/memory.usage_in_bytes")))
+                    numberIn(ReadKernelFile(folder + QStringLiteral("/memory.usage_in_bytes")))
                         .value_or(0) -
                     keyedValue(stat, "total_inactive_file")
                         .value_or(keyedValue(stat, "inactive_file").value_or(0));
                 if (const auto limit =
-                        numberIn(readProcFile(folder + QStringLiteral("/memory.limit_in_bytes"))))
+                        numberIn(ReadKernelFile(folder + QStringLiteral("/memory.limit_in_bytes"))))
                     takeMemoryLimit(limits, *limit, std::max<qint64>(0, used));
             }
         } else if (names.contains("cpu")) {
@@ -263,9 +258,9 @@ ContainerLimits limitsBelow(const QString &root, Limits reading)
             for (const QString &folder : groupFolders(mount, path)) {
                 const std::optional<double> before = limits.cpuQuota;
                 takeCpuQuota(limits,
-                             numberIn(readProcFile(folder + QStringLiteral("/cpu.cfs_quota_us")))
+                             numberIn(ReadKernelFile(folder + QStringLiteral("/cpu.cfs_quota_us")))
                                  .value_or(-1),
-                             numberIn(readProcFile(folder + QStringLiteral("/cpu.cfs_period_us")))
+                             numberIn(ReadKernelFile(folder + QStringLiteral("/cpu.cfs_period_us")))
                                  .value_or(0));
                 if (limits.cpuQuota != before)
                     limits.cpuUsageFile = folder + QStringLiteral("/cpuacct.usage");
@@ -275,7 +270,7 @@ ContainerLimits limitsBelow(const QString &root, Limits reading)
     if (!cpu)
         return limits;
     limits.cpusAllowed = int(allowedCpus(root).size());
-    for (const QByteArray &line : readProcFile(root + QStringLiteral("/proc/stat")).split('\n')) {
+    for (const QByteArray &line : ReadKernelFile(root + QStringLiteral("/proc/stat")).split('\n')) {
         if (line.startsWith("cpu") && line.size() > 3 && std::isdigit(uchar(line[3])))
             ++limits.cpusOnline;
     }
@@ -306,7 +301,7 @@ int ProcMachineReadings::cores() const
 
 qint64 ProcMachineReadings::availableMemory()
 {
-    return MemAvailableIn(readProcFile(m_root + QStringLiteral("/proc/meminfo")));
+    return MemAvailableIn(ReadKernelFile(m_root + QStringLiteral("/proc/meminfo")));
 }
 
 std::optional<qint64> ProcMachineReadings::memoryLimitRoom()
@@ -320,7 +315,7 @@ std::optional<qint64> ProcMachineReadings::memoryLimitRoom()
 
 std::optional<double> ProcMachineReadings::idleCores()
 {
-    const QByteArray stat = readProcFile(m_root + QStringLiteral("/proc/stat"));
+    const QByteArray stat = ReadKernelFile(m_root + QStringLiteral("/proc/stat"));
     // Only the CPUs the process may run on count: the others' idle time is not its to use.
     const QSet<int> allowed = allowedCpus(m_root);
     CpuTimes times;
@@ -352,7 +347,7 @@ std::optional<double> ProcMachineReadings::idleCores()
     // Under a CPU quota, what the group has left of it over the same moments.
     if (!m_limits.cpuQuota || m_limits.cpuUsageFile.isEmpty())
         return idle;
-    const QByteArray usage = readProcFile(m_limits.cpuUsageFile);
+    const QByteArray usage = ReadKernelFile(m_limits.cpuUsageFile);
     // cpu.stat counts in microseconds, cpuacct.usage in nanoseconds.
     std::optional<qint64> used;
     if (m_limits.cpuUsageFile.endsWith(QLatin1String("cpu.stat")))
@@ -360,7 +355,7 @@ std::optional<double> ProcMachineReadings::idleCores()
     else if (const std::optional<qint64> nanoseconds = numberIn(usage))
         used = *nanoseconds / 1000;
     const QList<QByteArray> uptime =
-        readProcFile(m_root + QStringLiteral("/proc/uptime")).simplified().split(' ');
+        ReadKernelFile(m_root + QStringLiteral("/proc/uptime")).simplified().split(' ');
     bool uptimeOk = false;
     const double seconds = uptime.value(0).toDouble(&uptimeOk);
     const std::optional<QPair<quint64, quint64>> previous = m_previousQuotaUse;
@@ -403,7 +398,7 @@ std::optional<double> CpuPressureBetween(quint64 before, quint64 after, qint64 e
 std::optional<double> ProcMachineReadings::cpuPressure()
 {
     const std::optional<quint64> now =
-        CpuWaitMicrosecondsIn(readProcFile(m_root + QStringLiteral("/proc/pressure/cpu")));
+        CpuWaitMicrosecondsIn(ReadKernelFile(m_root + QStringLiteral("/proc/pressure/cpu")));
     timespec clock = {};
     ::clock_gettime(CLOCK_MONOTONIC, &clock);
     const qint64 at = qint64(clock.tv_sec) * 1000000 + clock.tv_nsec / 1000;
