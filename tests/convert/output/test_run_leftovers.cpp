@@ -1,5 +1,6 @@
 #include "base/FolderHandle.h"
 #include "convert/output/RunLeftovers.h"
+#include "support/EndedRun.h"
 #include "support/FileFixture.h"
 #include "support/TestEnvironment.h"
 #include "support/TreeFixture.h"
@@ -26,18 +27,6 @@ private slots:
 
 namespace
 {
-
-// A process that ran and has ended, so its id names no process now (until reused).
-RunIdentity endedProcess()
-{
-    QProcess process;
-    process.start(QStringLiteral("true"), {});
-    process.waitForFinished();
-    RunIdentity identity = ThisRunIdentity();
-    identity.processId = process.processId() > 0 ? process.processId() : 999999;
-    identity.startTicks = 1;
-    return identity;
-}
 
 // Sweeps the folder as a run does, through the folder held open.
 int removeDeadRunsTemporaryPdfsIn(const QString &folder)
@@ -119,9 +108,9 @@ void TestRunLeftovers::liveness()
     RunIdentity earlierBoot = self;
     earlierBoot.boot = self.boot == "00000001" ? "00000002" : "00000001";
     QCOMPARE(LivenessOf(earlierBoot), RunLiveness::Dead);
-    QCOMPARE(LivenessOf(endedProcess()), RunLiveness::Dead);
+    QCOMPARE(LivenessOf(EndedRunIdentity()), RunLiveness::Dead);
     // Another machine's runs are never judged, whatever their process or boot.
-    QCOMPARE(LivenessOf(withMachine(endedProcess(), "0badcafe")), RunLiveness::Unknown);
+    QCOMPARE(LivenessOf(withMachine(EndedRunIdentity(), "0badcafe")), RunLiveness::Unknown);
     QCOMPARE(LivenessOf(withMachine(earlierBoot, "0badcafe")), RunLiveness::Unknown);
     sleeper.kill();
     sleeper.waitForFinished();
@@ -131,9 +120,9 @@ void TestRunLeftovers::onlyDeadRunsFilesGo()
 {
     TestEnvironment test;
     const QString folder = test.workFolder() + "/out";
-    const QString dead = IdentityTag(endedProcess());
+    const QString dead = IdentityTag(EndedRunIdentity());
     const QString alive = IdentityTag(ThisRunIdentity());
-    const QString elsewhere = IdentityTag(withMachine(endedProcess(), "0badcafe"));
+    const QString elsewhere = IdentityTag(withMachine(EndedRunIdentity(), "0badcafe"));
     const QString gone = writeFile(folder + "/.Emma.quiremill-" + dead + "-abc123.pdf", "half");
     const QString goneToo = writeFile(folder + "/.quiremill-" + dead + "-def456.pdf", "half");
     const QStringList stay{

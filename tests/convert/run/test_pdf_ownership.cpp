@@ -1,5 +1,6 @@
 #include "convert/output/RunLeftovers.h"
 #include "convert/run/BatchRun.h"
+#include "support/EndedRun.h"
 #include "support/FileFixture.h"
 #include "support/StandInConverter.h"
 #include "support/TestEnvironment.h"
@@ -61,13 +62,7 @@ QString quoted(const QString &path)
 // A temporary PDF's name as a run that has ended left it.
 QString deadRunsTemporaryPdf(const QString &book)
 {
-    QProcess ended;
-    ended.start(QStringLiteral("true"), {});
-    ended.waitForFinished();
-    RunIdentity identity = ThisRunIdentity();
-    identity.processId = ended.processId() > 0 ? ended.processId() : 999999;
-    identity.startTicks = 1;
-    return QStringLiteral(".%1.quiremill-%2-abcdef.pdf").arg(book, IdentityTag(identity));
+    return QStringLiteral(".%1.quiremill-%2-abcdef.pdf").arg(book, IdentityTag(EndedRunIdentity()));
 }
 
 } // namespace
