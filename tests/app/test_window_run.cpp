@@ -549,11 +549,11 @@ void TestWindowRun::closingMidRunLeavesNothing()
 void TestWindowRun::pdfsAreNamedAsTheOptionsSay()
 {
     m_test->settings().write(SettingKey::NamePdfsBy, QStringLiteral("author-title"));
-    const QString converter = writeFile(m_test->workFolder() + QStringLiteral("/converter"),
-                                        "#!/bin/sh\nprintf '%%PDF-1.4\\n%%%%EOF\\n' > \"$2\"\n");
-    QVERIFY(
-        QFile::setPermissions(converter, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    qputenv("QUIREMILL_EBOOK_CONVERT", QFile::encodeName(converter));
+    const QString converter =
+        WriteConverterScript(m_test->workFolder() + QStringLiteral("/converter"),
+                             "#!/bin/sh\nprintf '%%PDF-1.4\\n%%%%EOF\\n' > \"$2\"\n");
+    QVERIFY(!converter.isEmpty());
+    const ConverterOverride useConverter(converter);
     const QString books = m_test->workFolder() + QStringLiteral("/books");
     BookFixture emma;
     emma.exthTitle = QStringLiteral("Emma");

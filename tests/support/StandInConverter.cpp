@@ -19,6 +19,28 @@ QByteArray StandInPdf(const QString &text)
     return "%PDF-1.4\n% " + text.toUtf8() + "\n1 0 obj << >> endobj\ntrailer << >>\n%%EOF\n";
 }
 
+QString WriteConverterScript(const QString &path, const QByteArray &script)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size())
+        return QString();
+    file.close();
+    return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                               QFileDevice::ExeOwner)
+               ? path
+               : QString();
+}
+
+ConverterOverride::ConverterOverride(const QString &path)
+{
+    qputenv("QUIREMILL_EBOOK_CONVERT", QFile::encodeName(path));
+}
+
+ConverterOverride::~ConverterOverride()
+{
+    qunsetenv("QUIREMILL_EBOOK_CONVERT");
+}
+
 StandInConverter::StandInConverter()
 {
     QFile::copy(QStringLiteral(QUIREMILL_STAND_IN_CONVERTER), path());

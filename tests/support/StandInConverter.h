@@ -40,6 +40,21 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Writes `script` at `path` as a converter its owner may run: a test's own, simpler than the
+// stand-in. The path, or nothing when it cannot be written.
+QString WriteConverterScript(const QString &path, const QByteArray &script);
+
+// Points QUIREMILL_EBOOK_CONVERT at `path` until destruction, however the test leaves, so that no
+// later test of the same program meets this converter.
+class ConverterOverride
+{
+public:
+    explicit ConverterOverride(const QString &path);
+    ~ConverterOverride();
+    ConverterOverride(const ConverterOverride &) = delete;
+    ConverterOverride &operator=(const ConverterOverride &) = delete;
+};
+
 // The lines of a file, empty ones left out, as a stand-in records them; none when it cannot be
 // read.
 QStringList LinesOf(const QString &path);

@@ -2,6 +2,7 @@
 #include "convert/ebook/BookHeader.h"
 #include "convert/run/BatchRun.h"
 #include "support/BookFixture.h"
+#include "support/StandInConverter.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -267,20 +268,18 @@ void TestFailureKind::theSentenceComesBeforeTheReason()
 // fails as the real one does on these books.
 void TestFailureKind::aRunExplainsEachFailure()
 {
-    const QString converter = m_dir.filePath(QStringLiteral("converter"));
-    QFile script(converter);
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\n"
-                 "case \"$1\" in\n"
-                 "*locked*) echo 'calibre.ebooks.DRMError: Locked' ;;\n"
-                 "*notes*) echo \"calibre.ebooks.mobi.MobiError: Unknown book type: b'Notes'\" ;;\n"
-                 "*cut*) echo \"TypeError: ord() expected a character\" ;;\n"
-                 "*) echo 'Traceback (most recent call last):'; echo 'ValueError: odd' ;;\n"
-                 "esac\n"
-                 "exit 1\n");
-    script.close();
-    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    qputenv("QUIREMILL_EBOOK_CONVERT", QFile::encodeName(converter));
+    const QString converter = WriteConverterScript(
+        m_dir.filePath(QStringLiteral("converter")),
+        "#!/bin/sh\n"
+        "case \"$1\" in\n"
+        "*locked*) echo 'calibre.ebooks.DRMError: Locked' ;;\n"
+        "*notes*) echo \"calibre.ebooks.mobi.MobiError: Unknown book type: b'Notes'\" ;;\n"
+        "*cut*) echo \"TypeError: ord() expected a character\" ;;\n"
+        "*) echo 'Traceback (most recent call last):'; echo 'ValueError: odd' ;;\n"
+        "esac\n"
+        "exit 1\n");
+    QVERIFY(!converter.isEmpty());
+    const ConverterOverride useConverter(converter);
 
     const QString books = m_dir.filePath(QStringLiteral("run"));
     const QStringList inputs{
@@ -304,7 +303,6 @@ void TestFailureKind::aRunExplainsEachFailure()
     engine.start(
         inputs, [choice] { return choice; }, settings);
     QTRY_VERIFY_WITH_TIMEOUT(summary.has_value(), 60000);
-    qunsetenv("QUIREMILL_EBOOK_CONVERT");
 
     const QList<std::tuple<FailureKind, QString, QString>> expected{
         {FailureKind::Protected, FailureSentence(FailureKind::Protected),

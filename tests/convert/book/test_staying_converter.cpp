@@ -117,10 +117,8 @@ void TestStayingConverter::init()
 {
     m_test = std::make_unique<TestEnvironment>();
     m_standIn = std::make_unique<QTemporaryDir>();
-    const QString script = m_standIn->filePath(QStringLiteral("ebook-convert"));
-    writeFile(script, PythonStandIn);
-    QFile(script).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                 QFileDevice::ExeOwner);
+    const QString script =
+        WriteConverterScript(m_standIn->filePath(QStringLiteral("ebook-convert")), PythonStandIn);
     qputenv("QUIREMILL_EBOOK_CONVERT", QFile::encodeName(script));
 }
 

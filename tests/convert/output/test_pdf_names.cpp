@@ -1,6 +1,7 @@
 #include "convert/output/PdfNames.h"
 #include "convert/run/BatchRun.h"
 #include "support/BookFixture.h"
+#include "support/StandInConverter.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -117,12 +118,10 @@ void TestPdfNames::aRunNamesByTitleWithTheSameRulesAsByFile()
     const QString converter = root + QStringLiteral("/converter");
     QVERIFY(QDir().mkpath(root + "/temp"));
     QVERIFY(QDir().mkpath(root + "/out"));
-    QFile script(converter);
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nprintf '%%PDF-1.4\\n%% %s\\n%%%%EOF\\n' \"$1\" > \"$2\"\n");
-    script.close();
-    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    qputenv("QUIREMILL_EBOOK_CONVERT", QFile::encodeName(converter));
+    QVERIFY(!WriteConverterScript(
+                 converter, "#!/bin/sh\nprintf '%%PDF-1.4\\n%% %s\\n%%%%EOF\\n' \"$1\" > \"$2\"\n")
+                 .isEmpty());
+    const ConverterOverride useConverter(converter);
 
     const auto bookTitled = [&](const QString &relative, const QString &title,
                                 const QStringList &authors) {
@@ -152,7 +151,6 @@ void TestPdfNames::aRunNamesByTitleWithTheSameRulesAsByFile()
     engine.start(
         books, [choice] { return choice; }, settings);
     QTRY_VERIFY_WITH_TIMEOUT(summary.has_value(), 60000);
-    qunsetenv("QUIREMILL_EBOOK_CONVERT");
 
     const QStringList expected{
         "out/Jane Austen - Emma.pdf",
@@ -174,4 +172,5 @@ void TestPdfNames::aRunNamesByTitleWithTheSameRulesAsByFile()
 }
 
 QTEST_GUILESS_MAIN(TestPdfNames)
+#include "support/StandInConverter.h"
 #include "test_pdf_names.moc"
